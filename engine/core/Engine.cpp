@@ -1,0 +1,488 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Paths.h"
+#include "engine/prefs/KeyValueStore.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)), random_(options_.seed), scheduler_(*this) {
+  assetDir_ = options_.assetDir.empty() ? defaultAssetDirectory() : options_.assetDir;
+  previousCurrent_ = currentEngine;
+  currentEngine = this;
+}
+
+Engine::~Engine() {
+  for (const auto& o : objects_)
+    if (!o->parent()) destroy(o.get());
+  flushDestroys();
+  scheduler_.clear();
+  // Systems go before the rest of the engine, after every component that used them.
+  systems_.clear();
+  if (currentEngine == this) currentEngine = previousCurrent_;
+}
+
+Engine* Engine::current() { return currentEngine; }
+
+KeyValueStore& Engine::prefs() {
+  if (!prefs_) {
+    std::string dir = options_.dataDir.empty() ? defaultDataDirectory() : options_.dataDir;
+    prefs_ = std::make_unique<KeyValueStore>(dir + "/progress.json");
+    if (!prefs_->openMessage().empty()) log_.write(prefs_->openMessage());
+  }
+  return *prefs_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void Engine::registerComponent(Component& c) {
+  c.sequence_ = nextSequence_++;
+  newComponents_.push_back(&c);
+  syncLifecycle(c);
+}
+
+void Engine::syncLifecycle(Component& c) {
+  if (building_ > 0) return;
+  SceneObject& o = *c.object_;
+  if (!o.activeInHierarchy() || c.destroyPending_) {
+    if (c.live_) {
+      c.live_ = false;
+      c.onDisable();
+    }
+    return;
+  }
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
+    if (!o.activeInHierarchy() || c.destroyPending_) return;  // awake switched its object off
+  }
+  if (c.enabled_ && !c.live_) {
+    c.live_ = true;
+    c.onEnable();
+  } else if (!c.enabled_ && c.live_) {
+    c.live_ = false;
+    c.onDisable();
+  }
+}
+
+namespace {
+int orderOf(const Component* c) { return c->typeInfo() ? c->typeInfo()->executionOrder : 0; }
+}  // namespace
+
+void Engine::syncSubtree(SceneObject& root, bool stopRoutines) {
+  std::vector<SceneObject*> objects;
+  root.collectSubtree(objects);
+  std::vector<Component*> comps;
+  for (SceneObject* o : objects)
+    for (const auto& c : o->components_) comps.push_back(c.get());
+  std::stable_sort(comps.begin(), comps.end(), [](const Component* a, const Component* b) {
+    return orderOf(a) != orderOf(b) ? orderOf(a) < orderOf(b) : a->sequence_ < b->sequence_;
+  });
+  for (Component* c : comps) {
+    if (stopRoutines) scheduler_.stopAll(*c);
+    syncLifecycle(*c);
+  }
+}
+
+void Engine::awakeLoaded(const std::vector<SceneObject*>& objects) {
+  std::vector<Component*> comps;
+  for (SceneObject* o : objects)
+    if (o->activeInHierarchy())
+      for (const auto& c : o->components_) comps.push_back(c.get());
+  std::stable_sort(comps.begin(), comps.end(), [](const Component* a, const Component* b) {
+    return orderOf(a) != orderOf(b) ? orderOf(a) < orderOf(b) : a->sequence_ < b->sequence_;
+  });
+  for (Component* c : comps) syncLifecycle(*c);
+}
+
+bool Engine::readyForCalls(Component& c) {
+  if (!c.live_ || c.destroyPending_) return false;
+  if (!c.started_) {
+    c.started_ = true;
+    c.start();
+  }
+  return c.live_ && !c.destroyPending_;
+}
+
+void Engine::mergeNewComponents() {
+  if (newComponents_.empty()) return;
+  auto less = [](const Component* a, const Component* b) {
+    return orderOf(a) != orderOf(b) ? orderOf(a) < orderOf(b) : a->sequence_ < b->sequence_;
+  };
+  std::stable_sort(newComponents_.begin(), newComponents_.end(), less);
+  std::size_t mid = ordered_.size();
+  ordered_.insert(ordered_.end(), newComponents_.begin(), newComponents_.end());
+  newComponents_.clear();
+  std::inplace_merge(ordered_.begin(), ordered_.begin() + static_cast<std::ptrdiff_t>(mid), ordered_.end(), less);
+}
+
+template <class Hook>
+void Engine::dispatch(Hook hook) {
+  // ordered_ only changes at the start and the end of a frame; new components wait for the next.
+  for (std::size_t i = 0; i < ordered_.size(); ++i) {
+    Component* c = ordered_[i];
+    if (readyForCalls(*c)) hook(*c);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void Engine::frame(float realSeconds) {
+  float real = mathf::clamp(realSeconds, 0.0f, time_.maximumDeltaTime);
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = real;
+  time_.unscaledTime += real;
+  time_.deltaTime = real * time_.timeScale;
+  time_.time += time_.deltaTime;
+  log_.setClock(time_.frameCount, time_.time);
+
+  for (auto& s : systems_) s.second->frameBegin();
+  mergeNewComponents();
+  dispatch([](Component&) {});  // start() of everything that became live since the last frame
+  runPhysicsSteps();
+  dispatch([](Component& c) { c.update(); });
+  scheduler_.runDue();
+  for (auto& s : systems_) s.second->afterUpdate();
+  dispatch([](Component& c) { c.lateUpdate(); });
+  dispatch([](Component& c) { c.onGUI(); });
+  for (auto& s : systems_) s.second->gui();
+  for (auto& s : systems_) s.second->render();
+  scheduler_.runEndOfFrame();
+  advanceAsyncLoad();
+  flushDestroys();
+  performSceneSwitch();
+}
+
+void Engine::runPhysicsSteps() {
+  if (time_.timeScale <= 0.0f) return;
+  physicsAccumulator_ += time_.deltaTime;
+  const float step = Time::fixedDeltaTime;
+  const float frameDelta = time_.deltaTime;
+  while (physicsAccumulator_ + 1e-6 >= step) {
+    physicsAccumulator_ -= step;
+    time_.fixedTime += step;
+    time_.deltaTime = step;
+    dispatch([](Component& c) { c.fixedUpdate(); });
+    for (auto& s : systems_) s.second->physicsStep(step);
+    scheduler_.runAfterPhysicsStep();
+    time_.deltaTime = frameDelta;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects
+
+SceneObject* Engine::createObject(std::string name, SceneObject* parent) {
+  objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+  SceneObject* o = objects_.back().get();
+  if (parent) o->setParent(parent, false);
+  return o;
+}
+
+namespace {
+void copyFields(const Component& src, Component& dst) {
+  for (const TypeInfo* t = src.typeInfo(); t; t = t->base)
+    for (const FieldInfo& f : t->fields)
+      f.copy(t->toSelf(&dst), t->toSelf(const_cast<Component*>(&src)));
+}
+
+void remapFields(Component& c, const CloneMap& map) {
+  for (const TypeInfo* t = c.typeInfo(); t; t = t->base)
+    for (const FieldInfo& f : t->fields)
+      if (f.remap) f.remap(t->toSelf(&c), map);
+}
+}  // namespace
+
+SceneObject* Engine::cloneTree(const SceneObject& src, SceneObject* parent, CloneMap& map,
+                               std::vector<SceneObject*>& created) {
+  SceneObject* copy = createObject(src.name(), nullptr);
+  copy->tag_ = src.tag_;
+  copy->layer_ = src.layer_;
+  copy->static_ = src.static_;
+  copy->active_ = src.active_;
+  copy->transform_.setLocalPosition(src.transform_.localPosition());
+  copy->transform_.setLocalRotation(src.transform_.localRotation());
+  copy->transform_.setLocalScale(src.transform_.localScale());
+  if (parent) copy->setParent(parent, false);
+  map.objects[&src] = copy;
+  created.push_back(copy);
+  for (const auto& c : src.components_) {
+    if (c->destroyPending_) continue;
+    const TypeInfo* type = c->typeInfo();
+    if (!type || !type->create) {
+      log_.write("Cannot copy component " + c->typeName() + " of " + src.path() + ": its type is not registered");
+      continue;
+    }
+    Component* cc = copy->addComponent(*type);
+    cc->enabled_ = c->enabled_;
+    map.components[c.get()] = cc;
+  }
+  for (const SceneObject* child : src.children_)
+    if (!child->destroyPending_) cloneTree(*child, copy, map, created);
+  return copy;
+}
+
+SceneObject* Engine::instantiate(const SceneObject& original, SceneObject* parent) {
+  CloneMap map;
+  std::vector<SceneObject*> created;
+  SceneObject* root;
+  {
+    BuildGuard guard(*this);
+    root = cloneTree(original, parent, map, created);
+    root->setName(original.name() + "(Clone)");
+    if (!parent) {
+      root->transform_.setPosition(original.transform_.position());
+      root->transform_.setRotation(original.transform_.rotation());
+      root->transform_.setLocalScale(original.transform_.lossyScale());
+    }
+    for (const auto& [src, dst] : map.components) copyFields(*src, *dst);
+    for (const auto& [src, dst] : map.components) remapFields(*dst, map);
+  }
+  awakeLoaded(created);
+  return root;
+}
+
+void Engine::destroy(SceneObject* object, float delay) {
+  if (!object || object->destroyPending_) return;
+  if (delay > 0) {
+    delayedDestroys_.push_back({object, time_.time + delay});
+    return;
+  }
+  std::vector<SceneObject*> subtree;
+  object->collectSubtree(subtree);
+  for (SceneObject* o : subtree) {
+    o->destroyPending_ = true;
+    for (const auto& c : o->components_) c->destroyPending_ = true;
+  }
+  pendingDestroy_.push_back(object);
+}
+
+void Engine::destroy(Component* component) {
+  if (!component || component->destroyPending_) return;
+  component->destroyPending_ = true;
+  pendingComponentDestroys_.push_back(component);
+}
+
+void Engine::dontDestroyOnLoad(SceneObject* object) {
+  if (!object) return;
+  SceneObject* root = object;
+  while (root->parent()) root = root->parent();
+  if (root != object) log_.write("DontDestroyOnLoad only works for root objects: keeping " + root->name());
+  root->survives_ = true;
+}
+
+void Engine::retire(Component& c) {
+  if (c.live_) {
+    c.live_ = false;
+    c.onDisable();
+  }
+  if (c.awoken_) c.onDestroy();
+  scheduler_.dropOwner(c);
+}
+
+void Engine::flushDestroys() {
+  for (auto& d : delayedDestroys_)
+    if (d.object && time_.time >= d.due) {
+      destroy(d.object.get());
+      d.object.reset();
+    }
+  std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
+
+  // onDestroy may destroy more; keep going until nothing is left.
+  while (!pendingDestroy_.empty() || !pendingComponentDestroys_.empty()) {
+    std::vector<SceneObject*> roots;
+    roots.swap(pendingDestroy_);
+    std::vector<Component*> comps;
+    comps.swap(pendingComponentDestroys_);
+    std::unordered_set<const Component*> deadComponents;
+    std::unordered_set<const SceneObject*> deadObjects;
+
+    for (Component* c : comps) {
+      if (deadComponents.count(c)) continue;
+      retire(*c);
+      deadComponents.insert(c);
+    }
+    for (SceneObject* root : roots) {
+      std::vector<SceneObject*> subtree;
+      root->collectSubtree(subtree);
+      for (SceneObject* o : subtree) {
+        for (const auto& c : o->components_)
+          if (deadComponents.insert(c.get()).second) retire(*c);
+        deadObjects.insert(o);
+      }
+      if (SceneObject* p = root->parent_) std::erase(p->children_, root);
+      root->parent_ = nullptr;
+    }
+    std::erase_if(ordered_, [&](const Component* c) { return deadComponents.count(c) > 0; });
+    std::erase_if(newComponents_, [&](const Component* c) { return deadComponents.count(c) > 0; });
+    for (const auto& o : objects_)
+      if (!deadObjects.count(o.get()))
+        std::erase_if(o->components_, [&](const auto& c) { return deadComponents.count(c.get()) > 0; });
+    std::erase_if(objects_, [&](const auto& o) { return deadObjects.count(o.get()) > 0; });
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Finding
+
+SceneObject* Engine::findWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (o->tag_ == tag && !o->destroyPending_ && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  for (const auto& o : objects_)
+    if (o->tag_ == tag && !o->destroyPending_ && o->activeInHierarchy()) out.push_back(o.get());
+  return out;
+}
+
+SceneObject* Engine::find(std::string_view nameOrPath) const {
+  std::size_t slash = nameOrPath.find('/');
+  if (slash == std::string_view::npos) {
+    for (const auto& o : objects_)
+      if (o->name_ == nameOrPath && !o->destroyPending_ && o->activeInHierarchy()) return o.get();
+    return nullptr;
+  }
+  std::string_view rootName = nameOrPath.substr(0, slash);
+  for (const auto& o : objects_) {
+    if (o->parent_ || o->name_ != rootName || o->destroyPending_) continue;
+    SceneObject* found = o->findChild(nameOrPath.substr(slash + 1));
+    if (found && found->activeInHierarchy()) return found;
+  }
+  return nullptr;
+}
+
+Component* Engine::findObjectOfType(const TypeInfo& type) const {
+  for (const auto& o : objects_)
+    if (!o->destroyPending_ && o->activeInHierarchy())
+      if (Component* c = o->getComponent(type)) return c;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Operations by name
+
+bool Engine::call(Component& target, std::string_view op, const OpArg& arg) {
+  const TypeInfo* type = target.typeInfo();
+  auto [info, owner] = type ? type->findOp(op) : std::pair<const OpInfo*, const TypeInfo*>{nullptr, nullptr};
+  if (!info) {
+    log_.write("Trying to call " + target.typeName() + "." + std::string(op) + ", which it does not have");
+    return false;
+  }
+  info->call(owner->toSelf(&target), arg);
+  return true;
+}
+
+void Engine::callOnObject(SceneObject& object, std::string_view op) {
+  std::vector<Component*> comps;
+  for (const auto& c : object.components_) comps.push_back(c.get());
+  for (Component* c : comps) {
+    if (c->destroyPending_ || !c->typeInfo()) continue;
+    auto [info, owner] = c->typeInfo()->findOp(op);
+    if (info) info->call(owner->toSelf(c), OpArg{});
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+bool Engine::sceneExists(const std::string& name) const { return SceneLoader::sceneExists(*this, name); }
+
+std::string Engine::sceneSetting(const std::string& key) const {
+  auto it = sceneSettings_.find(key);
+  return it == sceneSettings_.end() ? std::string() : it->second;
+}
+
+bool Engine::loadSceneNow(const std::string& name, SceneReport& report) {
+  SceneLoader loader(*this);
+  std::vector<SceneObject*> created;
+  std::unordered_map<std::string, std::string> settings;
+  bool ok;
+  {
+    BuildGuard guard(*this);
+    ok = loader.loadScene(name, report, created, settings);
+  }
+  if (!ok) {
+    for (SceneObject* o : created)
+      if (!o->parent()) destroy(o);
+    flushDestroys();
+    return false;
+  }
+  std::unordered_set<const SceneObject*> fresh(created.begin(), created.end());
+  for (const auto& o : objects_)
+    if (!o->parent_ && !o->survives_ && !fresh.count(o.get())) destroy(o.get());
+  flushDestroys();
+  delayedDestroys_.clear();
+  for (auto& s : systems_) s.second->sceneUnloaded();
+  sceneName_ = name;
+  sceneSettings_ = std::move(settings);
+  awakeLoaded(created);
+  return true;
+}
+
+void Engine::loadScene(const std::string& name) {
+  if (!sceneExists(name)) {
+    log_.write("Scene '" + name + "' couldn't be loaded: there is no such scene");
+    return;
+  }
+  requestedScene_ = name;
+  asyncLoad_.reset();
+}
+
+std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(const std::string& name) {
+  auto load = std::make_shared<AsyncLoad>();
+  load->scene = name;
+  if (!sceneExists(name)) {
+    log_.write("Scene '" + name + "' couldn't be loaded: there is no such scene");
+    load->failed = true;
+    return load;
+  }
+  requestedScene_.clear();
+  asyncLoad_ = load;
+  asyncFramesAtReady_ = 0;
+  return load;
+}
+
+void Engine::advanceAsyncLoad() {
+  if (!asyncLoad_) return;
+  // Progress climbs over a few frames, holds at 0.9 for at least one frame, then the switch.
+  if (asyncLoad_->progress < 0.9f) {
+    asyncLoad_->progress = std::min(0.9f, asyncLoad_->progress + 0.3f);
+    return;
+  }
+  if (++asyncFramesAtReady_ >= 1) requestedScene_ = asyncLoad_->scene;
+}
+
+void Engine::performSceneSwitch() {
+  if (requestedScene_.empty()) return;
+  std::string name = std::move(requestedScene_);
+  requestedScene_.clear();
+  std::shared_ptr<AsyncLoad> load = std::move(asyncLoad_);
+  asyncLoad_.reset();
+  if (onSceneSwitch) onSceneSwitch(name);
+  SceneReport report;
+  bool ok = loadSceneNow(name, report);
+  if (!ok) log_.write(report.text());
+  if (load) {
+    load->failed = !ok;
+    load->isDone = ok;
+    if (ok) load->progress = 1.0f;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "game/core/PreferenceManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/prefs/KeyValueStore.h"
+#include "game/core/Constant.h"
+
+namespace {
+bool balanceLoaded = false;
+int balance = 100;
+bool labCollider = false;
+}  // namespace
+
+int PreferenceManager::read(const char* key, int defaultValue) {
+  engine::Engine* e = engine::Engine::current();
+  return e ? e->prefs().getInt(key, defaultValue) : defaultValue;
+}
+
+void PreferenceManager::write(const char* key, int value) {
+  engine::Engine* e = engine::Engine::current();
+  if (!e) return;
+  engine::KeyValueStore& store = e->prefs();
+  store.setInt(key, value);
+  // A failed write keeps the value for this run; say so once per failure.
+  if (!store.lastError().empty()) e->log().write("Saving progress failed: " + store.lastError());
+}
+
+std::string PreferenceManager::levelKey() {
+  int episode = (Constant::CurrEP == 0 || Constant::CurrEP == 1) ? 0 : Constant::CurrEP;
+  return std::string(LEVEL_KEY) + std::to_string(episode);
+}
+
+int PreferenceManager::currentBalance() {
+  if (!balanceLoaded) {
+    balance = read(CURRENT_BALANCE, 100);
+    balanceLoaded = true;
+  }
+  return balance;
+}
+
+int PreferenceManager::getCurrentLevel() { return read(levelKey().c_str(), 1); }
+void PreferenceManager::setCurrentLevel(int currLevel) {
+  if (currLevel <= 14) write(levelKey().c_str(), currLevel);
+}
+int PreferenceManager::getLevelLockingIndex() { return read(LOCK_LEVEL, 1); }
+void PreferenceManager::setLevelLockingIndex(int value) { write(LOCK_LEVEL, value); }
+
+int PreferenceManager::getHideTutorialPlayed() { return read(HIDE_TUTORIAL_PLAYED, 0); }
+void PreferenceManager::setHideTutorialPlayed() { write(HIDE_TUTORIAL_PLAYED, 1); }
+int PreferenceManager::getRotateTutorialValue() { return read(ROTATE_TUTORIAL, 0); }
+void PreferenceManager::setRotateTutorialValue(int value) { write(ROTATE_TUTORIAL, value); }
+int PreferenceManager::getForwardTutorialValue() { return read(FORWARD_TUTORIAL, 0); }
+void PreferenceManager::setForwardTutorialValue(int value) { write(FORWARD_TUTORIAL, value); }
+int PreferenceManager::getBackwardTutorialValue() { return read(BACKWARD_TUTORIAL, 1); }
+void PreferenceManager::setBackwardTutorialValue(int value) { write(BACKWARD_TUTORIAL, value); }
+int PreferenceManager::GetRadarValue() { return read(RADAR_TUTORIAL, 0); }
+void PreferenceManager::SetRadarValue(int value) { write(RADAR_TUTORIAL, value); }
+int PreferenceManager::getKeyTutorialValue() { return read(KEYCOLLECTION_TUTORIAL, 0); }
+void PreferenceManager::setKeyTutorialValue(int value) { write(KEYCOLLECTION_TUTORIAL, value); }
+int PreferenceManager::getDoorUnlockTutorial() { return read(DOORUNLOCK_TUTORIAL, 1); }
+void PreferenceManager::setDoorUnlockTutorial(int value) { write(DOORUNLOCK_TUTORIAL, value); }
+bool PreferenceManager::getStunGunTutorial() { return read(StunGun_TUTORIAL, 0) == 1; }
+void PreferenceManager::setStunGunTutorial() { write(StunGun_TUTORIAL, 1); }
+int PreferenceManager::GetStunCounter() { return read(STUN_COUNTER, 2); }
+void PreferenceManager::SetStunCounter(int val) {
+  write(StunGun_TUTORIAL, 1);
+  write(STUN_COUNTER, val);
+}
+int PreferenceManager::GetInvisibleCounter() { return read(INVISIBLE_COUNTER, 100); }
+void PreferenceManager::SetInvisibleCounter(int val) { write(INVISIBLE_COUNTER, val); }
+bool PreferenceManager::getHasRated() { return read(HAS_RATED, 0) == 1; }
+void PreferenceManager::setHasRated() { write(HAS_RATED, 1); }
+bool PreferenceManager::getStoryBoardShown() { return read(STORYBOARD_SHOWN, 0) == 1; }
+void PreferenceManager::setStoryBoardShown() { write(STORYBOARD_SHOWN, 1); }
+int PreferenceManager::getRewardedVideoPlayed() { return read(REWARDED_VIDEO_PLAYED, 0); }
+void PreferenceManager::setRewardedVideoPlayed(int value) { write(REWARDED_VIDEO_PLAYED, value); }
+int PreferenceManager::GetCurrentBalance() { return read(CURRENT_BALANCE, 100); }
+void PreferenceManager::SetCurrentBalance(int value) {
+  balance = value;
+  balanceLoaded = true;
+  write(CURRENT_BALANCE, value);
+}
+int PreferenceManager::getCoins() { return read(Constant::Currency, 50); }
+void PreferenceManager::AddCoins(int coinsToAdd) { write(Constant::Currency, getCoins() + coinsToAdd); }
+void PreferenceManager::subCoins(int coinsToSubtract) { write(Constant::Currency, getCoins() + coinsToSubtract); }
+bool PreferenceManager::getLabColliderChecked() { return labCollider; }
+void PreferenceManager::setLabColliderChecked(bool value) { labCollider = value; }
+
+void PreferenceManager::resetStatics() {
+  stunCounter = 2;
+  invisibleCounter = 2;
+  paintSpray = false;
+  balanceLoaded = false;
+  balance = 100;
+  labCollider = false;
+}

@@ -1,0 +1,81 @@
+// The one place that reads and writes saved progress: current levels, unlocks, tutorial flags,
+// power-up counters, rating and rewarded-video flags and coin balances. All values are integers.
+#pragma once
+
+#include <string>
+
+class PreferenceManager {
+ public:
+  static constexpr const char* LEVEL_KEY = "Level";
+  static constexpr const char* LOCK_LEVEL = "LevelLocked";
+  static constexpr const char* HIDE_TUTORIAL_PLAYED = "HIDE_TUTORIAL_PLAYER";
+  static constexpr const char* ROTATE_TUTORIAL = "RotateTutorial";
+  static constexpr const char* FORWARD_TUTORIAL = "ForwardTutorial";
+  static constexpr const char* BACKWARD_TUTORIAL = "BackwardTutorial";
+  static constexpr const char* RADAR_TUTORIAL = "RadarTutorial";
+  static constexpr const char* KEYCOLLECTION_TUTORIAL = "KEYTUTORIAL";
+  static constexpr const char* DOORUNLOCK_TUTORIAL = "DOORUNLOCK";
+  static constexpr const char* StunGun_TUTORIAL = "StunGun_TUTORIAL";
+  static constexpr const char* STUN_COUNTER = "STUNCOUNTER";
+  static constexpr const char* INVISIBLE_COUNTER = "INVISIBLECOUNTER";
+  static constexpr const char* HAS_RATED = "HAS_RATED";
+  static constexpr const char* STORYBOARD_SHOWN = "STORYBOARD_SHOWN";
+  static constexpr const char* REWARDED_VIDEO_PLAYED = "REWARDED_VIDEO_PLAYED";
+  static constexpr const char* CURRENT_BALANCE = "CURRENTBALANCE";
+
+  // Working values, not stored.
+  static inline int stunCounter = 2;
+  static inline int invisibleCounter = 2;
+  static inline bool paintSpray = false;
+  static int currentBalance();  // last known "CURRENTBALANCE", read from the store on first use
+
+  // "Level" + the episode (0 for the first episode, then 2 or 3); levels above 14 are ignored.
+  static int getCurrentLevel();
+  static void setCurrentLevel(int currLevel);
+  static int getLevelLockingIndex();
+  static void setLevelLockingIndex(int value);
+
+  static int getHideTutorialPlayed();
+  static void setHideTutorialPlayed();
+  static int getRotateTutorialValue();
+  static void setRotateTutorialValue(int value);
+  static int getForwardTutorialValue();
+  static void setForwardTutorialValue(int value);
+  static int getBackwardTutorialValue();
+  static void setBackwardTutorialValue(int value);
+  static int GetRadarValue();
+  static void SetRadarValue(int value);
+  static int getKeyTutorialValue();
+  static void setKeyTutorialValue(int value);
+  static int getDoorUnlockTutorial();
+  static void setDoorUnlockTutorial(int value);
+  static bool getStunGunTutorial();
+  static void setStunGunTutorial();
+  static int GetStunCounter();
+  static void SetStunCounter(int val);  // also marks the stun-gun tutorial as shown
+  static int GetInvisibleCounter();
+  static void SetInvisibleCounter(int val);
+  static bool getHasRated();
+  static void setHasRated();
+  static bool getStoryBoardShown();
+  static void setStoryBoardShown();
+  static int getRewardedVideoPlayed();
+  static void setRewardedVideoPlayed(int value);
+  static int GetCurrentBalance();
+  static void SetCurrentBalance(int value);
+  static int getCoins();
+  static void AddCoins(int coinsToAdd);
+  // Adds its argument, like AddCoins: callers are expected to pass a negative amount.
+  static void subCoins(int coinsToSubtract);
+  static bool getLabColliderChecked();
+  static void setLabColliderChecked(bool labCollider);
+
+  // The key of the current level for the selected episode.
+  static std::string levelKey();
+  // Forget the working values (a fresh start of the application).
+  static void resetStatics();
+
+ private:
+  static int read(const char* key, int defaultValue);
+  static void write(const char* key, int value);
+};
