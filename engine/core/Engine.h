@@ -149,6 +149,17 @@ class Engine {
   // ---- Systems ------------------------------------------------------------------------------
   template <class S> S* system() const;
   template <class S> S& addSystem(std::unique_ptr<S> system);
+  // Services: one object per interface type that modules offer each other (the 2D drawing
+  // surface, the input state...). Not owned; null when nothing offers one (headless tests).
+  template <class S> S* service() const {
+    auto it = services_.find(std::type_index(typeid(S)));
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second);
+  }
+  template <class S> void setService(S* s) {
+    if (s) services_[std::type_index(typeid(S))] = s;
+    else services_.erase(std::type_index(typeid(S)));
+  }
+
   // Called with every scene switch request made (tests and tools watch these).
   std::function<void(const std::string&)> onSceneSwitch;
 
@@ -197,6 +208,7 @@ class Engine {
   int asyncFramesAtReady_ = 0;
   bool quitRequested_ = false;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+  std::unordered_map<std::type_index, void*> services_;
   Engine* previousCurrent_ = nullptr;
 };
 
