@@ -38,6 +38,11 @@ Engine* Engine::current() { return currentEngine; }
 KeyValueStore& Engine::prefs() {
   if (!prefs_) {
     std::string dir = options_.dataDir.empty() ? defaultDataDirectory() : options_.dataDir;
+    if (dir.empty()) {
+      // No home folder to follow: keep progress beside the working folder rather than in "/".
+      dir = "prankhouse-data";
+      log_.write("No user data folder (HOME is not set): saving progress in ./" + dir + "; use --data-dir to choose");
+    }
     prefs_ = std::make_unique<KeyValueStore>(dir + "/progress.json");
     if (!prefs_->openMessage().empty()) log_.write(prefs_->openMessage());
   }

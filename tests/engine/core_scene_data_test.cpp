@@ -1,0 +1,95 @@
+// Scene files, prefabs and the type registry.
+#include <gtest/gtest.h>
+
+#include "core_test_support.h"
+
+using namespace coretest;
+
+namespace {
+
+class CoreSceneData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journal().clear();
+    registerTestTypes(e.types());
+  }
+  engine::Engine e{fixtureOptions()};
+};
+
+TEST_F(CoreSceneData, PrefabInstancesResolveTheirOwnPathsAndTakeOverrides) {
+  engine::SceneReport report;
+  ASSERT_TRUE(e.loadSceneNow("Lifecycle", report)) << report.text();
+  engine::SceneObject* crate = e.find("CrateA");
+  ASSERT_NE(crate, nullptr);
+  EXPECT_EQ(crate->transform().position(), engine::Vec3(5, 0, 0));
+  engine::SceneObject* lid = crate->findChild("Lid");
+  EXPECT_EQ(crate->getComponent<Recorder>()->target.get(), lid);
+  EXPECT_EQ(lid->getComponent<Recorder>()->label, "lidA");
+  EXPECT_EQ(lid->getComponent<Recorder>()->target.get(), e.find("First"));
+  EXPECT_EQ(lid->transform().position(), engine::Vec3(5, 1, 0));
+  EXPECT_EQ(e.sceneSetting("navigation"), R"({"agentRadius":0.3})");
+}
+
+TEST_F(CoreSceneData, EveryProblemIsReportedWithFileAndPathAndNothingIsBuilt) {
+  e.createObject("Survivor");
+  engine::SceneReport report;
+  EXPECT_FALSE(e.loadSceneNow("Broken", report));
+  std::string text = report.text();
+  struct Expected {
+    const char* where;
+    const char* says;
+  };
+  for (Expected x : {Expected{"/objects/0/components/0/type", "did you mean \"Recorder\""},
+                     Expected{"/objects/1/components/0/lable", "did you mean \"label\""},
+                     Expected{"/objects/2/components/0/hits", "expected a whole number"},
+                     Expected{"/objects/3/components/0/target", "no object at path \"Nowhere/Child\""},
+                     Expected{"/objects/4/prefab", "NoSuchPrefab"}}) {
+    bool found = false;
+    for (const auto& issue : report.issues)
+      if (issue.where == x.where && issue.message.find(x.says) != std::string::npos) {
+        found = true;
+        EXPECT_EQ(issue.file, "scenes/Broken.json");
+      }
+    EXPECT_TRUE(found) << x.where << " should say " << x.says << "\n" << text;
+  }
+  // The scene that was there stays, and nothing of the broken one was kept or awoken.
+  EXPECT_NE(e.find("Survivor"), nullptr);
+  EXPECT_EQ(e.find("Ghost"), nullptr);
+  EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(CoreSceneData, UnreadableJsonNamesTheLine) {
+  engine::SceneReport report;
+  EXPECT_FALSE(e.loadSceneNow("Truncated", report));
+  ASSERT_EQ(report.issues.size(), 1u);
+  EXPECT_EQ(report.issues[0].file, "scenes/Truncated.json");
+  EXPECT_NE(report.issues[0].message.find("line 1"), std::string::npos) << report.text();
+}
+
+TEST_F(CoreSceneData, SceneNamesCannotLeaveTheAssetFolder) {
+  for (const char* name : {"../core/scenes/Next", "/etc/passwd", "", "scenes/../../x"}) {
+    EXPECT_FALSE(e.sceneExists(name)) << name;
+    engine::SceneReport report;
+    EXPECT_FALSE(e.loadSceneNow(name, report)) << name;
+  }
+}
+
+TEST_F(CoreSceneData, CallByNameReachesTheMostDerivedOperation) {
+  engine::SceneObject* o = e.createObject("O");
+  auto* plain = o->addComponent<Recorder>();
+  auto* loud = o->addComponent<LoudRecorder>();
+  EXPECT_TRUE(e.call(*plain, "Hit"));
+  EXPECT_TRUE(e.call(*loud, "Hit"));
+  EXPECT_EQ(plain->hits, 1);
+  EXPECT_EQ(loud->hits, 10);
+  e.callOnObject(*o, "Hit");
+  EXPECT_EQ(plain->hits + loud->hits, 22);
+  EXPECT_FALSE(e.call(*plain, "Miss"));
+  EXPECT_TRUE(e.log().contains("Recorder.Miss"));
+  // Fields are found through the base type too.
+  auto [field, owner] = e.types().find("LoudRecorder")->findField("label");
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(owner->name, "Recorder");
+}
+
+}  // namespace
