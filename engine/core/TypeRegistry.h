@@ -59,6 +59,9 @@ struct FieldInfo {
   std::function<bool(void* self, const DataNode&, FieldContext&)> read;
   std::function<void(void* dst, const void* src)> copy;
   std::function<void(void* self, const CloneMap&)> remap;  // empty when the field holds no reference
+  // Required references must be set in scene data: the loader reports an empty one.
+  bool required = false;
+  std::function<bool(const void* self)> isEmpty;  // references only
 };
 
 struct OpInfo {
@@ -312,7 +315,17 @@ class TypeBuilder {
         FieldCodec<F>::remap(static_cast<T*>(self)->*member, map, reg);
       };
     }
+    if constexpr (IsRef<F>::value)
+      f.isEmpty = [member](const void* self) { return !(static_cast<const T*>(self)->*member); };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // Marks the field just added as one that scene data must set (a reference used untested).
+  TypeBuilder& required() {
+    if (info_.fields.empty() || !info_.fields.back().isEmpty)
+      throw std::logic_error("required() follows a reference field of " + info_.name);
+    info_.fields.back().required = true;
     return *this;
   }
 

@@ -109,6 +109,18 @@ class Builder final : public FieldContext {
       if (SceneObject* o = build(objects[i], nullptr, scope, file, 0)) scope->roots.push_back(o);
   }
 
+  // Every required reference of every component built must point somewhere by now.
+  void checkRequired() {
+    for (const auto& [component, at] : componentNodes_) {
+      file_ = at.second;
+      object_ = component->gameObject().path();
+      for (const TypeInfo* t = component->typeInfo(); t; t = t->base)
+        for (const FieldInfo& f : t->fields)
+          if (f.required && f.isEmpty(t->toSelf(const_cast<Component*>(component))))
+            error(at.first, component->typeName() + " needs \"" + f.name + "\" to be set");
+    }
+  }
+
   void applyFields() {
     for (PendingFields& p : pending_) {
       scope_ = p.scope.get();
@@ -305,6 +317,7 @@ class Builder final : public FieldContext {
         else issue(file, e, object.path(), "\"enabled\" must be true or false");
       }
       pending_.push_back({component, type, c, scope, file, {"type", "enabled"}});
+      componentNodes_.push_back({component, {c, file}});
     }
   }
 
@@ -349,6 +362,7 @@ class Builder final : public FieldContext {
   std::vector<std::unique_ptr<json>> docs_;
   std::unordered_map<std::string, const json*> prefabs_;
   std::vector<PendingFields> pending_;
+  std::vector<std::pair<const Component*, std::pair<DataNode, std::string>>> componentNodes_;
   Scope* scope_ = nullptr;
   std::string file_;
   std::string object_;
@@ -380,6 +394,7 @@ bool SceneLoader::loadScene(const std::string& name, SceneReport& report, std::v
     settings[key] = static_cast<const json*>(s.get(key).raw())->dump();
   builder.buildRoots(root.get("objects"), file);
   builder.applyFields();
+  builder.checkRequired();
   return !report.hasErrors(engine_.options().strictScenes);
 }
 

@@ -43,7 +43,8 @@ TEST_F(CoreSceneData, EveryProblemIsReportedWithFileAndPathAndNothingIsBuilt) {
                      Expected{"/objects/1/components/0/lable", "did you mean \"label\""},
                      Expected{"/objects/2/components/0/hits", "expected a whole number"},
                      Expected{"/objects/3/components/0/target", "no object at path \"Nowhere/Child\""},
-                     Expected{"/objects/4/prefab", "NoSuchPrefab"}}) {
+                     Expected{"/objects/4/prefab", "NoSuchPrefab"},
+                     Expected{"/objects/5/components/0", "Needy needs \"must\" to be set"}}) {
     bool found = false;
     for (const auto& issue : report.issues)
       if (issue.where == x.where && issue.message.find(x.says) != std::string::npos) {

@@ -57,7 +57,15 @@ class LoudRecorder : public Recorder {
   static void describe(engine::TypeBuilder<LoudRecorder>& t) { t.base<Recorder>(); }
 };
 
+// A component whose reference scene data must set.
+class Needy : public engine::Component {
+ public:
+  engine::Ref<engine::SceneObject> must;
+  static void describe(engine::TypeBuilder<Needy>& t) { t.field("must", &Needy::must).required(); }
+};
+
 inline void registerTestTypes(engine::TypeRegistry& r) {
+  r.add<Needy>("Needy");
   r.add<Recorder>("Recorder");
   r.add<EarlyRecorder>("EarlyRecorder");
   r.add<LoudRecorder>("LoudRecorder");
