@@ -1,0 +1,174 @@
+#include "engine/audio/AudioClip.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Paths.h"
+
+namespace engine {
+
+AudioClip AudioClip::fromSamples(std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples) {
+  auto d = std::make_shared<ClipData>();
+  d->name = std::move(name);
+  d->channels = channels;
+  d->sampleRate = sampleRate;
+  d->samples = std::move(samples);
+  return AudioClip(std::move(d));
+}
+
+const std::string& AudioClip::name() const {
+  static const std::string none;
+  return data_ ? data_->name : none;
+}
+
+float AudioClip::length() const {
+  if (!data_ || data_->sampleRate <= 0) return 0;
+  return static_cast<float>(static_cast<double>(data_->frames()) / data_->sampleRate);
+}
+
+// ---------------------------------------------------------------------------------------------
+// WAV files
+
+namespace {
+
+std::uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+std::uint16_t le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+
+void put32(std::string& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+void put16(std::string& out, std::uint16_t v) {
+  out.push_back(static_cast<char>(v & 0xff));
+  out.push_back(static_cast<char>(v >> 8));
+}
+
+}  // namespace
+
+std::shared_ptr<ClipData> readWavFile(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot open the file";
+    return nullptr;
+  }
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto fail = [&](std::size_t offset, const std::string& what) {
+    error = path + ": byte " + std::to_string(offset) + ": " + what;
+    return nullptr;
+  };
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return fail(0, "not a RIFF file");
+  if (std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) return fail(8, "not a WAVE file");
+
+  int channels = 0, bits = 0;
+  std::uint32_t rate = 0;
+  bool haveFormat = false;
+  std::size_t pos = 12;
+  while (pos + 8 <= bytes.size()) {
+    const unsigned char* chunk = bytes.data() + pos;
+    std::uint32_t size = le32(chunk + 4);
+    std::size_t body = pos + 8;
+    if (size > bytes.size() - body) return fail(pos, "chunk of " + std::to_string(size) + " bytes runs past the end of the file");
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      if (size < 16) return fail(pos, "format chunk too short");
+      std::uint16_t format = le16(bytes.data() + body);
+      channels = le16(bytes.data() + body + 2);
+      rate = le32(bytes.data() + body + 4);
+      bits = le16(bytes.data() + body + 14);
+      // WAVE_FORMAT_EXTENSIBLE carries the real format in its sub-format GUID's first two bytes.
+      if (format == 0xFFFE && size >= 26) format = le16(bytes.data() + body + 24);
+      if (format != 1) return fail(body, "only uncompressed PCM is supported (format " + std::to_string(format) + ")");
+      if (channels != 1 && channels != 2) return fail(body + 2, std::to_string(channels) + " channels (mono or stereo only)");
+      if (bits != 8 && bits != 16) return fail(body + 14, std::to_string(bits) + "-bit samples (8 or 16 only)");
+      if (rate < 1000 || rate > 192000) return fail(body + 4, "sample rate " + std::to_string(rate) + " out of range");
+      haveFormat = true;
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      if (!haveFormat) return fail(pos, "data chunk before the format chunk");
+      std::size_t frameBytes = static_cast<std::size_t>(channels) * (bits / 8);
+      std::size_t frames = size / frameBytes;
+      if (frames == 0) return fail(pos, "no samples");
+      auto clip = std::make_shared<ClipData>();
+      clip->channels = channels;
+      clip->sampleRate = static_cast<int>(rate);
+      clip->samples.resize(frames * channels);
+      const unsigned char* s = bytes.data() + body;
+      for (std::size_t i = 0; i < clip->samples.size(); ++i)
+        clip->samples[i] = bits == 16 ? static_cast<std::int16_t>(le16(s + 2 * i))
+                                      : static_cast<std::int16_t>((static_cast<int>(s[i]) - 128) << 8);
+      return clip;
+    }
+    pos = body + size + (size & 1);  // chunks are padded to even sizes
+  }
+  return fail(bytes.size(), haveFormat ? "no data chunk" : "no format chunk");
+}
+
+bool writeWavFile(const std::string& path, int channels, int sampleRate, const std::vector<std::int16_t>& samples,
+                  std::string& error) {
+  std::string out;
+  std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+  out += "RIFF";
+  put32(out, 36 + dataBytes);
+  out += "WAVEfmt ";
+  put32(out, 16);
+  put16(out, 1);
+  put16(out, static_cast<std::uint16_t>(channels));
+  put32(out, static_cast<std::uint32_t>(sampleRate));
+  put32(out, static_cast<std::uint32_t>(sampleRate * channels * 2));
+  put16(out, static_cast<std::uint16_t>(channels * 2));
+  put16(out, 16);
+  out += "data";
+  put32(out, dataBytes);
+  for (std::int16_t s : samples) put16(out, static_cast<std::uint16_t>(s));
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  if (!f.write(out.data(), static_cast<std::streamsize>(out.size())) || !f.flush()) {
+    error = path + ": cannot write the file";
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clips of the asset folder, shared while any source holds them.
+
+AudioClip loadAudioClip(const std::string& assetDir, const std::string& name, std::string& error) {
+  static std::unordered_map<std::string, std::weak_ptr<const ClipData>> cache;
+  std::string file = name.size() > 4 && name.compare(name.size() - 4, 4, ".wav") == 0 ? name : name + ".wav";
+  if (!isSafeAssetName(file)) {
+    error = "\"" + name + "\" is not a valid clip name (letters, digits, '_', '-', '.', and '/' between folders)";
+    return {};
+  }
+  std::string path = assetDir + "/audio/" + file;
+  if (auto hit = cache[path].lock()) return AudioClip(hit);
+  std::shared_ptr<ClipData> data = readWavFile(path, error);
+  if (!data) return {};
+  data->name = file.substr(0, file.size() - 4);
+  cache[path] = data;
+  return AudioClip(std::move(data));
+}
+
+bool FieldCodec<AudioClip>::read(const DataNode& n, AudioClip& v, FieldContext& ctx) {
+  if (n.isNull()) {
+    v = {};
+    return true;
+  }
+  if (!n.isString()) {
+    ctx.error(n, "expected a clip name or null, found " + n.describe());
+    return false;
+  }
+  Engine* engine = Engine::current();
+  if (!engine) {
+    ctx.error(n, "no engine to load the clip \"" + n.asString() + "\" into");
+    return false;
+  }
+  std::string error;
+  AudioClip clip = loadAudioClip(engine->assetDir(), n.asString(), error);
+  if (!clip) {
+    ctx.error(n, error);
+    return false;
+  }
+  v = std::move(clip);
+  return true;
+}
+
+}  // namespace engine

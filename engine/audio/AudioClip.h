@@ -1,0 +1,60 @@
+// Sound clips: PCM samples loaded from WAV files under <assetDir>/audio/, shared by every source
+// that plays them. Scene data names a clip by its file name without ".wav" ("door_open").
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+struct ClipData {
+  std::string name;
+  int channels = 1;      // 1 or 2
+  int sampleRate = 22050;
+  std::vector<std::int16_t> samples;  // interleaved frames
+  std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+};
+
+class AudioClip {
+ public:
+  AudioClip() = default;
+  explicit AudioClip(std::shared_ptr<const ClipData> data) : data_(std::move(data)) {}
+  // A clip made in code (tests, generated tones).
+  static AudioClip fromSamples(std::string name, int channels, int sampleRate, std::vector<std::int16_t> samples);
+
+  explicit operator bool() const { return data_ != nullptr; }
+  bool operator==(const AudioClip& other) const { return data_ == other.data_; }
+  const std::string& name() const;   // "" for the empty clip
+  float length() const;              // seconds
+  int channels() const { return data_ ? data_->channels : 0; }
+  int frequency() const { return data_ ? data_->sampleRate : 0; }
+  const ClipData* data() const { return data_.get(); }
+  const std::shared_ptr<const ClipData>& shared() const { return data_; }
+
+ private:
+  std::shared_ptr<const ClipData> data_;
+};
+
+// Reads a PCM WAV file (8 or 16 bit, mono or stereo). On failure returns null and sets `error`
+// to a message naming the file and the byte offset of the problem.
+std::shared_ptr<ClipData> readWavFile(const std::string& path, std::string& error);
+// Writes 16-bit PCM; false with `error` when the file cannot be written.
+bool writeWavFile(const std::string& path, int channels, int sampleRate, const std::vector<std::int16_t>& samples,
+                  std::string& error);
+// The clip `name` of the asset folder (<assetDir>/audio/<name>.wav), loaded once and shared.
+// An empty clip and `error` when the name is unsafe or the file is missing or broken.
+AudioClip loadAudioClip(const std::string& assetDir, const std::string& name, std::string& error);
+
+// Scene data: a clip name, or null for no clip. Clips are looked up in the asset folder of the
+// engine being loaded into (Engine::current()).
+template <>
+struct FieldCodec<AudioClip> {
+  static const char* typeName() { return "audio clip"; }
+  static bool read(const DataNode& n, AudioClip& v, FieldContext& ctx);
+};
+
+}  // namespace engine

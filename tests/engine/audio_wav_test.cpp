@@ -1,0 +1,69 @@
+// The WAV reader: the formats the game ships, and broken files refused with the file and place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/AudioClip.h"
+
+namespace {
+
+std::string header(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
+                   std::uint32_t dataBytes, std::uint32_t declaredData) {
+  auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+  std::string s = "RIFF" + u32(36 + dataBytes) + "WAVE";
+  s += "fmt " + u32(16) + u16(format) + u16(channels) + u32(rate) + u32(rate * channels * bits / 8) +
+       u16(channels * bits / 8) + u16(bits);
+  s += "data" + u32(declaredData) + std::string(dataBytes, '\x40');
+  return s;
+}
+
+struct WavTest : ::testing::Test {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / "prankhouse_wav_test";
+  void SetUp() override { std::filesystem::create_directories(dir); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string write(const std::string& name, const std::string& bytes) {
+    auto p = dir / name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p.string();
+  }
+};
+
+TEST_F(WavTest, ReadsEightAndSixteenBitMonoAndStereo) {
+  std::string error;
+  auto mono8 = engine::readWavFile(write("m8.wav", header(1, 1, 8000, 8, 8000, 8000)), error);
+  ASSERT_TRUE(mono8) << error;
+  EXPECT_EQ(mono8->frames(), 8000u);
+  EXPECT_EQ(mono8->samples[0], (0x40 - 128) << 8);  // unsigned 8-bit centred on 128
+  auto stereo16 = engine::readWavFile(write("s16.wav", header(1, 2, 22050, 16, 4 * 11025, 4 * 11025)), error);
+  ASSERT_TRUE(stereo16) << error;
+  EXPECT_EQ(stereo16->channels, 2);
+  EXPECT_NEAR(engine::AudioClip(stereo16).length(), 0.5f, 1e-6f);
+  EXPECT_EQ(stereo16->samples[0], 0x4040);
+}
+
+TEST_F(WavTest, BrokenFilesAreRefusedNamingFileAndPlace) {
+  struct Case { const char* name; std::string bytes; const char* message; };
+  const Case cases[] = {
+      {"text.wav", "hello, not a sound", "byte 0: not a RIFF file"},
+      {"avi.wav", std::string("RIFF\x04\0\0\0AVI ", 12), "byte 8: not a WAVE file"},
+      {"cut.wav", header(1, 1, 8000, 16, 100, 4000), "byte 36: chunk of 4000 bytes runs past the end"},
+      {"deep.wav", header(1, 1, 8000, 24, 300, 300), "byte 34: 24-bit samples"},
+      {"many.wav", header(1, 6, 8000, 16, 120, 120), "byte 22: 6 channels"},
+      {"packed.wav", header(2, 1, 8000, 16, 100, 100), "only uncompressed PCM"},
+      {"empty.wav", header(1, 1, 8000, 16, 0, 0), "byte 36: no samples"},
+      {"nodata.wav", header(1, 1, 8000, 16, 0, 0).substr(0, 36), "no data chunk"},
+  };
+  for (const Case& c : cases) {
+    std::string path = write(c.name, c.bytes), error;
+    EXPECT_EQ(engine::readWavFile(path, error), nullptr) << c.name;
+    EXPECT_NE(error.find(path + ": "), std::string::npos) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
+  }
+  std::string error;
+  EXPECT_EQ(engine::readWavFile((dir / "absent.wav").string(), error), nullptr);
+  EXPECT_NE(error.find("absent.wav: cannot open the file"), std::string::npos) << error;
+}
+
+}  // namespace
