@@ -51,6 +51,7 @@
 namespace engine {
 
 class Engine;
+class Log;
 
 enum class Key : std::uint8_t {
   None,
@@ -98,7 +99,7 @@ struct PointerState {
 
 class Input {
  public:
-  Input();
+  explicit Input(Log* log = nullptr);  // the log names unknown axis and button names, once
   ~Input();
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
