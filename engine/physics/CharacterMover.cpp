@@ -1,0 +1,232 @@
+#include <cmath>
+
+#include "engine/physics/PhysicsImpl.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kSlideIterations = 4;
+constexpr int kDepenetrationIterations = 4;
+constexpr float kTiny = 1e-5f;
+
+// Solid colliders other than the mover's own object and what it carries.
+bool blocks(const ColliderBody* b, const SceneObject& self) {
+  if (!b || b->trigger) return false;
+  const SceneObject& o = b->collider->gameObject();
+  return &o != &self && !o.isDescendantOf(&self);
+}
+
+struct SweepFilter : btCollisionWorld::ClosestConvexResultCallback {
+  const SceneObject& self;
+  btVector3 direction;
+  SweepFilter(const SceneObject& s, const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to), self(s), direction((to - from).normalized()) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return blocks(bodyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), self);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    // Surfaces we are moving away from (touching at the start) do not stop us.
+    if (n.dot(direction) > -1e-4f) return 1;
+    return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+  }
+};
+
+struct Sweep {
+  Vec3 end;
+  bool hit = false;
+  Vec3 normal{};
+};
+
+// Pushes the capsule out of solid colliders it starts inside.
+struct Penetration : btCollisionWorld::ContactResultCallback {
+  const SceneObject& self;
+  const btCollisionObject* me;
+  btVector3 push{0, 0, 0};
+  Penetration(const SceneObject& s, const btCollisionObject* m) : self(s), me(m) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return blocks(bodyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), self);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    float depth = -cp.getDistance();
+    if (depth <= 0) return 0;
+    btVector3 n = a->getCollisionObject() == me ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+    btVector3 p = n * depth;
+    // Keep the largest push along each axis so that two walls in a corner both count once.
+    for (int i = 0; i < 3; ++i)
+      if (std::fabs(p[i]) > std::fabs(push[i])) push[i] = p[i];
+    return 0;
+  }
+};
+
+class MoverSolver {
+ public:
+  MoverSolver(PhysicsWorld::Impl& w, CharacterMover& m, ColliderBody& b)
+      : world_(w), mover_(m), body_(b), self_(m.gameObject()),
+        shape_(static_cast<btConvexShape*>(b.shape.get())) {}
+
+  Sweep sweep(Vec3 from, Vec3 delta) const {
+    float distance = delta.length();
+    if (distance < kTiny) return {from};
+    Vec3 dir = delta / distance;
+    float skin = mover_.skinWidth;
+    btVector3 a = toBt(from), b = toBt(from + dir * (distance + skin));
+    SweepFilter cb(self_, a, b);
+    btQuaternion rot = toBt(body_.pose.rotation);
+    world_.query.convexSweepTest(shape_, btTransform(rot, a), btTransform(rot, b), cb, 0);
+    if (!cb.hasHit()) return {from + delta};
+    float travel = std::fmax(0.0f, cb.m_closestHitFraction * (distance + skin) - skin);
+    return {from + dir * std::fmin(travel, distance), true, fromBt(cb.m_hitNormalWorld).normalized()};
+  }
+
+  Vec3 depenetrate(Vec3 center) {
+    for (int i = 0; i < kDepenetrationIterations; ++i) {
+      body_.query.setWorldTransform(btTransform(toBt(body_.pose.rotation), toBt(center)));
+      Penetration p(self_, &body_.query);
+      world_.query.contactTest(&body_.query, p);
+      if (p.push.length2() < kTiny * kTiny) break;
+      center += fromBt(p.push);
+    }
+    return center;
+  }
+
+  bool walkable(Vec3 normal) const { return Vec3::angle(normal, Vec3::up()) <= mover_.slopeLimit + 0.01f; }
+
+  void note(Vec3 normal) {
+    if (normal.y > 0.7f) flags |= CollisionBelow;
+    else if (normal.y < -0.7f) flags |= CollisionAbove;
+    else flags |= CollisionSides;
+  }
+
+  // Slides along whatever is in the way; steep ground is treated as a wall.
+  Vec3 slide(Vec3 pos, Vec3 delta) {
+    Vec3 wanted = delta;
+    for (int i = 0; i < kSlideIterations && delta.length() > kTiny; ++i) {
+      Sweep s = sweep(pos, delta);
+      Vec3 moved = s.end - pos;
+      pos = s.end;
+      if (!s.hit) break;
+      note(s.normal);
+      Vec3 n = s.normal;
+      if (!walkable(n)) {
+        n.y = 0;
+        if (n.length() < kTiny) break;
+        n = n.normalized();
+      }
+      delta = Vec3::projectOnPlane(delta - moved, n);
+      if (Vec3::dot(delta, wanted) <= 0) break;  // would turn back into a corner
+    }
+    return pos;
+  }
+
+  struct Result {
+    Vec3 center;
+    bool grounded = false;
+    Vec3 groundNormal{0, 1, 0};
+  };
+
+  Result run(Vec3 start, Vec3 displacement, float stepUp) {
+    Vec3 horizontal{displacement.x, 0, displacement.z};
+    float up = std::fmax(0.0f, displacement.y) + stepUp;
+    Vec3 pos = start;
+    if (up > 0) {
+      Sweep s = sweep(pos, {0, up, 0});
+      if (s.hit) note(s.normal);
+      pos = s.end;
+    }
+    float climbed = pos.y - start.y - std::fmax(0.0f, displacement.y);
+    pos = slide(pos, horizontal);
+    // Back down by what the step added, the requested fall, and a skin's probe for the ground.
+    float down = std::fmax(0.0f, climbed) + std::fmax(0.0f, -displacement.y);
+    float probe = 2 * mover_.skinWidth;
+    Sweep s = sweep(pos, {0, -(down + probe), 0});
+    Result r;
+    if (s.hit && s.normal.y > kTiny) {
+      r.center = s.end;
+      r.grounded = true;
+      r.groundNormal = s.normal;
+      note(s.normal);
+    } else if (s.hit) {
+      r.center = s.end;
+      note(s.normal);
+    } else {
+      r.center = pos - Vec3(0, down, 0);
+    }
+    return r;
+  }
+
+  unsigned flags = CollisionNone;
+
+ private:
+  PhysicsWorld::Impl& world_;
+  CharacterMover& mover_;
+  ColliderBody& body_;
+  const SceneObject& self_;
+  btConvexShape* shape_;
+};
+
+}  // namespace
+
+unsigned CharacterMover::move(Vec3 displacement) {
+  PhysicsWorld* w = engine().system<PhysicsWorld>();
+  ColliderBody* b = w ? w->impl().find(*this) : nullptr;
+  if (!b || !isActiveAndEnabled()) return flags_ = CollisionNone;
+  PhysicsWorld::Impl& world = w->impl();
+  Transform& t = transform();
+  // The capsule starts where the transform says: writing the transform is a teleport.
+  ShapeDesc wanted = shape();
+  bool reshaped = !(wanted == b->desc) || !(t.lossyScale() == b->scale);
+  if (reshaped) {
+    b->desc = wanted;
+    b->scale = t.lossyScale();
+    world.reshape(*b);
+  }
+  if (reshaped || t.version() != b->version) world.place(*b);
+  Vec3 start = b->pose.position;
+  MoverSolver solver(world, *this, *b);
+  start = solver.depenetrate(start);
+
+  bool horizontalMove = displacement.x * displacement.x + displacement.z * displacement.z > kTiny * kTiny;
+  float stepUp = grounded_ && horizontalMove ? stepOffset + skinWidth : 0.0f;
+  auto result = solver.run(start, displacement, stepUp);
+  if (stepUp > 0 && !(result.grounded && solver.walkable(result.groundNormal))) {
+    // The step led onto steep ground or over an edge: walk as if there were no step to climb.
+    MoverSolver flat(world, *this, *b);
+    result = flat.run(start, displacement, 0);
+    solver.flags = flat.flags;
+  }
+  flags_ = solver.flags;
+  grounded_ = result.grounded;
+
+  Vec3 delta = result.center - b->pose.position;
+  float dt = engine().time().deltaTime;
+  velocity_ = dt > 0 ? delta / dt : Vec3::zero();
+  t.setPosition(t.position() + delta);
+  world.place(*b);
+  return flags_;
+}
+
+ShapeDesc CharacterMover::shape() const {
+  ShapeDesc d;
+  d.kind = ShapeDesc::Kind::Capsule;
+  d.center = center;
+  d.radius = radius;
+  d.height = height;
+  d.axis = CapsuleAxis::Y;
+  return d;
+}
+
+void CharacterMover::describe(TypeBuilder<CharacterMover>& t) {
+  t.base<Collider>()
+      .field("center", &CharacterMover::center)
+      .field("radius", &CharacterMover::radius)
+      .field("height", &CharacterMover::height)
+      .field("stepOffset", &CharacterMover::stepOffset)
+      .field("slopeLimit", &CharacterMover::slopeLimit)
+      .field("skinWidth", &CharacterMover::skinWidth);
+}
+
+}  // namespace engine

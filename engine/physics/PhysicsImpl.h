@@ -1,0 +1,108 @@
+// Private to the physics module: the Bullet side of the world.
+//
+// Two Bullet worlds share the colliders' shapes:
+//  - the query world holds every collider that is in the world (triggers, the mover's capsule,
+//    the colliders of rigid bodies); ray casts, overlaps, sweeps and trigger pairs use it, and it
+//    never runs Bullet's own contact pipeline;
+//  - the dynamics world holds the rigid bodies and a static copy of every solid collider that is
+//    not part of one, and only steps while a rigid body exists.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/ShapeMath.h"
+
+namespace engine {
+
+inline btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion toBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat fromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btTransform toBt(const ShapePose& p) { return btTransform(toBt(p.rotation), toBt(p.position)); }
+
+struct ColliderBody {
+  Collider* collider = nullptr;
+  std::unique_ptr<btCollisionShape> shape;
+  // Triangle meshes keep their (scaled) vertex data alive for Bullet.
+  std::vector<btScalar> meshVertices;
+  std::vector<int> meshIndices;
+  std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+
+  btCollisionObject query;
+  btCollisionObject solid;  // the static copy in the dynamics world
+  bool inDynamics = false;
+
+  ShapeDesc desc;
+  Vec3 scale{1, 1, 1};
+  bool trigger = false;
+  unsigned version = ~0u;  // transform version the pose was taken at
+  ShapePose pose;
+  Scaled scaled;
+  bool moving = false;
+  bool isMover = false;  // the collider is a CharacterMover's capsule
+
+  bool contains(Vec3 world) const { return shapeContains(desc, pose, scaled, world); }
+};
+
+struct BodyState {
+  Rigidbody* rigidbody = nullptr;
+  btCompoundShape compound{false};
+  std::unique_ptr<btRigidBody> body;
+  unsigned version = ~0u;  // transform version of the last pose written or read
+  float builtMass = 0;     // what the body was built with
+  bool builtKinematic = false;
+};
+
+struct PhysicsWorld::Impl {
+  explicit Impl(Engine& e);
+  ~Impl();
+
+  Engine& engine;
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher queryDispatcher{&config};
+  btDbvtBroadphase queryBroadphase;
+  btCollisionWorld query{&queryDispatcher, &queryBroadphase, &config};
+  btCollisionDispatcher dynamicsDispatcher{&config};
+  btDbvtBroadphase dynamicsBroadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&dynamicsDispatcher, &dynamicsBroadphase, &solver, &config};
+
+  std::vector<std::unique_ptr<ColliderBody>> colliders;  // in no particular order
+  std::vector<std::unique_ptr<BodyState>> bodies;
+  std::vector<ColliderBody*> moving;  // colliders that count as a moving side
+  bool movingDirty = true;
+  std::unordered_map<const SceneObject*, Ref<SceneObject>> marks;
+  std::vector<std::pair<Collider*, Collider*>> pairs;  // overlapping trigger pairs, sorted
+  std::int64_t syncedFrame = -1;
+
+  ColliderBody* find(const Collider& c) const;
+  BodyState* bodyOf(const SceneObject& object) const;
+  bool isMovingObject(const SceneObject& object) const;
+
+  void buildShape(ColliderBody& b);
+  void reshape(ColliderBody& b);
+  void place(ColliderBody& b);  // pose from the transform, AABBs updated
+  void updateDynamicsMembership(ColliderBody& b);
+  void syncAll();
+  void refreshMoving();
+  void rebuildCompound(BodyState& s);
+  void stepBodies(float step);
+  void updateTriggers();
+  void dropPairsOf(const Collider& c);
+
+  // Filters shared by queries: solid, in the world, on the layer mask.
+  static bool solidOnLayer(const btCollisionObject* o, unsigned layerMask);
+};
+
+// Collider of a query-world object (null for other objects).
+inline ColliderBody* bodyOfObject(const btCollisionObject* o) {
+  return static_cast<ColliderBody*>(o->getUserPointer());
+}
+
+}  // namespace engine

@@ -1,0 +1,497 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/PhysicsImpl.h"
+
+namespace engine {
+
+// =============================================================================================
+// Shapes and placement
+
+PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
+  dynamics.setGravity(btVector3(0, gravityY, 0));
+  dynamics.setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::Impl::~Impl() {
+  for (auto& s : bodies)
+    if (s->body) dynamics.removeRigidBody(s->body.get());
+  for (auto& b : colliders) {
+    query.removeCollisionObject(&b->query);
+    if (b->inDynamics) dynamics.removeCollisionObject(&b->solid);
+  }
+}
+
+ColliderBody* PhysicsWorld::Impl::find(const Collider& c) const { return c.body_; }
+
+BodyState* PhysicsWorld::Impl::bodyOf(const SceneObject& object) const {
+  for (const auto& s : bodies)
+    if (&s->rigidbody->gameObject() == &object) return s.get();
+  return nullptr;
+}
+
+void PhysicsWorld::Impl::buildShape(ColliderBody& b) {
+  const ShapeDesc& d = b.desc;
+  b.scaled = scaledShape(d, b.scale);
+  switch (d.kind) {
+    case ShapeDesc::Kind::Box:
+      b.shape = std::make_unique<btBoxShape>(toBt(b.scaled.halfExtents));
+      break;
+    case ShapeDesc::Kind::Sphere:
+      b.shape = std::make_unique<btSphereShape>(b.scaled.radius);
+      break;
+    case ShapeDesc::Kind::Capsule:
+      switch (d.axis) {
+        case CapsuleAxis::X: b.shape = std::make_unique<btCapsuleShapeX>(b.scaled.radius, 2 * b.scaled.halfLength); break;
+        case CapsuleAxis::Y: b.shape = std::make_unique<btCapsuleShape>(b.scaled.radius, 2 * b.scaled.halfLength); break;
+        case CapsuleAxis::Z: b.shape = std::make_unique<btCapsuleShapeZ>(b.scaled.radius, 2 * b.scaled.halfLength); break;
+      }
+      break;
+    case ShapeDesc::Kind::Mesh: {
+      const MeshData& m = *d.mesh;
+      b.meshVertices.clear();
+      for (Vec3 v : m.vertices) {
+        Vec3 s = Vec3::scale(v, b.scale);
+        b.meshVertices.insert(b.meshVertices.end(), {s.x, s.y, s.z});
+      }
+      b.meshIndices = m.indices;
+      if (b.meshIndices.size() < 3) {
+        // An empty mesh holds nothing; an empty shape keeps the collider in the world harmlessly.
+        b.shape = std::make_unique<btEmptyShape>();
+        break;
+      }
+      b.meshArray = std::make_unique<btTriangleIndexVertexArray>(
+          static_cast<int>(b.meshIndices.size() / 3), b.meshIndices.data(), 3 * static_cast<int>(sizeof(int)),
+          static_cast<int>(m.vertices.size()), b.meshVertices.data(), 3 * static_cast<int>(sizeof(btScalar)));
+      auto mesh = std::make_unique<btBvhTriangleMeshShape>(b.meshArray.get(), true);
+      mesh->setMargin(0);
+      b.shape = std::move(mesh);
+      break;
+    }
+  }
+  b.query.setCollisionShape(b.shape.get());
+  b.solid.setCollisionShape(b.shape.get());
+}
+
+// A new shape for a changed description; a rigid body holding the old one lets go of it first.
+void PhysicsWorld::Impl::reshape(ColliderBody& b) {
+  if (b.inDynamics) {
+    dynamics.removeCollisionObject(&b.solid);
+    b.inDynamics = false;
+  }
+  std::unique_ptr<btCollisionShape> old = std::move(b.shape);
+  std::unique_ptr<btTriangleIndexVertexArray> oldMesh = std::move(b.meshArray);
+  std::vector<btScalar> oldVertices = std::move(b.meshVertices);
+  std::vector<int> oldIndices = std::move(b.meshIndices);
+  buildShape(b);
+  updateDynamicsMembership(b);
+  if (BodyState* s = bodyOf(b.collider->gameObject())) rebuildCompound(*s);
+}
+
+void PhysicsWorld::Impl::place(ColliderBody& b) {
+  const Transform& t = b.collider->transform();
+  b.version = t.version();
+  b.pose = worldPose(b.desc, t);
+  btTransform bt = toBt(b.pose);
+  b.query.setWorldTransform(bt);
+  query.updateSingleAabb(&b.query);
+  if (b.inDynamics) {
+    b.solid.setWorldTransform(bt);
+    dynamics.updateSingleAabb(&b.solid);
+  }
+}
+
+// Solid colliders that are not part of a rigid body are what rigid bodies bump into.
+void PhysicsWorld::Impl::updateDynamicsMembership(ColliderBody& b) {
+  bool wanted = !b.trigger && !bodyOf(b.collider->gameObject());
+  if (wanted == b.inDynamics) return;
+  if (wanted) {
+    b.solid.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    b.solid.setWorldTransform(toBt(b.pose));
+    dynamics.addCollisionObject(&b.solid, btBroadphaseProxy::StaticFilter,
+                                btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+  } else {
+    dynamics.removeCollisionObject(&b.solid);
+  }
+  b.inDynamics = wanted;
+}
+
+bool PhysicsWorld::Impl::isMovingObject(const SceneObject& object) const {
+  for (const SceneObject* o = &object; o; o = o->parent()) {
+    auto mark = marks.find(o);
+    if (mark != marks.end() && mark->second.get() == o) return true;
+    for (const auto& c : o->components()) {
+      Component* comp = c.get();
+      if (!comp->isActiveAndEnabled()) continue;
+      if (dynamic_cast<Rigidbody*>(comp) || dynamic_cast<CharacterMover*>(comp)) return true;
+    }
+  }
+  return false;
+}
+
+void PhysicsWorld::Impl::refreshMoving() {
+  moving.clear();
+  for (auto& b : colliders) {
+    b->moving = b->isMover || b->collider->isKinematic || isMovingObject(b->collider->gameObject());
+    if (b->moving) moving.push_back(b.get());
+  }
+  movingDirty = false;
+}
+
+void PhysicsWorld::Impl::syncAll() {
+  for (auto& up : colliders) {
+    ColliderBody& b = *up;
+    Collider& c = *b.collider;
+    const Transform& t = c.transform();
+    unsigned v = t.version();
+    ShapeDesc d = c.shape();
+    bool shapeChanged = !(d == b.desc) || c.isTrigger != b.trigger;
+    if (v != b.version) {
+      Vec3 s = t.lossyScale();
+      if (!(s == b.scale)) {
+        b.scale = s;
+        shapeChanged = true;
+      }
+      movingDirty = true;  // a new parent may carry a mover
+    }
+    if (shapeChanged) {
+      b.desc = std::move(d);
+      b.trigger = c.isTrigger;
+      reshape(b);
+    }
+    if (shapeChanged || v != b.version) place(b);
+  }
+  syncedFrame = engine.time().frameCount;
+}
+
+// =============================================================================================
+// Rigid bodies
+
+void PhysicsWorld::Impl::rebuildCompound(BodyState& s) {
+  Rigidbody& rb = *s.rigidbody;
+  SceneObject& object = rb.gameObject();
+  while (s.compound.getNumChildShapes() > 0) s.compound.removeChildShapeByIndex(s.compound.getNumChildShapes() - 1);
+  for (auto& b : colliders)
+    if (&b->collider->gameObject() == &object && !b->trigger && b->desc.kind != ShapeDesc::Kind::Mesh)
+      s.compound.addChildShape(btTransform(btQuaternion::getIdentity(),
+                                           toBt(Vec3::scale(b->desc.center, b->scale))),
+                               b->shape.get());
+  s.builtMass = rb.mass;
+  s.builtKinematic = rb.isKinematic;
+  float mass = rb.isKinematic ? 0.0f : std::fmax(rb.mass, 1e-4f);
+  btVector3 inertia(0, 0, 0);
+  if (mass > 0) {
+    if (s.compound.getNumChildShapes() > 0) s.compound.calculateLocalInertia(mass, inertia);
+    else inertia = btVector3(mass, mass, mass) * 0.4f;
+  }
+  bool fresh = !s.body;
+  if (fresh) {
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &s.compound, inertia);
+    s.body = std::make_unique<btRigidBody>(info);
+    s.body->setUserPointer(nullptr);
+  } else {
+    dynamics.removeRigidBody(s.body.get());
+    s.body->setMassProps(mass, inertia);
+    s.body->setCollisionShape(&s.compound);
+  }
+  btRigidBody& body = *s.body;
+  int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+  if (rb.isKinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+  body.setCollisionFlags(flags);
+  body.setActivationState(rb.isKinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+  body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  body.setAngularFactor(rb.freezeRotation ? 0.0f : 1.0f);
+  body.setDamping(rb.drag, rb.angularDrag);
+  // Fast, small things (a thrown ball) must not pass through walls.
+  body.setCcdMotionThreshold(0.05f);
+  body.setCcdSweptSphereRadius(0.02f);
+  const Transform& t = object.transform();
+  body.setWorldTransform(btTransform(toBt(t.rotation()), toBt(t.position())));
+  s.version = t.version();
+  dynamics.addRigidBody(s.body.get());
+  body.setGravity(btVector3(0, rb.useGravity ? gravityY : 0, 0));
+}
+
+void PhysicsWorld::Impl::stepBodies(float step) {
+  if (bodies.empty()) return;
+  for (auto& s : bodies) {
+    Rigidbody& rb = *s->rigidbody;
+    if (rb.mass != s->builtMass || rb.isKinematic != s->builtKinematic) rebuildCompound(*s);
+    btRigidBody& body = *s->body;
+    body.setGravity(btVector3(0, rb.useGravity ? gravityY : 0, 0));
+    body.setAngularFactor(rb.freezeRotation ? 0.0f : 1.0f);
+    const Transform& t = rb.transform();
+    if (t.version() != s->version || rb.isKinematic) {
+      // Code moved it (or drives it): take the transform's pose.
+      btTransform pose(toBt(t.rotation()), toBt(t.position()));
+      body.setWorldTransform(pose);
+      if (!rb.isKinematic) body.activate(true);
+      s->version = t.version();
+    }
+  }
+  dynamics.stepSimulation(step, 0, step);
+  for (auto& s : bodies) {
+    Rigidbody& rb = *s->rigidbody;
+    if (rb.isKinematic) continue;
+    const btTransform& pose = s->body->getWorldTransform();
+    Transform& t = rb.transform();
+    t.setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()));
+    s->version = t.version();
+  }
+}
+
+// =============================================================================================
+// Trigger pairs
+
+namespace {
+
+// Candidates from the broadphase whose boxes overlap one collider's box.
+struct CandidateCollector : btBroadphaseAabbCallback {
+  std::vector<ColliderBody*>* out;
+  explicit CandidateCollector(std::vector<ColliderBody*>& o) : out(&o) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (ColliderBody* b = bodyOfObject(o)) out->push_back(b);
+    return true;
+  }
+};
+
+struct OverlapResult : btCollisionWorld::ContactResultCallback {
+  bool overlapping = false;
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (cp.getDistance() < 0) overlapping = true;
+    return 0;
+  }
+};
+
+bool sameBodyLine(const SceneObject& a, const SceneObject& b) {
+  return &a == &b || a.isDescendantOf(&b) || b.isDescendantOf(&a);
+}
+
+bool takesPart(const Collider& c) { return c.isActiveAndEnabled(); }
+
+enum class TriggerEvent { Exit, Enter, Stay };
+
+void deliver(Engine& engine, TriggerEvent kind, Collider& self, Collider& other) {
+  std::vector<Component*> receivers;
+  for (const auto& c : self.gameObject().components()) receivers.push_back(c.get());
+  for (Component* c : receivers) {
+    // A handler may switch either collider off: that ends the contact without further calls.
+    if (!self.inWorld() || !other.inWorld()) return;
+    if (!engine.readyForCalls(*c)) continue;
+    switch (kind) {
+      case TriggerEvent::Exit: c->onTriggerExit(other); break;
+      case TriggerEvent::Enter: c->onTriggerEnter(other); break;
+      case TriggerEvent::Stay: c->onTriggerStay(other); break;
+    }
+  }
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::updateTriggers() {
+  if (movingDirty) refreshMoving();
+  std::vector<std::pair<Collider*, Collider*>> now;
+  std::vector<ColliderBody*> candidates;
+  for (ColliderBody* m : moving) {
+    if (!takesPart(*m->collider)) continue;
+    btVector3 lo, hi;
+    m->query.getCollisionShape()->getAabb(m->query.getWorldTransform(), lo, hi);
+    candidates.clear();
+    CandidateCollector collect(candidates);
+    queryBroadphase.aabbTest(lo, hi, collect);
+    for (ColliderBody* c : candidates) {
+      if (c == m || !(m->trigger || c->trigger)) continue;
+      // Both moving: one of the two visits is enough.
+      if (c->moving && c < m) continue;
+      if (!takesPart(*c->collider)) continue;
+      if (sameBodyLine(m->collider->gameObject(), c->collider->gameObject())) continue;
+      OverlapResult r;
+      query.contactPairTest(&m->query, &c->query, r);
+      if (r.overlapping) now.emplace_back(std::min(m->collider, c->collider), std::max(m->collider, c->collider));
+    }
+  }
+  std::sort(now.begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end()), now.end());
+
+  // Pairs whose side left (destroyed, switched off) end without an exit.
+  std::erase_if(pairs, [](const auto& p) { return !takesPart(*p.first) || !takesPart(*p.second); });
+  struct Event {
+    TriggerEvent kind;
+    Ref<Collider> a, b;
+  };
+  std::vector<Event> events;
+  std::vector<std::pair<Collider*, Collider*>> exits, enters, stays;
+  std::set_difference(pairs.begin(), pairs.end(), now.begin(), now.end(), std::back_inserter(exits));
+  std::set_difference(now.begin(), now.end(), pairs.begin(), pairs.end(), std::back_inserter(enters));
+  std::set_intersection(pairs.begin(), pairs.end(), now.begin(), now.end(), std::back_inserter(stays));
+  for (auto& p : exits) events.push_back({TriggerEvent::Exit, p.first, p.second});
+  for (auto& p : enters) events.push_back({TriggerEvent::Enter, p.first, p.second});
+  for (auto& p : stays) events.push_back({TriggerEvent::Stay, p.first, p.second});
+  pairs = std::move(now);
+
+  for (Event& e : events) {
+    if (!e.a || !e.b) continue;
+    deliver(engine, e.kind, *e.a, *e.b);
+    if (!e.a || !e.b) continue;
+    deliver(engine, e.kind, *e.b, *e.a);
+  }
+}
+
+void PhysicsWorld::Impl::dropPairsOf(const Collider& c) {
+  std::erase_if(pairs, [&](const auto& p) { return p.first == &c || p.second == &c; });
+}
+
+// =============================================================================================
+// The system
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& b : impl_->colliders) {
+    b->collider->world_ = nullptr;
+    b->collider->body_ = nullptr;
+  }
+  for (auto& s : impl_->bodies) {
+    s->rigidbody->world_ = nullptr;
+    s->rigidbody->body_ = nullptr;
+  }
+}
+
+void PhysicsWorld::add(Collider& c) {
+  if (c.body_) return;
+  Impl& w = *impl_;
+  auto b = std::make_unique<ColliderBody>();
+  b->collider = &c;
+  b->isMover = dynamic_cast<CharacterMover*>(&c) != nullptr;
+  b->desc = c.shape();
+  b->trigger = c.isTrigger;
+  b->scale = c.transform().lossyScale();
+  b->query.setUserPointer(b.get());
+  b->solid.setUserPointer(b.get());
+  w.buildShape(*b);
+  b->pose = worldPose(b->desc, c.transform());
+  b->query.setWorldTransform(toBt(b->pose));
+  w.query.addCollisionObject(&b->query);
+  w.updateDynamicsMembership(*b);
+  w.place(*b);
+  c.world_ = this;
+  c.body_ = b.get();
+  w.colliders.push_back(std::move(b));
+  if (BodyState* s = w.bodyOf(c.gameObject())) w.rebuildCompound(*s);
+  w.movingDirty = true;
+}
+
+void PhysicsWorld::remove(Collider& c) {
+  Impl& w = *impl_;
+  ColliderBody* b = c.body_;
+  c.world_ = nullptr;
+  c.body_ = nullptr;
+  if (!b) return;
+  w.query.removeCollisionObject(&b->query);
+  if (b->inDynamics) w.dynamics.removeCollisionObject(&b->solid);
+  auto it = std::find_if(w.colliders.begin(), w.colliders.end(), [&](const auto& x) { return x.get() == b; });
+  // Kept until the rigid body's compound no longer points at its shape.
+  std::unique_ptr<ColliderBody> dead = std::move(*it);
+  w.colliders.erase(it);
+  if (BodyState* s = w.bodyOf(c.gameObject())) w.rebuildCompound(*s);
+  w.dropPairsOf(c);
+  w.movingDirty = true;
+}
+
+void PhysicsWorld::rebuild(Collider& c) {
+  Impl& w = *impl_;
+  ColliderBody* b = c.body_;
+  if (!b) return;
+  b->desc = c.shape();
+  b->trigger = c.isTrigger;
+  b->scale = c.transform().lossyScale();
+  w.reshape(*b);
+  w.place(*b);
+  w.movingDirty = true;
+}
+
+void PhysicsWorld::add(Rigidbody& rb) {
+  if (rb.body_) return;
+  Impl& w = *impl_;
+  auto s = std::make_unique<BodyState>();
+  s->rigidbody = &rb;
+  rb.world_ = this;
+  rb.body_ = s.get();
+  w.bodies.push_back(std::move(s));
+  // Its colliders now move with it instead of standing in the dynamics world.
+  for (auto& b : w.colliders)
+    if (&b->collider->gameObject() == &rb.gameObject()) w.updateDynamicsMembership(*b);
+  w.rebuildCompound(*rb.body_);
+  rb.body_->body->setLinearVelocity(toBt(rb.pendingVelocity_));
+  rb.body_->body->setAngularVelocity(toBt(rb.pendingAngular_));
+  w.movingDirty = true;
+}
+
+void PhysicsWorld::remove(Rigidbody& rb) {
+  Impl& w = *impl_;
+  BodyState* s = rb.body_;
+  rb.world_ = nullptr;
+  rb.body_ = nullptr;
+  if (!s) return;
+  rb.pendingVelocity_ = fromBt(s->body->getLinearVelocity());
+  rb.pendingAngular_ = fromBt(s->body->getAngularVelocity());
+  w.dynamics.removeRigidBody(s->body.get());
+  std::erase_if(w.bodies, [&](const auto& x) { return x.get() == s; });
+  for (auto& b : w.colliders)
+    if (&b->collider->gameObject() == &rb.gameObject()) w.updateDynamicsMembership(*b);
+  w.movingDirty = true;
+}
+
+void PhysicsWorld::moverChanged() { impl_->movingDirty = true; }
+
+void PhysicsWorld::markMover(SceneObject& object, bool moving) {
+  if (moving) impl_->marks[&object] = &object;
+  else impl_->marks.erase(&object);
+  std::erase_if(impl_->marks, [](const auto& m) { return m.second.get() != m.first; });
+  impl_->movingDirty = true;
+}
+
+bool PhysicsWorld::isMovingBody(const SceneObject& object) const { return impl_->isMovingObject(object); }
+
+void PhysicsWorld::syncTransforms() { impl_->syncAll(); }
+
+void PhysicsWorld::physicsStep(float step) {
+  Impl& w = *impl_;
+  w.syncAll();
+  if (!w.bodies.empty()) {
+    w.stepBodies(step);
+    w.syncAll();
+  }
+  w.updateTriggers();
+}
+
+void PhysicsWorld::sceneUnloaded() {
+  impl_->pairs.clear();
+  impl_->marks.clear();
+  impl_->movingDirty = true;
+}
+
+PhysicsWorld& physics(Engine& engine) {
+  if (PhysicsWorld* w = engine.system<PhysicsWorld>()) return *w;
+  return engine.addSystem(std::make_unique<PhysicsWorld>(engine));
+}
+
+void markMover(SceneObject& object, bool moving) { physics(object.engine()).markMover(object, moving); }
+
+void installPhysics(Engine& engine) { physics(engine); }
+
+void registerPhysicsTypes(TypeRegistry& registry) {
+  registry.addEnum<CapsuleAxis>({{"X", 0}, {"Y", 1}, {"Z", 2}});
+  registry.addEnum<ForceMode>({{"Force", 0}, {"Impulse", 1}, {"VelocityChange", 2}, {"Acceleration", 3}});
+  registry.add<Collider>("Collider");
+  registry.add<BoxCollider>("BoxCollider");
+  registry.add<SphereCollider>("SphereCollider");
+  registry.add<CapsuleCollider>("CapsuleCollider");
+  registry.add<MeshCollider>("MeshCollider");
+  registry.add<CharacterMover>("CharacterMover");
+  registry.add<Rigidbody>("Rigidbody");
+}
+
+}  // namespace engine
