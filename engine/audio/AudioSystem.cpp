@@ -233,7 +233,7 @@ void AudioSystem::pushParameters() {
     break;
   }
   const Quat toListener = facing.inverse();
-  const float silence = muted_ ? 0.0f : master_;
+  const float silence = muted_ || unfocused_ ? 0.0f : master_;
   for (auto& v : voices_) {
     AudioSource* s = v->source.get();
     if (v->done || !v->out || !s) continue;

@@ -42,8 +42,10 @@ class AudioSystem : public EngineSystem {
   // ---- Volumes: final gain = source volume x one-shot scale x group x master (0 while muted)
   void setMasterVolume(float v);
   float masterVolume() const { return master_; }
-  void setMuted(bool muted) { muted_ = muted; }  // e.g. while the window has no focus
+  void setMuted(bool muted) { muted_ = muted; }
   bool muted() const { return muted_; }
+  // Silence while the window has no focus (installAudio wires the input service's focus events).
+  void setUnfocused(bool unfocused) { unfocused_ = unfocused; }
   void setGroupVolume(AudioGroup group, float v);
   float groupVolume(AudioGroup group) const { return groups_[static_cast<int>(group)]; }
 
@@ -88,6 +90,9 @@ class AudioSystem : public EngineSystem {
   std::uint64_t nextVoice_ = 1;
   float master_ = 1;
   bool muted_ = false;
+  bool unfocused_ = false;
+  std::shared_ptr<char> alive_ = std::make_shared<char>(0);  // expires with the system
+  friend AudioSystem& installAudio(Engine&, bool);
   std::array<float, 3> groups_{1, 1, 1};
   std::vector<Ref<AudioSource>> temporaries_;
   std::deque<AudioTimelineEntry> timeline_;
