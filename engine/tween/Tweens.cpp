@@ -67,6 +67,7 @@ struct Tween {
   bool relative = false;  // `to` is added to the start value, literally
   int loops = 1;
   Ref<SceneObject> owner;
+  const SceneObject* ownerKey = nullptr;  // for matching only: a destroyed owner is caught through `owner`
   std::string property;  // custom tweens: what is tweened, for replacement
   std::function<Vec3()> get;
   std::function<void(Vec3)> set;
@@ -91,7 +92,7 @@ struct Tween {
     return 3;
   }
   bool sameProperty(const Tween& o) const {
-    return hasOwner && o.hasOwner && owner.get() == o.owner.get() && channel() == o.channel() &&
+    return hasOwner && o.hasOwner && ownerKey == o.ownerKey && channel() == o.channel() &&
            (mask & o.mask) != 0 && (target != Target::Custom || property == o.property);
   }
 
@@ -274,7 +275,7 @@ int Tweens::killAll(const SceneObject& o, bool complete) {
   int killed = 0;
   for (std::uint32_t i = 0; i < impl_->slots.size(); ++i) {
     Tween& t = impl_->slots[i];
-    if (!t.alive || !t.hasOwner || t.owner.get() != &o) continue;
+    if (!t.alive || !t.hasOwner || t.ownerKey != &o || !t.owner) continue;
     if (complete) {
       if (!t.begun) t.begin();
       t.writeMasked(t.endValue());
@@ -294,6 +295,7 @@ namespace {
 Tween transformTween(SceneObject& o, Target target, Motion motion, std::uint8_t mask, Vec3 to, float duration) {
   Tween t;
   t.owner = &o;
+  t.ownerKey = &o;
   t.hasOwner = true;
   t.target = target;
   t.motion = motion;
@@ -319,6 +321,7 @@ Tween customTween(SceneObject* owner, std::string property, std::uint8_t mask, M
                   std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration) {
   Tween t;
   t.owner = owner;
+  t.ownerKey = owner;
   t.hasOwner = owner != nullptr;
   t.target = Target::Custom;
   t.motion = motion;
