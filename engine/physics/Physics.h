@@ -3,9 +3,12 @@
 //
 // Each physics step: colliders follow their transforms, rigid bodies move and write their poses
 // back, then trigger pairs are found and notified (onTriggerExit, then onTriggerEnter, then
-// onTriggerStay) to the components of both colliders' own objects. A pair counts only when one
-// side is a trigger and one side moves: its object or a parent carries a CharacterMover, a
-// Rigidbody or a mover mark (markMover, used by nav agents), or the collider is kinematic.
+// onTriggerStay) to the components of both colliders' own objects, the object of the collider that
+// joined the world first being told first. A pair counts only when one side is a trigger and one
+// side moves: its object or a parent carries a CharacterMover, a Rigidbody or a mover mark
+// (markMover, used by nav agents), or the collider is kinematic. Colliders of one object, or of an
+// object and its parents, never pair. A collider switched on inside a trigger enters at the next
+// step; one switched off (or its object deactivated or destroyed) leaves without an exit.
 //
 // Queries see colliders as of the last physics step or the first query of the frame, whichever
 // is later (call syncTransforms() after moving things to see them at once).

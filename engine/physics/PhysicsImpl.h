@@ -10,6 +10,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <compare>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -46,6 +48,7 @@ struct ColliderBody {
   Scaled scaled;
   bool moving = false;
   bool isMover = false;  // the collider is a CharacterMover's capsule
+  std::uint64_t serial = 0;  // order of joining the world: fixes the order of notifications
 
   bool contains(Vec3 world) const { return shapeContains(desc, pose, scaled, world); }
 };
@@ -78,7 +81,16 @@ struct PhysicsWorld::Impl {
   std::vector<ColliderBody*> moving;  // colliders that count as a moving side
   bool movingDirty = true;
   std::unordered_map<const SceneObject*, Ref<SceneObject>> marks;
-  std::vector<std::pair<Collider*, Collider*>> pairs;  // overlapping trigger pairs, sorted
+  // An overlapping trigger pair, the collider that joined the world first in front.
+  struct Pair {
+    std::uint64_t firstSerial, secondSerial;
+    Collider* first;
+    Collider* second;
+    auto operator<=>(const Pair& o) const { return std::pair(firstSerial, secondSerial) <=> std::pair(o.firstSerial, o.secondSerial); }
+    bool operator==(const Pair& o) const { return firstSerial == o.firstSerial && secondSerial == o.secondSerial; }
+  };
+  std::vector<Pair> pairs;  // sorted
+  std::uint64_t nextSerial = 1;
   std::int64_t syncedFrame = -1;
 
   ColliderBody* find(const Collider& c) const;

@@ -269,7 +269,7 @@ bool sameBodyLine(const SceneObject& a, const SceneObject& b) {
   return &a == &b || a.isDescendantOf(&b) || b.isDescendantOf(&a);
 }
 
-bool takesPart(const Collider& c) { return c.isActiveAndEnabled(); }
+bool takesPart(const Collider& c) { return c.inWorld() && c.isActiveAndEnabled(); }
 
 enum class TriggerEvent { Exit, Enter, Stay };
 
@@ -277,8 +277,8 @@ void deliver(Engine& engine, TriggerEvent kind, Collider& self, Collider& other)
   std::vector<Component*> receivers;
   for (const auto& c : self.gameObject().components()) receivers.push_back(c.get());
   for (Component* c : receivers) {
-    // A handler may switch either collider off: that ends the contact without further calls.
-    if (!self.inWorld() || !other.inWorld()) return;
+    // A handler may switch off or destroy either side: that ends the contact without more calls.
+    if (!takesPart(self) || !takesPart(other)) return;
     if (!engine.readyForCalls(*c)) continue;
     switch (kind) {
       case TriggerEvent::Exit: c->onTriggerExit(other); break;
@@ -292,7 +292,7 @@ void deliver(Engine& engine, TriggerEvent kind, Collider& self, Collider& other)
 
 void PhysicsWorld::Impl::updateTriggers() {
   if (movingDirty) refreshMoving();
-  std::vector<std::pair<Collider*, Collider*>> now;
+  std::vector<Pair> now;
   std::vector<ColliderBody*> candidates;
   for (ColliderBody* m : moving) {
     if (!takesPart(*m->collider)) continue;
@@ -309,20 +309,22 @@ void PhysicsWorld::Impl::updateTriggers() {
       if (sameBodyLine(m->collider->gameObject(), c->collider->gameObject())) continue;
       OverlapResult r;
       query.contactPairTest(&m->query, &c->query, r);
-      if (r.overlapping) now.emplace_back(std::min(m->collider, c->collider), std::max(m->collider, c->collider));
+      if (!r.overlapping) continue;
+      auto [a, b] = m->serial < c->serial ? std::pair(m, c) : std::pair(c, m);
+      now.push_back({a->serial, b->serial, a->collider, b->collider});
     }
   }
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end()), now.end());
 
   // Pairs whose side left (destroyed, switched off) end without an exit.
-  std::erase_if(pairs, [](const auto& p) { return !takesPart(*p.first) || !takesPart(*p.second); });
+  std::erase_if(pairs, [](const Pair& p) { return !takesPart(*p.first) || !takesPart(*p.second); });
   struct Event {
     TriggerEvent kind;
     Ref<Collider> a, b;
   };
   std::vector<Event> events;
-  std::vector<std::pair<Collider*, Collider*>> exits, enters, stays;
+  std::vector<Pair> exits, enters, stays;
   std::set_difference(pairs.begin(), pairs.end(), now.begin(), now.end(), std::back_inserter(exits));
   std::set_difference(now.begin(), now.end(), pairs.begin(), pairs.end(), std::back_inserter(enters));
   std::set_intersection(pairs.begin(), pairs.end(), now.begin(), now.end(), std::back_inserter(stays));
@@ -340,7 +342,7 @@ void PhysicsWorld::Impl::updateTriggers() {
 }
 
 void PhysicsWorld::Impl::dropPairsOf(const Collider& c) {
-  std::erase_if(pairs, [&](const auto& p) { return p.first == &c || p.second == &c; });
+  std::erase_if(pairs, [&](const Pair& p) { return p.first == &c || p.second == &c; });
 }
 
 // =============================================================================================
@@ -364,6 +366,7 @@ void PhysicsWorld::add(Collider& c) {
   Impl& w = *impl_;
   auto b = std::make_unique<ColliderBody>();
   b->collider = &c;
+  b->serial = w.nextSerial++;
   b->isMover = dynamic_cast<CharacterMover*>(&c) != nullptr;
   b->desc = c.shape();
   b->trigger = c.isTrigger;
