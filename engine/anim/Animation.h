@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,7 @@ class Animator : public Component {
   Pose lastPose_{};
   const SceneObject* bonesOf_ = nullptr;
   std::array<BoneBinding, kBoneCount> bones_{};
+  std::set<std::string> unansweredEvents_;  // logged once each
 };
 
 // Registers Animator.

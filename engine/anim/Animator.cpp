@@ -17,6 +17,12 @@ const char* typeWord(ParameterType t) {
   return "?";
 }
 constexpr int kMaxLoopsPerFrame = 64;  // a huge time step still fires each event a bounded number of times
+
+bool anyComponentHas(const SceneObject& object, std::string_view op) {
+  for (const auto& c : object.components())
+    if (c->typeInfo() && c->typeInfo()->findOp(op).first) return true;
+  return false;
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -171,6 +177,9 @@ void Animator::fireEvents(float from, float to, bool fresh) {
     for (const AnimationEvent& e : s.events) {
       float at = e.time + static_cast<float>(run) * s.duration;
       if (at > to || at < from || (at == from && !fresh)) continue;
+      if (!anyComponentHas(gameObject(), e.op) && unansweredEvents_.insert(e.op).second)
+        engine().log().write("Animator on \"" + gameObject().path() + "\": no component answers the animation event \"" +
+                             e.op + "\" of state \"" + s.name + "\"");
       engine().callOnObject(gameObject(), e.op);
       // The operation may have switched us off, swapped the controller or changed state.
       if (!isActiveAndEnabled() || bound_ != hold || state_ != state || controller.ptr != hold) return;

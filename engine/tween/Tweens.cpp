@@ -234,7 +234,13 @@ void Tweens::finish(std::uint32_t slot, bool complete) {
   t.get = nullptr;
   t.set = nullptr;
   if (!complete) return;
-  if (!op.empty() && owner) engine_.callOnObject(*owner, op);
+  if (!op.empty() && owner) {
+    bool answered = false;
+    for (const auto& c : owner->components()) answered = answered || (c->typeInfo() && c->typeInfo()->findOp(op).first);
+    if (!answered)
+      engine_.log().write("tween of \"" + owner->path() + "\": no component answers its completion \"" + op + "\"");
+    engine_.callOnObject(*owner, op);
+  }
   if (fn) fn();
 }
 

@@ -91,6 +91,8 @@ TEST_F(Animation, ATriggerIsConsumedByTheTransitionThatUsesIt) {
   EXPECT_EQ(anim->currentStateName(), "Idle");
   step(60);
   EXPECT_EQ(anim->currentStateName(), "Idle");
+  // Idle's event at 0 s has been due twice; that nothing answers it is said once.
+  EXPECT_EQ(e.log().count("no component answers the animation event \"Breathe\" of state \"Idle\""), 1);
 
   anim->setTrigger("Hit");
   anim->resetTrigger("Hit");

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/tween/AuthoredTween.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -222,6 +224,8 @@ TEST_F(Tweens, KillingAndDestroyingEndTweensSilently) {
   tw().moveX(*box, 5, 1).onComplete("Done").kill(true);
   EXPECT_EQ(box->transform().position().x, 5.0f);
   EXPECT_EQ(finisher->done, 1);
+  tw().moveX(*box, 6, 1).onComplete("Dnoe").kill(true);
+  EXPECT_TRUE(e.log().contains("tween of \"Box\": no component answers its completion \"Dnoe\""));
 
   engine::Vec2 value;
   tw().tweenVec2(box, "anchoredPosition", [&] { return value; }, [&](engine::Vec2 v) { value = v; }, {1, 1}, 1)
@@ -235,6 +239,36 @@ TEST_F(Tweens, KillingAndDestroyingEndTweensSilently) {
   EXPECT_EQ(value, afterDestroy);
   EXPECT_EQ(callbacks, 0);
   EXPECT_EQ(tw().playingCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AuthoredTween, SceneDataLoopsATweenWhileTheComponentIsOn) {
+  engine::EngineOptions options;
+  options.assetDir = PRANKHOUSE_TEST_FIXTURES "/tween";
+  options.strictScenes = true;
+  engine::Engine e(options);
+  engine::registerTweenTypes(e.types());
+  engine::installTweens(e);
+  engine::SceneReport report;
+  ASSERT_TRUE(e.loadSceneNow("Spinners", report)) << report.text();
+  engine::SceneObject* fan = e.find("Fan");
+  engine::SceneObject* pickup = e.find("Pickup");
+  for (int i = 0; i < 150; ++i) e.frame(1.0f / 60.0f);  // 2.5 s: one whole turn and a quarter
+  EXPECT_NEAR(fan->transform().eulerAngles().y, 10 + 90, 0.5f);
+  EXPECT_NEAR(pickup->transform().position().y, 1.25f, 0.01f);  // halfway up again, on its third run
+
+  fan->getComponent<engine::AuthoredTween>()->setEnabled(false);
+  float stoppedAt = fan->transform().eulerAngles().y;
+  for (int i = 0; i < 30; ++i) e.frame(1.0f / 60.0f);
+  EXPECT_EQ(fan->transform().eulerAngles().y, stoppedAt);
+
+  engine::SceneReport bad;
+  EXPECT_FALSE(e.loadSceneNow("BadSpinner", bad));
+  EXPECT_NE(bad.text().find("scenes/BadSpinner.json: /objects/0/components/0/loopMode"), std::string::npos)
+      << bad.text();
 }
 
 }  // namespace
