@@ -9,6 +9,7 @@ packages=(
   libbullet-dev librecast-dev libopenal-dev
   nlohmann-json3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libtinyobjloader-dev libgl1-mesa-dri
   fonts-dejavu-core xvfb xauth
 )
 

@@ -1,0 +1,659 @@
+#include "engine/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Render.h"
+
+namespace engine {
+
+// ---- Shaders ----------------------------------------------------------------------------------
+// One source for desktop GL 3.3 core and GLES 3.00: the version line (and the default precision
+// that GLES needs) is put in front at load time. No desktop-only features below it.
+namespace {
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vShadow;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(uNormalMatrix) * aNormal;
+  vUv = aUv;
+  vShadow = uLightViewProjection * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vShadow;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform vec3 uEmissive;
+uniform sampler2D uTexture;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uTowardSun;
+uniform vec3 uSun;
+uniform int uShadowed;
+uniform highp sampler2DShadow uShadowMap;
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[8];
+uniform vec3 uPointColor[8];
+
+float sunShadow(vec3 normal) {
+  if (uShadowed == 0) return 1.0;
+  vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float slope = 1.0 - clamp(dot(normal, uTowardSun), 0.0, 1.0);
+  p.z -= 0.0015 + 0.004 * slope;
+  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+  float lit = 0.0;
+  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
+  lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
+  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
+  lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
+  return lit * 0.25;
+}
+
+void main() {
+  vec3 n = normalize(vNormal);
+  vec4 base = uColor * texture(uTexture, vUv);
+  vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  light += uSun * max(dot(n, uTowardSun), 0.0) * sunShadow(n);
+  for (int i = 0; i < 8; ++i) {
+    if (i >= uPointCount) break;
+    vec3 toLight = uPointPositionRange[i].xyz - vWorld;
+    float d = length(toLight);
+    float fade = clamp(1.0 - d / uPointPositionRange[i].w, 0.0, 1.0);
+    light += uPointColor[i] * (fade * fade * max(dot(n, toLight / max(d, 0.0001)), 0.0));
+  }
+  fragColor = vec4(base.rgb * light + uEmissive, base.a);
+}
+)";
+
+const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* kShadowFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+const char* k2DVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* k2DFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+constexpr int kShadowMapSize = 1024;
+
+GLuint compile(GLenum kind, const char* body, bool gles, std::string& error) {
+  std::string source = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+  source += body;
+  GLuint s = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(s, 1, &text, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    error = std::string(kind == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+GLuint link(const char* vertex, const char* fragment, bool gles, std::string& error) {
+  GLuint v = compile(GL_VERTEX_SHADER, vertex, gles, error);
+  if (!v) return 0;
+  GLuint f = compile(GL_FRAGMENT_SHADER, fragment, gles, error);
+  if (!f) {
+    glDeleteShader(v);
+    return 0;
+  }
+  GLuint p = glCreateProgram();
+  glAttachShader(p, v);
+  glAttachShader(p, f);
+  glLinkProgram(p);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetProgramInfoLog(p, sizeof log, nullptr, log);
+    error = std::string("shader link: ") + log;
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
+// Uniform locations of the mesh program.
+struct MeshUniforms {
+  GLint model, normalMatrix, viewProjection, lightViewProjection, color, emissive, texture, sky, ground, towardSun,
+      sun, shadowed, shadowMap, pointCount, pointPositionRange, pointColor;
+};
+
+Mat4 ortho(float halfWidth, float halfHeight, float nearPlane, float farPlane) {
+  Mat4 r;
+  r.at(0, 0) = 1 / halfWidth;
+  r.at(1, 1) = 1 / halfHeight;
+  r.at(2, 2) = 2 / (farPlane - nearPlane);
+  r.at(2, 3) = -(farPlane + nearPlane) / (farPlane - nearPlane);
+  return r;
+}
+
+}  // namespace
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ebo = 0;
+  GLsizei indexCount = 0;
+  Vec3 boundsCenter;
+  float boundsRadius = 0;
+};
+
+struct GlRenderer::Impl {
+  Engine& engine;
+  GLuint meshProgram = 0, shadowProgram = 0, program2D = 0;
+  MeshUniforms mu{};
+  GLint shadowModel = -1, shadowLightViewProjection = -1, projection2D = -1;
+  GLuint white = 0;
+  // Frame target.
+  GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
+  int width = 0, height = 0;
+  bool frameDrawn = false;
+  // Shadow map.
+  GLuint shadowFbo = 0, shadowTexture = 0;
+  Mat4 lightViewProjection;
+  bool shadowReady = false;
+  // 2D.
+  GLuint vao2D = 0, vbo2D = 0;
+  // Assets by name; a null entry remembers a file that failed (reported once).
+  std::unordered_map<std::string, std::unique_ptr<GpuMesh>> meshes;
+  std::unordered_map<std::string, GLuint> fileTextures;
+
+  explicit Impl(Engine& e) : engine(e) {}
+
+  const GpuMesh* mesh(const std::string& name);
+  GLuint fileTexture(const std::string& name);
+  void useTexture(GLuint unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
+  }
+};
+
+GlRenderer::GlRenderer(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+
+GlRenderer::~GlRenderer() {
+  Impl& m = *impl_;
+  for (auto& [name, mesh] : m.meshes)
+    if (mesh) {
+      glDeleteVertexArrays(1, &mesh->vao);
+      glDeleteBuffers(1, &mesh->vbo);
+      glDeleteBuffers(1, &mesh->ebo);
+    }
+  for (auto& [name, t] : m.fileTextures)
+    if (t) glDeleteTextures(1, &t);
+  glDeleteTextures(1, &m.white);
+  glDeleteTextures(1, &m.shadowTexture);
+  glDeleteFramebuffers(1, &m.shadowFbo);
+  glDeleteFramebuffers(1, &m.fbo);
+  glDeleteRenderbuffers(1, &m.colorBuffer);
+  glDeleteRenderbuffers(1, &m.depthBuffer);
+  glDeleteVertexArrays(1, &m.vao2D);
+  glDeleteBuffers(1, &m.vbo2D);
+  glDeleteProgram(m.meshProgram);
+  glDeleteProgram(m.shadowProgram);
+  glDeleteProgram(m.program2D);
+}
+
+bool GlRenderer::init(bool gles, std::string& error) {
+  Impl& m = *impl_;
+  m.meshProgram = link(kMeshVertex, kMeshFragment, gles, error);
+  m.shadowProgram = m.meshProgram ? link(kShadowVertex, kShadowFragment, gles, error) : 0;
+  m.program2D = m.shadowProgram ? link(k2DVertex, k2DFragment, gles, error) : 0;
+  if (!m.program2D) return false;
+
+  GLuint p = m.meshProgram;
+  auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
+  m.mu = {u("uModel"), u("uNormalMatrix"), u("uViewProjection"), u("uLightViewProjection"), u("uColor"),
+          u("uEmissive"), u("uTexture"), u("uSky"), u("uGround"), u("uTowardSun"), u("uSun"), u("uShadowed"),
+          u("uShadowMap"), u("uPointCount"), u("uPointPositionRange"), u("uPointColor")};
+  glUseProgram(p);
+  glUniform1i(m.mu.texture, 0);
+  glUniform1i(m.mu.shadowMap, 1);
+  m.shadowModel = glGetUniformLocation(m.shadowProgram, "uModel");
+  m.shadowLightViewProjection = glGetUniformLocation(m.shadowProgram, "uLightViewProjection");
+  m.projection2D = glGetUniformLocation(m.program2D, "uProjection");
+  glUseProgram(m.program2D);
+  glUniform1i(glGetUniformLocation(m.program2D, "uTexture"), 0);
+
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  m.white = create(1, 1, white).id;
+
+  glGenTextures(1, &m.shadowTexture);
+  glBindTexture(GL_TEXTURE_2D, m.shadowTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &m.shadowFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m.shadowTexture, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    error = "the shadow map target is not supported";
+    return false;
+  }
+
+  glGenVertexArrays(1, &m.vao2D);
+  glGenBuffers(1, &m.vbo2D);
+  glBindVertexArray(m.vao2D);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo2D);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
+}
+
+// ---- Assets -----------------------------------------------------------------------------------
+
+const GpuMesh* GlRenderer::Impl::mesh(const std::string& name) {
+  auto it = meshes.find(name);
+  if (it != meshes.end()) return it->second.get();
+  MeshData data;
+  if (isBuiltinMesh(name)) {
+    data = makeBuiltinMesh(name);
+  } else {
+    std::string error, why = checkAssetFile(engine.assetDir(), "models", name);
+    if (!why.empty() || !loadObjMesh(engine.assetDir() + "/models/" + name, data, error)) {
+      engine.log().write("render: mesh '" + name + "': " + (why.empty() ? error : why));
+      meshes[name] = nullptr;
+      return nullptr;
+    }
+  }
+  auto g = std::make_unique<GpuMesh>();
+  glGenVertexArrays(1, &g->vao);
+  glGenBuffers(1, &g->vbo);
+  glGenBuffers(1, &g->ebo);
+  glBindVertexArray(g->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g->vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+               data.vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  glBindVertexArray(0);
+  g->indexCount = static_cast<GLsizei>(data.indices.size());
+  g->boundsCenter = data.boundsCenter;
+  g->boundsRadius = data.boundsRadius;
+  return (meshes[name] = std::move(g)).get();
+}
+
+GLuint GlRenderer::Impl::fileTexture(const std::string& name) {
+  auto it = fileTextures.find(name);
+  if (it != fileTextures.end()) return it->second;
+  GLuint id = 0;
+  std::string why = checkAssetFile(engine.assetDir(), "textures", name);
+  int w = 0, h = 0, channels = 0;
+  std::string path = engine.assetDir() + "/textures/" + name;
+  stbi_uc* pixels = why.empty() ? stbi_load(path.c_str(), &w, &h, &channels, 4) : nullptr;
+  if (pixels) {
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    stbi_image_free(pixels);
+  } else {
+    engine.log().write("render: texture '" + path + "': " + (why.empty() ? stbi_failure_reason() : why));
+  }
+  fileTextures[name] = id;
+  return id;
+}
+
+void GlRenderer::forgetSceneAssets() {
+  // Built-in meshes stay; files may have changed between scenes, failures are reported afresh.
+  for (auto it = impl_->fileTextures.begin(); it != impl_->fileTextures.end();) {
+    if (it->second) glDeleteTextures(1, &it->second);
+    it = impl_->fileTextures.erase(it);
+  }
+  for (auto it = impl_->meshes.begin(); it != impl_->meshes.end();) {
+    if (isBuiltinMesh(it->first)) {
+      ++it;
+      continue;
+    }
+    if (it->second) {
+      glDeleteVertexArrays(1, &it->second->vao);
+      glDeleteBuffers(1, &it->second->vbo);
+      glDeleteBuffers(1, &it->second->ebo);
+    }
+    it = impl_->meshes.erase(it);
+  }
+}
+
+TextureHandle GlRenderer::create(int width, int height, const std::uint8_t* rgba) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return {id, width, height};
+}
+
+void GlRenderer::update(TextureHandle t, const std::uint8_t* rgba) {
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void GlRenderer::destroy(TextureHandle t) { glDeleteTextures(1, &t.id); }
+
+// ---- Frame ------------------------------------------------------------------------------------
+
+void GlRenderer::beginFrame(int width, int height) {
+  Impl& m = *impl_;
+  if (width != m.width || height != m.height || !m.fbo) {
+    if (!m.fbo) {
+      glGenFramebuffers(1, &m.fbo);
+      glGenRenderbuffers(1, &m.colorBuffer);
+      glGenRenderbuffers(1, &m.depthBuffer);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, m.colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, m.depthBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m.colorBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m.depthBuffer);
+    m.width = width;
+    m.height = height;
+    m.frameDrawn = false;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  m.shadowReady = false;
+}
+
+void GlRenderer::prepare(std::vector<DrawItem>& items) {
+  std::size_t kept = 0;
+  for (DrawItem& item : items) {
+    item.mesh = impl_->mesh(item.renderer->mesh.name);
+    if (!item.mesh) continue;
+    item.center = item.model.transformPoint(item.mesh->boundsCenter);
+    Vec3 axes[3] = {item.model.transformDirection(Vec3::right()), item.model.transformDirection(Vec3::up()),
+                    item.model.transformDirection(Vec3::forward())};
+    item.radius = item.mesh->boundsRadius * std::max({axes[0].length(), axes[1].length(), axes[2].length()});
+    items[kept++] = item;
+  }
+  items.resize(kept);
+}
+
+void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLights& lights, RenderStats& stats) {
+  Impl& m = *impl_;
+  if (!lights.hasSun || !lights.shadows || items.empty()) return;
+  // Fit an orthographic view from the sun around every caster's bounding sphere.
+  Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+  for (const DrawItem& item : items)
+    for (int i = 0; i < 3; ++i) {
+      lo[i] = std::min(lo[i], item.center[i] - item.radius);
+      hi[i] = std::max(hi[i], item.center[i] + item.radius);
+    }
+  Vec3 center = (lo + hi) * 0.5f;
+  float radius = std::max(0.5f, (hi - lo).length() * 0.5f);
+  Quat facing = Quat::lookRotation(-lights.towardSun, std::fabs(lights.towardSun.y) > 0.99f ? Vec3::forward() : Vec3::up());
+  Mat4 view = Mat4::view(center + lights.towardSun * (radius * 2), facing);
+  m.lightViewProjection = ortho(radius, radius, radius, radius * 3) * view;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFbo);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_CULL_FACE);  // thin one-sided walls still cast
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  glUseProgram(m.shadowProgram);
+  glUniformMatrix4fv(m.shadowLightViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
+  for (const DrawItem& item : items) {
+    if (!item.renderer->castShadows) continue;
+    glUniformMatrix4fv(m.shadowModel, 1, GL_FALSE, item.model.m);
+    glBindVertexArray(item.mesh->vao);
+    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  m.shadowReady = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+}
+
+void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& items, const SceneLights& lights,
+                            RenderStats& stats) {
+  Impl& m = *impl_;
+  Rect vp = viewportPixels(camera.rect, {static_cast<float>(m.width), static_cast<float>(m.height)});
+  if (vp.width < 1 || vp.height < 1) return;
+  ++stats.cameras;
+  auto x = static_cast<GLint>(vp.x), y = static_cast<GLint>(vp.y);
+  auto w = static_cast<GLsizei>(vp.width), h = static_cast<GLsizei>(vp.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  if (camera.clearFlags == CameraClearFlags::SolidColor) {
+    const Color& c = camera.backgroundColor;
+    glClearColor(c.r, c.g, c.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else if (camera.clearFlags == CameraClearFlags::DepthOnly) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+
+  CameraView cv = camera.view();
+  float aspect = vp.width / vp.height;
+  Mat4 view = Mat4::view(cv.position, cv.rotation);
+  Mat4 viewProjection = Mat4::perspective(cv.fieldOfView, aspect, cv.nearPlane, cv.farPlane) * view;
+  float ty = std::tan(cv.fieldOfView * mathf::deg2rad * 0.5f), tx = ty * aspect;
+  float sx = 1 / std::sqrt(1 + tx * tx), sy = 1 / std::sqrt(1 + ty * ty);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
+  glDisable(GL_BLEND);
+  glUseProgram(m.meshProgram);
+  const MeshUniforms& u = m.mu;
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m);
+  glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
+  glUniform3f(u.sky, lights.sky.r, lights.sky.g, lights.sky.b);
+  glUniform3f(u.ground, lights.ground.r, lights.ground.g, lights.ground.b);
+  glUniform3f(u.towardSun, lights.towardSun.x, lights.towardSun.y, lights.towardSun.z);
+  glUniform3f(u.sun, lights.sun.r, lights.sun.g, lights.sun.b);
+  glUniform1i(u.shadowed, m.shadowReady ? 1 : 0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, m.shadowTexture);
+
+  // The point lights nearest the camera.
+  std::vector<const SceneLights::Point*> points;
+  for (const auto& p : lights.points) points.push_back(&p);
+  std::sort(points.begin(), points.end(), [&](auto* a, auto* b) {
+    return (a->position - cv.position).sqrLength() - a->range * a->range <
+           (b->position - cv.position).sqrLength() - b->range * b->range;
+  });
+  int count = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
+  float positionRange[4 * kMaxPointLights] = {}, colors[3 * kMaxPointLights] = {};
+  for (int i = 0; i < count; ++i) {
+    const auto& p = *points[static_cast<std::size_t>(i)];
+    positionRange[4 * i] = p.position.x;
+    positionRange[4 * i + 1] = p.position.y;
+    positionRange[4 * i + 2] = p.position.z;
+    positionRange[4 * i + 3] = std::max(p.range, 0.001f);
+    colors[3 * i] = p.color.r;
+    colors[3 * i + 1] = p.color.g;
+    colors[3 * i + 2] = p.color.b;
+  }
+  glUniform1i(u.pointCount, count);
+  glUniform4fv(u.pointPositionRange, kMaxPointLights, positionRange);
+  glUniform3fv(u.pointColor, kMaxPointLights, colors);
+
+  for (const DrawItem& item : items) {
+    if (!camera.seesLayer(item.layer)) continue;
+    Vec3 c = view.transformPoint(item.center);
+    float r = item.radius;
+    if (c.z + r < cv.nearPlane || c.z - r > cv.farPlane || (c.x - tx * c.z) * sx > r || (-c.x - tx * c.z) * sx > r ||
+        (c.y - ty * c.z) * sy > r || (-c.y - ty * c.z) * sy > r) {
+      ++stats.culled;
+      continue;
+    }
+    const Material& mat = item.renderer->material;
+    GLuint texture = item.renderer->runtimeTexture().id;
+    if (!texture && mat.texture) texture = m.fileTexture(mat.texture.name);
+    m.useTexture(0, texture);
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
+    glUniformMatrix4fv(u.normalMatrix, 1, GL_FALSE, item.normalMatrix.m);
+    glUniform4f(u.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
+    glUniform3f(u.emissive, mat.emissive.r, mat.emissive.g, mat.emissive.b);
+    glBindVertexArray(item.mesh->vao);
+    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+  }
+  glBindVertexArray(0);
+  glDisable(GL_SCISSOR_TEST);
+  m.frameDrawn = true;
+}
+
+void GlRenderer::draw2D(const Draw2DQueue& queue, RenderStats& stats) {
+  Impl& m = *impl_;
+  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+  m.frameDrawn = true;
+  if (queue.batches().empty()) return;
+  glViewport(0, 0, m.width, m.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(m.program2D);
+  // The queue's pixels are the screen's; the target may differ (high-density displays).
+  Vec2 screen = queue.screenSize();
+  Mat4 projection = Mat4::pixelOrtho(screen.x, screen.y);
+  glUniformMatrix4fv(m.projection2D, 1, GL_FALSE, projection.m);
+  glBindVertexArray(m.vao2D);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo2D);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(queue.vertices().size() * sizeof(Vertex2D)),
+               queue.vertices().data(), GL_STREAM_DRAW);
+  float sx = static_cast<float>(m.width) / screen.x, sy = static_cast<float>(m.height) / screen.y;
+  for (const Draw2DQueue::Batch& b : queue.batches()) {
+    if (b.clipped) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(std::floor(b.clip.x * sx)),
+                static_cast<GLint>(std::floor(static_cast<float>(m.height) - (b.clip.y + b.clip.height) * sy)),
+                static_cast<GLsizei>(std::ceil(b.clip.width * sx)), static_cast<GLsizei>(std::ceil(b.clip.height * sy)));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    m.useTexture(0, b.texture.id);
+    glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    stats.triangles2D += b.count / 3;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void GlRenderer::blitToWindow() {
+  Impl& m = *impl_;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, m.width, m.height, 0, 0, m.width, m.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+}
+
+bool GlRenderer::readFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+  Impl& m = *impl_;
+  if (!m.frameDrawn) return false;
+  width = m.width;
+  height = m.height;
+  rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.fbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  // GL's rows run bottom first; images run top first.
+  std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
+                     rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                     rgba.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+  return true;
+}
+
+}  // namespace engine

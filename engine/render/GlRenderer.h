@@ -1,0 +1,80 @@
+// The GL side of the renderer (private to engine/render): shaders, meshes and textures on the
+// GPU, the shadow map, the frame's colour target, the 3D and 2D passes. Needs a current GL 3.3
+// core (or GLES 3.0) context.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Draw2DQueue.h"
+#include "engine/render/RenderMath.h"
+
+namespace engine {
+
+class Camera;
+class Engine;
+class MeshRenderer;
+struct RenderStats;
+struct GpuMesh;
+
+struct DrawItem {
+  const MeshRenderer* renderer;
+  const GpuMesh* mesh = nullptr;  // set by prepare
+  Mat4 model;
+  Mat4 normalMatrix;  // rotation and inverse scale, for normals
+  int layer;
+  Vec3 center;        // world bounding sphere
+  float radius;
+};
+
+struct SceneLights {
+  Color sky{0.55f, 0.58f, 0.65f, 1};
+  Color ground{0.3f, 0.27f, 0.24f, 1};
+  bool hasSun = false;
+  Vec3 towardSun{0, 1, 0};
+  Color sun = Color::black();  // colour times intensity
+  bool shadows = false;
+  struct Point {
+    Vec3 position;
+    float range;
+    Color color;  // times intensity
+  };
+  std::vector<Point> points;
+};
+
+class GlRenderer : public TextureStore {
+ public:
+  static constexpr int kMaxPointLights = 8;
+
+  explicit GlRenderer(Engine& engine);
+  ~GlRenderer() override;
+
+  // Compiles the shaders; false with a message when the context cannot run them.
+  bool init(bool gles, std::string& error);
+  // Prepares the frame's colour target at the drawable size.
+  void beginFrame(int width, int height);
+  // Resolves meshes and bounds of the renderers; items that cannot be drawn are left out.
+  void prepare(std::vector<DrawItem>& items);
+  void shadowPass(const std::vector<DrawItem>& items, const SceneLights& lights, RenderStats& stats);
+  void drawCamera(const Camera& camera, const std::vector<DrawItem>& items, const SceneLights& lights,
+                  RenderStats& stats);
+  void draw2D(const Draw2DQueue& queue, RenderStats& stats);
+  // Copies the frame to the window's back buffer.
+  void blitToWindow();
+  // The last frame's pixels, RGBA rows top first.
+  bool readFrame(std::vector<std::uint8_t>& rgba, int& width, int& height);
+  void forgetSceneAssets();
+
+  TextureHandle create(int width, int height, const std::uint8_t* rgba) override;
+  void update(TextureHandle texture, const std::uint8_t* rgba) override;
+  void destroy(TextureHandle texture) override;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

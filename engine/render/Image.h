@@ -1,0 +1,24 @@
+// RGBA8 images in memory, rows top first, read from and written to files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+
+  Color pixel(int x, int y) const;  // 0..1 per channel; (0, 0) is the top-left corner
+};
+
+// PNG, JPEG, BMP, TGA...; false with a message naming the file on failure.
+bool loadImage(const std::string& path, Image& out, std::string& error);
+bool savePng(const std::string& path, const Image& image, std::string& error);
+
+}  // namespace engine

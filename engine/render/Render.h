@@ -1,0 +1,75 @@
+// The renderer: the window, the GL context and the frame's drawing (3D cameras by depth, then the
+// 2D layer in call order), or a headless stand-in that keeps the same services without a window.
+//
+// Each frame: frameBegin pumps the window's events (close quits the engine, F11 or Alt+Enter
+// toggles full screen, focus changes raise onFocusChanged, input events go to the input module)
+// and clears the 2D layer; render draws the cameras, then the 2D layer, presents the frame and
+// waits out the rest of the frame-rate cap.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/render/Draw2D.h"
+
+namespace engine {
+
+struct RenderOptions {
+  bool headless = false;  // no window and no GL; a fixed 1280x720 screen
+  int width = 1280;
+  int height = 720;
+  std::string title = "prankhouse";
+  bool vsync = true;
+};
+
+struct RenderStats {
+  int cameras = 0;       // cameras drawn
+  int drawCalls = 0;     // 3D meshes drawn, shadow pass included
+  int culled = 0;        // meshes outside a camera's view
+  int triangles2D = 0;   // 2D triangles drawn
+};
+
+class RenderSystem : public EngineSystem {
+ public:
+  RenderSystem(Engine& engine, const RenderOptions& options);
+  ~RenderSystem() override;
+
+  // False when a window was asked for but could not be opened (windowError says why); the system
+  // then runs headless.
+  bool hasWindow() const;
+  const std::string& windowError() const;
+  Vec2 screenSize() const;
+  Draw2D& draw2D();
+
+  // Frames per second the render pass waits for (0: as fast as possible). Vsync may slow it more.
+  void setTargetFrameRate(int framesPerSecond);
+  int targetFrameRate() const;
+  void setVsync(bool on);
+  void setFullscreen(bool on);
+  bool fullscreen() const;
+  bool hasFocus() const;
+  // Raised when the window loses or regains the keyboard focus (hasFocus() tells which).
+  Event onFocusChanged;
+
+  // Writes the last frame drawn as a PNG file (rows top first). False, with a log line naming the
+  // file, when there is no frame yet or the file cannot be written.
+  bool saveScreenshot(const std::string& path);
+  const RenderStats& lastFrameStats() const;
+
+  void frameBegin() override;
+  void render() override;
+  void sceneUnloaded() override;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+void registerRenderTypes(TypeRegistry& registry);
+// Adds the render system and offers its Draw2D service.
+RenderSystem& installRenderer(Engine& engine, const RenderOptions& options = {});
+
+}  // namespace engine

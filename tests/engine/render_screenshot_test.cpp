@@ -1,0 +1,92 @@
+// Renders the demo room in a real window (under Xvfb in ctest) and checks the saved pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Render.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace {
+
+using engine::Image;
+
+std::string shotPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("prankhouse_" + name + ".png")).string();
+}
+
+engine::EngineOptions options() {
+  engine::EngineOptions o;
+  o.assetDir = PRANKHOUSE_TEST_FIXTURES "/render";
+  o.strictScenes = true;
+  return o;
+}
+
+struct RenderScreenshot : ::testing::Test {
+  engine::Engine e{options()};
+  engine::RenderSystem* render = nullptr;
+
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
+    engine::registerRenderTypes(e.types());
+    render = &engine::installRenderer(e, {.width = 1280, .height = 720, .vsync = false});
+    if (!render->hasWindow()) GTEST_SKIP() << "no GL window: " << render->windowError();
+    render->setTargetFrameRate(0);
+    engine::SceneReport report;
+    ASSERT_TRUE(e.loadSceneNow("Demo", report)) << report.text();
+  }
+
+  Image shoot(const std::string& name) {
+    e.frame(1 / 60.f);
+    std::string path = shotPath(name);
+    EXPECT_TRUE(render->saveScreenshot(path));
+    Image image;
+    std::string error;
+    EXPECT_TRUE(engine::loadImage(path, image, error)) << error;
+    return image;
+  }
+};
+
+// Mean absolute difference per channel of two images over a pixel rectangle (top-left origin).
+double difference(const Image& a, const Image& b, int x0, int y0, int x1, int y1) {
+  double sum = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      engine::Color p = a.pixel(x, y), q = b.pixel(x, y);
+      sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    }
+  return sum / (3.0 * (x1 - x0) * (y1 - y0));
+}
+
+TEST_F(RenderScreenshot, DemoRoomIsLitAndThePictureInPictureShowsItsOwnView) {
+  Image both = shoot("demo");
+  ASSERT_EQ(both.width, 1280);
+  ASSERT_EQ(both.height, 720);
+
+  std::set<int> colours;
+  for (int y = 0; y < both.height; y += 4)
+    for (int x = 0; x < both.width; x += 4) {
+      engine::Color c = both.pixel(x, y);
+      colours.insert(int(c.r * 15) << 8 | int(c.g * 15) << 4 | int(c.b * 15));
+    }
+  EXPECT_GT(colours.size(), 40u) << "the frame looks flat or blank";
+
+  engine::SceneObject* overhead = e.find("Overhead Camera");
+  ASSERT_TRUE(overhead);
+  overhead->setActive(false);
+  Image mainOnly = shoot("demo_main_only");
+
+  // The overhead view covers rect [0.72, 0.68, 0.26, 0.3] (origin bottom-left).
+  engine::Rect pip = engine::viewportPixels(overhead->getComponent<engine::Camera>()->rect, {1280, 720});
+  int x0 = int(pip.x), x1 = int(pip.x + pip.width);
+  int y0 = 720 - int(pip.y + pip.height), y1 = 720 - int(pip.y);
+  EXPECT_GT(difference(both, mainOnly, x0, y0, x1, y1), 0.05) << "the picture-in-picture area shows the main view";
+  EXPECT_LT(difference(both, mainOnly, 0, 0, x0 - 1, 720), 0.001) << "the overhead view spills out of its rectangle";
+  EXPECT_LT(difference(both, mainOnly, 0, y1 + 1, 1280, 720), 0.001) << "the overhead view spills out of its rectangle";
+}
+
+}  // namespace
