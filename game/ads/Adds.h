@@ -1,0 +1,56 @@
+// The game's one advertising component: the banner, the interstitial shown at the breaks of
+// play and the rewarded video, over the platform's ad service. The first Adds created survives
+// every scene change and is reached through `instance`; a later one removes itself.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class AdService;
+class BannerAd;
+class InterstitialAd;
+class RewardedVideoAd;
+enum class BannerPosition;
+struct AdRequest;
+}  // namespace engine
+
+class Adds : public engine::Component {
+ public:
+  static void describe(engine::TypeBuilder<Adds>& t);
+  static inline engine::Ref<Adds> instance;
+
+  std::shared_ptr<engine::BannerAd> bannerView;
+  std::shared_ptr<engine::InterstitialAd> interstitial;
+  engine::RewardedVideoAd* rewardBasedVideo = nullptr;  // the provider's shared object
+  std::string bannerId, interstitialId, rewardedId;
+
+  void ShowBannerAd();
+  void HideBannerAd();
+  // Shows the interstitial if it has loaded and at once starts loading the next one. One that
+  // failed to load is replaced by a fresh request instead, so a single failure does not end
+  // interstitials for the rest of the run.
+  void ShowInterstitialAd();
+  void RequestBanner(engine::BannerPosition position);
+  void RequestInterstitial();
+  void RequestRewardBasedVideo();
+  void ShowRewardBasedVideo();
+  // A watched rewarded video grants nothing.
+  void HandleRewardBasedVideoRewarded(const std::string& rewardType, double amount);
+  void ShowVideoAd();
+  void initAds();
+
+  // The targeting values every request carries.
+  static engine::AdRequest adRequest();
+  static void resetStatics() { instance.reset(); }
+
+  void awake() override;
+  void onEnable() override;
+  void start() override;
+
+ private:
+  engine::AdService* service() const;
+  bool interstitialFailed_ = false;
+};
