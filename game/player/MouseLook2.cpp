@@ -1,0 +1,35 @@
+#include "game/player/MouseLook2.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+
+void MouseLook2::describe(engine::TypeBuilder<MouseLook2>& t) {
+  t.field("axes", &MouseLook2::axes)
+      .field("sensitivityX", &MouseLook2::sensitivityX)
+      .field("sensitivityY", &MouseLook2::sensitivityY)
+      .field("minimumX", &MouseLook2::minimumX)
+      .field("maximumX", &MouseLook2::maximumX)
+      .field("minimumY", &MouseLook2::minimumY)
+      .field("maximumY", &MouseLook2::maximumY)
+      .field("rotationY", &MouseLook2::rotationY);
+}
+
+void MouseLook2::start() {
+  if (auto* body = getComponent<engine::Rigidbody>()) body->freezeRotation = true;
+}
+
+void MouseLook2::update() {
+  const engine::Input* input = engine().service<engine::Input>();
+  if (!input || !input->pointerHeld() || input->isPointerOverUi()) return;
+  float mouseX = input->getAxis("Mouse X");
+  float mouseY = input->getAxis("Mouse Y");
+  engine::Transform& t = transform();
+  if (axes == RotationAxes::MouseX) {
+    t.rotate({0, mouseX * sensitivityX, 0});
+    return;
+  }
+  rotationY = engine::mathf::clamp(rotationY + mouseY * sensitivityY, minimumY, maximumY);
+  float yaw = t.localEulerAngles().y;
+  if (axes == RotationAxes::MouseXAndY) yaw += mouseX * sensitivityX;
+  t.setLocalEulerAngles({-rotationY, yaw, 0});
+}
