@@ -38,6 +38,15 @@ struct Sweep {
   Vec3 end;
   bool hit = false;
   Vec3 normal{};
+  Vec3 point{};
+};
+
+struct SurfaceRay : btCollisionWorld::ClosestRayResultCallback {
+  const SceneObject& self;
+  SurfaceRay(const SceneObject& s, const btVector3& a, const btVector3& b) : ClosestRayResultCallback(a, b), self(s) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return blocks(bodyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject)), self);
+  }
 };
 
 // Pushes the capsule out of solid colliders it starts inside.
@@ -79,7 +88,20 @@ class MoverSolver {
     world_.query.convexSweepTest(shape_, btTransform(rot, a), btTransform(rot, b), cb, 0);
     if (!cb.hasHit()) return {from + delta};
     float travel = std::fmax(0.0f, cb.m_closestHitFraction * (distance + skin) - skin);
-    return {from + dir * std::fmin(travel, distance), true, fromBt(cb.m_hitNormalWorld).normalized()};
+    return {from + dir * std::fmin(travel, distance), true, fromBt(cb.m_hitNormalWorld).normalized(),
+            fromBt(cb.m_hitPointWorld)};
+  }
+
+  // The normal of the surface under a contact. Touching a ledge's edge gives a slanted contact
+  // normal; the ground just beyond the contact tells a step's flat top from a steep slope.
+  Vec3 surfaceNormal(const Sweep& s, Vec3 center) const {
+    Vec3 out = s.point - center;
+    out.y = 0;
+    Vec3 nudge = out.length() > kTiny ? out.normalized() * 0.01f : Vec3::zero();
+    btVector3 a = toBt(s.point + nudge + Vec3(0, 0.05f, 0)), b = toBt(s.point + nudge - Vec3(0, 0.1f, 0));
+    SurfaceRay ray(self_, a, b);
+    world_.query.rayTest(a, b, ray);
+    return ray.hasHit() ? fromBt(ray.m_hitNormalWorld).normalized() : s.normal;
   }
 
   Vec3 depenetrate(Vec3 center) {
@@ -126,6 +148,7 @@ class MoverSolver {
     Vec3 center;
     bool grounded = false;
     Vec3 groundNormal{0, 1, 0};
+    Vec3 groundPoint{};
   };
 
   Result run(Vec3 start, Vec3 displacement, float stepUp) {
@@ -147,7 +170,8 @@ class MoverSolver {
     if (s.hit && s.normal.y > kTiny) {
       r.center = s.end;
       r.grounded = true;
-      r.groundNormal = s.normal;
+      r.groundNormal = surfaceNormal(s, s.end);
+      r.groundPoint = s.point;
       note(s.normal);
     } else if (s.hit) {
       r.center = s.end;
@@ -175,6 +199,7 @@ unsigned CharacterMover::move(Vec3 displacement) {
   ColliderBody* b = w ? w->impl().find(*this) : nullptr;
   if (!b || !isActiveAndEnabled()) return flags_ = CollisionNone;
   PhysicsWorld::Impl& world = w->impl();
+  world.syncOncePerFrame();
   Transform& t = transform();
   // The capsule starts where the transform says: writing the transform is a teleport.
   ShapeDesc wanted = shape();
@@ -192,8 +217,12 @@ unsigned CharacterMover::move(Vec3 displacement) {
   bool horizontalMove = displacement.x * displacement.x + displacement.z * displacement.z > kTiny * kTiny;
   float stepUp = grounded_ && horizontalMove ? stepOffset + skinWidth : 0.0f;
   auto result = solver.run(start, displacement, stepUp);
-  if (stepUp > 0 && !(result.grounded && solver.walkable(result.groundNormal))) {
-    // The step led onto steep ground or over an edge: walk as if there were no step to climb.
+  float startFeet = start.y - b->scaled.halfLength - b->scaled.radius;
+  bool stepTaken = result.grounded && solver.walkable(result.groundNormal) &&
+                   result.groundPoint.y - startFeet <= stepOffset + skinWidth + std::fmax(0.0f, displacement.y);
+  if (stepUp > 0 && !stepTaken) {
+    // The step led onto steep ground, onto a ledge too high (resting on its edge) or over an
+    // edge: walk as if there were no step to climb.
     MoverSolver flat(world, *this, *b);
     result = flat.run(start, displacement, 0);
     solver.flags = flat.flags;

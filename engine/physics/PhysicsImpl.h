@@ -102,6 +102,10 @@ struct PhysicsWorld::Impl {
   void place(ColliderBody& b);  // pose from the transform, AABBs updated
   void updateDynamicsMembership(ColliderBody& b);
   void syncAll();
+  // Queries and movers see the frame's poses at least once per frame (see Physics.h).
+  void syncOncePerFrame() {
+    if (syncedFrame != engine.time().frameCount) syncAll();
+  }
   void refreshMoving();
   void rebuildCompound(BodyState& s);
   void stepBodies(float step);

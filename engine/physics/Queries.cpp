@@ -63,14 +63,10 @@ RaycastHit toHit(const btCollisionObject* o, const btVector3& point, const btVec
 
 }  // namespace
 
-// Queries see a frame's poses once per frame at least (see Physics.h).
-static void syncForQuery(PhysicsWorld::Impl& w) {
-  if (w.syncedFrame != w.engine.time().frameCount) w.syncAll();
-}
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask) {
   Impl& w = *impl_;
-  syncForQuery(w);
+  w.syncOncePerFrame();
   float len = direction.length();
   if (len < 1e-8f || !(maxDistance > 0)) return std::nullopt;
   Vec3 dir = direction / len;
@@ -84,7 +80,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask) {
   Impl& w = *impl_;
-  syncForQuery(w);
+  w.syncOncePerFrame();
   std::vector<RaycastHit> hits;
   float len = direction.length();
   if (len < 1e-8f || !(maxDistance > 0)) return hits;
@@ -107,7 +103,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
 
 static std::vector<Collider*> overlapWith(PhysicsWorld::Impl& w, btCollisionShape& shape, const btTransform& pose,
                                           unsigned layerMask) {
-  syncForQuery(w);
+  w.syncOncePerFrame();
   btCollisionObject probe;
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(pose);
