@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -437,7 +438,7 @@ TweenHandle& TweenHandle::ease(Ease e) {
 }
 TweenHandle& TweenHandle::loops(int count, LoopMode mode) {
   if (Tween* t = get()) {
-    t->loops = count < 0 ? -1 : count;
+    t->loops = count < 0 ? -1 : std::max(count, 1);  // 0 runs would be no tween at all: play once
     t->loopMode = mode;
   }
   return *this;

@@ -55,7 +55,7 @@ class TweenHandle {
   TweenHandle() = default;
 
   TweenHandle& ease(Ease e);
-  // count: how many times it plays (1 = once; -1 = forever). Yoyo plays every second run backwards.
+  // count: how many times it plays (1 = once, also for 0; -1 = forever). Yoyo plays every second run backwards.
   TweenHandle& loops(int count, LoopMode mode = LoopMode::Restart);
   TweenHandle& delay(float seconds);
   TweenHandle& unscaled(bool value = true);
