@@ -1,0 +1,49 @@
+#include "game/enemy/EnemyTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/enemy/AlertComponent.h"
+#include "game/enemy/AngryAnimation.h"
+#include "game/enemy/AnimEvents.h"
+#include "game/enemy/DadAnimEvents.h"
+#include "game/enemy/EnemyAnimationController.h"
+#include "game/enemy/MomAnimEvents.h"
+#include "game/enemy/NeighbourController.h"
+#include "game/enemy/RandomPointsOnNavMesh.h"
+#include "game/enemy/RootMotionOn.h"
+#include "game/enemy/VandalizeRun.h"
+#include "game/enemy/WayPoint.h"
+#include "game/enemy/WayPointMovement.h"
+
+void registerEnemyTypes(engine::TypeRegistry& registry) {
+  registry.addEnum<Enemy_States>({
+      {"IDLE", 0}, {"Walk", 1}, {"Run", 2}, {"Work", 3}, {"Attack", 4}, {"Sit", 5},
+      {"InstrcutionTokid", 6}, {"GetThingsFromFridge", 7}, {"PinReaction", 8}, {"GetInCar", 9},
+      {"Sleep", 10}, {"RunningUp", 11}, {"RunningDown", 12}, {"ShoutInFear", 13},
+      {"ShoutBeforeLeave", 14}, {"WalkingUp", 15}, {"WalkingDown", 16}, {"StormAround", 17},
+      {"BreakingThings", 18}, {"DishWashing", 19}, {"AnimalTrap", 20}, {"PutKeyUnderMat", 21},
+      {"DozingInChair", 22}, {"FingerTrapped", 23}, {"PickingChocolate", 24}, {"Cooking", 25},
+      {"Dusting", 26}, {"Crying", 27}, {"VampireSlip", 28}, {"ThornReaction", 29},
+      {"BurnReaction", 30}, {"StandingReaction", 31}, {"Screaming", 32}, {"LevelEndYelling", 33},
+  });
+  registry.addEnum<Enemy_States_Detection>({{"detect", 0}, {"notDetect", 1}});
+
+  registry.add<WayPoint>("WayPoint");
+  registry.add<WayPointMovement>("WayPointMovement");
+  registry.add<RandomPointsOnNavMesh>("RandomPointsOnNavMesh");
+  registry.add<EnemyAnimationController>("EnemyAnimationController");
+  registry.add<AnimEvents>("AnimEvents");
+  registry.add<MomAnimEvents>("MomAnimEvents");
+  registry.add<DadAnimEvents>("DadAnimEvents");
+  registry.add<RootMotionOn>("RootMotionOn");
+  registry.add<NeighbourController>("NeighbourController");
+  registry.add<AlertComponent>("AlertComponent");
+  registry.add<AngryAnimation>("AngryAnimation");
+  registry.add<VandalizeRun>("VandalizeRun");
+}
+
+void resetEnemyStatics() {
+  WayPointMovement::resetStatics();
+  NeighbourController::resetStatics();
+  AngryAnimation::resetStatics();
+  VandalizeRun::resetStatics();
+}
