@@ -231,10 +231,8 @@ void Animator::applyPose(const Pose& pose) {
 // ---------------------------------------------------------------------------------------------
 // The frame
 
-void Animator::awake() {
-  bindIfChanged();
-  bindBones();
-}
+// Bones are looked up at the first update, so that a model built after the Animator is found.
+void Animator::awake() { bindIfChanged(); }
 
 void Animator::update() {
   bindIfChanged();
