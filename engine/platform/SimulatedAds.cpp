@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/render/Draw2D.h"
 
 namespace engine {
@@ -251,6 +252,11 @@ void drawCross(Draw2D& d, Rect r, Color colour) {
 }  // namespace
 
 void SimulatedAds::gui() {
+  // Presses of this frame (the input system has run by now) go to the overlay first.
+  if (Input* input = engine_.service<Input>(); input && overlay_ != Overlay::None)
+    for (const PointerState& p : input->pointers())
+      if (p.pressed) pointerPressed(p.position);
+
   Draw2D* d = engine_.service<Draw2D>();
   if (!d) return;
   Vec2 screen = d->screenSize();

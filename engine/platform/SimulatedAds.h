@@ -2,7 +2,8 @@
 // at the top or bottom of the screen; an interstitial loads after the set time (or fails, by
 // setting) and shows a full-screen "ADVERTISEMENT" overlay until its close button is pressed; a
 // rewarded video plays for a few seconds, reports the reward and closes. The overlay draws
-// through the Draw2D service when there is one; the logic runs the same without it.
+// through the Draw2D service and takes presses from the Input service when they exist; the logic
+// runs the same without them (close(), pointerPressed()).
 #pragma once
 
 #include <memory>

@@ -216,4 +216,34 @@ TEST_F(AudioTest, TheLoopbackMixHoldsWhatPlayedAndMutingSilencesIt) {
   std::filesystem::remove(path);
 }
 
+// Left-handed world, OpenAL's right-handed one: a sound on the listener's right is louder in the
+// right channel, and turning the listener round swaps the sides.
+TEST_F(AudioTest, PositionedSoundsPanAroundTheListener) {
+  audio->setCaptureMix(true);
+  auto* ears = e.createObject("Camera");
+  ears->addComponent<engine::AudioListener>();
+  AudioSource* bell = source("Bell", "hum");
+  bell->transform().setPosition({4, 0, 0});
+  bell->spatialBlend = 1;
+  bell->loop = true;
+  bell->play();
+  auto sides = [&] {
+    std::size_t from = audio->capturedMix().size();
+    step(12);
+    const auto& mix = audio->capturedMix();
+    double left = 0, right = 0;
+    for (std::size_t i = from; i + 1 < mix.size(); i += 2) {
+      left += std::abs(mix[i]);
+      right += std::abs(mix[i + 1]);
+    }
+    return std::pair{left, right};
+  };
+  step(2);
+  auto [left, right] = sides();
+  EXPECT_GT(right, 2 * left);
+  ears->transform().setEulerAngles({0, 180, 0});
+  auto [left2, right2] = sides();
+  EXPECT_GT(left2, 2 * right2);
+}
+
 }  // namespace

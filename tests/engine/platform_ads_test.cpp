@@ -1,6 +1,7 @@
 // The simulated ad provider and the ad settings file.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAds.h"
 
@@ -62,6 +63,27 @@ TEST_F(AdsTest, AnInterstitialLoadsAfterItsTimeShowsOnceAndClosesByItsButton) {
   EXPECT_EQ(ads->overlay(), SimulatedAds::Overlay::None);
   ad->show();
   EXPECT_EQ(ads->overlay(), SimulatedAds::Overlay::None);
+}
+
+TEST(AdsInput, APressOnTheCloseButtonThroughInputClosesTheOverlay) {
+  engine::Engine e(fixtures("platform"));
+  engine::installInput(e);
+  engine::installPlatform(e);
+  auto& ads = dynamic_cast<SimulatedAds&>(*e.service<engine::AdService>());
+  auto ad = ads.createInterstitial("unit");
+  bool closed = false;
+  ad->onClosed = [&] { closed = true; };
+  ad->load({});
+  for (int i = 0; i < 70; ++i) e.frame(1.0f / 60.0f);
+  ad->show();
+  ASSERT_EQ(ads.overlay(), SimulatedAds::Overlay::Interstitial);
+  engine::Input& input = *e.service<engine::Input>();
+  engine::Rect b = SimulatedAds::closeButton({1280, 720});  // no renderer: the headless screen
+  input.mouseMove({b.x + 4, b.y + 4});
+  input.mouseButton(engine::MouseButton::Left, true);
+  e.frame(1.0f / 60.0f);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(ads.overlay(), SimulatedAds::Overlay::None);
 }
 
 TEST_F(AdsTest, AnInterstitialFailsByTheSetting) {
