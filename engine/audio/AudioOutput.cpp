@@ -144,6 +144,11 @@ void AudioOutput::seek(unsigned voice, float seconds) {
   alSourcef(voice, AL_SEC_OFFSET, seconds);
 }
 
+void AudioOutput::setLooping(unsigned voice, bool loop) {
+  makeCurrent();
+  alSourcei(voice, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
 void AudioOutput::destroy(unsigned voice) {
   makeCurrent();
   alSourceStop(voice);

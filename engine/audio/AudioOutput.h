@@ -36,6 +36,7 @@ class AudioOutput {
   void play(unsigned voice);
   void pause(unsigned voice);
   void seek(unsigned voice, float seconds);
+  void setLooping(unsigned voice, bool loop);
   void destroy(unsigned voice);
   // Loopback only: mixes `frames` stereo frames into `out` (2 x frames samples).
   void render(std::int16_t* out, int frames);

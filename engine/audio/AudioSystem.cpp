@@ -194,6 +194,10 @@ void AudioSystem::frameBegin() {
       finish(*v, false, now);
       continue;
     }
+    if (!v->oneShot && v->loop != s->loop) {  // the game may end a loop by clearing the flag
+      v->loop = s->loop;
+      if (v->out) out_->setLooping(v->out, v->loop);
+    }
     if (v->paused) continue;
     float pitch = s->pitch();
     v->position += dt * pitch;

@@ -61,9 +61,18 @@ TEST_F(AudioTest, TimelineRecordsAOneShotToItsEndAndAStoppedLoop) {
   EXPECT_NEAR(radio->time(), 0.5f, 0.02f);
   radio->stop();
   EXPECT_FALSE(radio->isPlaying());
+  radio->play();
+  step(30);
+  radio->loop = false;  // ends at the end of the round it is in
+  step(24);
+  EXPECT_TRUE(radio->isPlaying());
+  step(6);
+  EXPECT_FALSE(radio->isPlaying());
 
   const auto& t = audio->timeline();
-  ASSERT_EQ(t.size(), 2u);
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_TRUE(t[2].endedNaturally);
+  EXPECT_NEAR(t[2].stop - t[2].start, 1.0, 0.001);
   EXPECT_EQ(t[0].clip, "hum");
   EXPECT_EQ(t[0].object, "Radio");
   EXPECT_TRUE(t[0].loop);
