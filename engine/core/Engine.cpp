@@ -154,17 +154,17 @@ void Engine::frame(float realSeconds) {
   time_.time += time_.deltaTime;
   log_.setClock(time_.frameCount, time_.time);
 
-  for (auto& s : systems_) s.second->frameBegin();
+  forEachSystem([](EngineSystem& s) { s.frameBegin(); });
   mergeNewComponents();
   dispatch([](Component&) {});  // start() of everything that became live since the last frame
   runPhysicsSteps();
   dispatch([](Component& c) { c.update(); });
   scheduler_.runDue();
-  for (auto& s : systems_) s.second->afterUpdate();
+  forEachSystem([](EngineSystem& s) { s.afterUpdate(); });
   dispatch([](Component& c) { c.lateUpdate(); });
   dispatch([](Component& c) { c.onGUI(); });
-  for (auto& s : systems_) s.second->gui();
-  for (auto& s : systems_) s.second->render();
+  forEachSystem([](EngineSystem& s) { s.gui(); });
+  forEachSystem([](EngineSystem& s) { s.render(); });
   scheduler_.runEndOfFrame();
   advanceAsyncLoad();
   flushDestroys();
@@ -181,7 +181,7 @@ void Engine::runPhysicsSteps() {
     time_.fixedTime += step;
     time_.deltaTime = step;
     dispatch([](Component& c) { c.fixedUpdate(); });
-    for (auto& s : systems_) s.second->physicsStep(step);
+    forEachSystem([step](EngineSystem& s) { s.physicsStep(step); });
     scheduler_.runAfterPhysicsStep();
     time_.deltaTime = frameDelta;
   }
@@ -393,14 +393,19 @@ bool Engine::call(Component& target, std::string_view op, const OpArg& arg) {
   return true;
 }
 
-void Engine::callOnObject(SceneObject& object, std::string_view op) {
+int Engine::callOnObject(SceneObject& object, std::string_view op) {
   std::vector<Component*> comps;
   for (const auto& c : object.components_) comps.push_back(c.get());
+  int reached = 0;
   for (Component* c : comps) {
     if (c->destroyPending_ || !c->typeInfo()) continue;
     auto [info, owner] = c->typeInfo()->findOp(op);
-    if (info) info->call(owner->toSelf(c), OpArg{});
+    if (info) {
+      info->call(owner->toSelf(c), OpArg{});
+      ++reached;
+    }
   }
+  return reached;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -433,7 +438,7 @@ bool Engine::loadSceneNow(const std::string& name, SceneReport& report) {
     if (!o->parent_ && !o->survives_ && !fresh.count(o.get())) destroy(o.get());
   flushDestroys();
   delayedDestroys_.clear();
-  for (auto& s : systems_) s.second->sceneUnloaded();
+  forEachSystem([](EngineSystem& s) { s.sceneUnloaded(); });
   sceneName_ = name;
   sceneSettings_ = std::move(settings);
   awakeLoaded(created);

@@ -105,8 +105,9 @@ class Engine {
   // ---- Operations by name -------------------------------------------------------------------
   // Calls the most derived operation `op` of the component; false (and a log line) when it has none.
   bool call(Component& target, std::string_view op, const OpArg& arg = {});
-  // Calls `op` on every component of the object that has it (animation events, tween completions).
-  void callOnObject(SceneObject& object, std::string_view op);
+  // Calls `op` on every component of the object that has it (animation events, tween
+  // completions); returns how many components it reached.
+  int callOnObject(SceneObject& object, std::string_view op);
 
   // ---- Scenes -------------------------------------------------------------------------------
   // Loads at once, replacing every object that does not survive loads. False with a report of
@@ -148,6 +149,7 @@ class Engine {
 
   // ---- Systems ------------------------------------------------------------------------------
   template <class S> S* system() const;
+  // Safe at any time, also from inside a system's hook: the new system joins the running phase.
   template <class S> S& addSystem(std::unique_ptr<S> system);
   // Services: one object per interface type that modules offer each other (the 2D drawing
   // surface, the input state...). Not owned; null when nothing offers one (headless tests).
@@ -176,6 +178,10 @@ class Engine {
   void syncSubtree(SceneObject& root, bool stopRoutines);
   void runPhysicsSteps();
   template <class Hook> void dispatch(Hook hook);
+  // By index, so a system added meanwhile neither invalidates the loop nor misses the phase.
+  template <class Fn> void forEachSystem(Fn fn) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i].second);
+  }
   SceneObject* cloneTree(const SceneObject& src, SceneObject* parent, CloneMap& map,
                          std::vector<SceneObject*>& created);
   void retire(Component& c);

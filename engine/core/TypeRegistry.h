@@ -28,6 +28,7 @@
 namespace engine {
 
 class Component;
+class Engine;
 class SceneObject;
 class TypeRegistry;
 struct TypeInfo;
@@ -51,6 +52,8 @@ class FieldContext {
   virtual SceneObject* resolveObject(const std::string& path, const DataNode& at) = 0;
   virtual void error(const DataNode& at, const std::string& message) = 0;
   virtual TypeRegistry& registry() = 0;
+  // The engine the data is loaded into (its asset folder, its log).
+  virtual Engine& engine() = 0;
 };
 
 struct FieldInfo {

@@ -160,6 +160,7 @@ class Builder final : public FieldContext {
     report_.issues.push_back({file_, at.path(), object_, message, false});
   }
   TypeRegistry& registry() override { return engine_.types(); }
+  Engine& engine() override { return engine_; }
 
  private:
   static std::string didYouMean(const std::string& hint) {
