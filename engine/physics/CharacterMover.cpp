@@ -203,7 +203,7 @@ unsigned CharacterMover::move(Vec3 displacement) {
   Transform& t = transform();
   // The capsule starts where the transform says: writing the transform is a teleport.
   ShapeDesc wanted = shape();
-  bool reshaped = !(wanted == b->desc) || !(t.lossyScale() == b->scale);
+  bool reshaped = !(wanted == b->given) || !(t.lossyScale() == b->scale);
   if (reshaped) {
     b->desc = wanted;
     b->scale = t.lossyScale();

@@ -40,7 +40,8 @@ struct ColliderBody {
   btCollisionObject solid;  // the static copy in the dynamics world
   bool inDynamics = false;
 
-  ShapeDesc desc;
+  ShapeDesc desc;   // as built
+  ShapeDesc given;  // as the collider described it (differs when a size had to be fixed)
   Vec3 scale{1, 1, 1};
   bool trigger = false;
   unsigned version = ~0u;  // transform version the pose was taken at
@@ -108,6 +109,7 @@ struct PhysicsWorld::Impl {
   }
   void refreshMoving();
   void rebuildCompound(BodyState& s);
+  void refreshBody(BodyState& s);
   void stepBodies(float step);
   void updateTriggers();
   void dropPairsOf(const Collider& c);

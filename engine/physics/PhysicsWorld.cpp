@@ -30,7 +30,32 @@ BodyState* PhysicsWorld::Impl::bodyOf(const SceneObject& object) const {
   return nullptr;
 }
 
+namespace {
+
+// Negative or non-numeric dimensions are a data mistake: said once per rebuild, then read as their
+// magnitude so that the level still plays.
+void checkDimensions(Engine& engine, ColliderBody& b) {
+  ShapeDesc& d = b.desc;
+  b.given = d;
+  auto bad = [](float v) { return !(v >= 0) || !std::isfinite(v); };
+  auto fix = [](float& v) { v = std::isfinite(v) ? std::fabs(v) : 0.0f; };
+  bool wrong = false;
+  switch (d.kind) {
+    case ShapeDesc::Kind::Box: wrong = bad(d.size.x) || bad(d.size.y) || bad(d.size.z); break;
+    case ShapeDesc::Kind::Sphere: wrong = bad(d.radius); break;
+    case ShapeDesc::Kind::Capsule: wrong = bad(d.radius) || bad(d.height); break;
+    case ShapeDesc::Kind::Mesh: break;
+  }
+  if (!wrong) return;
+  engine.log().write("physics: " + b.collider->gameObject().path() + " " + b.collider->typeName() +
+                     " has a negative or invalid size; using its magnitude");
+  fix(d.size.x), fix(d.size.y), fix(d.size.z), fix(d.radius), fix(d.height);
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::buildShape(ColliderBody& b) {
+  checkDimensions(engine, b);
   const ShapeDesc& d = b.desc;
   b.scaled = scaledShape(d, b.scale);
   switch (d.kind) {
@@ -145,7 +170,7 @@ void PhysicsWorld::Impl::syncAll() {
     const Transform& t = c.transform();
     unsigned v = t.version();
     ShapeDesc d = c.shape();
-    bool shapeChanged = !(d == b.desc) || c.isTrigger != b.trigger;
+    bool shapeChanged = !(d == b.given) || c.isTrigger != b.trigger;
     if (v != b.version) {
       Vec3 s = t.lossyScale();
       if (!(s == b.scale)) {
@@ -212,14 +237,20 @@ void PhysicsWorld::Impl::rebuildCompound(BodyState& s) {
   body.setGravity(btVector3(0, rb.useGravity ? gravityY : 0, 0));
 }
 
+// Mass and kinematic are plain fields: a body built with other values is rebuilt before use.
+void PhysicsWorld::Impl::refreshBody(BodyState& s) {
+  if (s.rigidbody->mass != s.builtMass || s.rigidbody->isKinematic != s.builtKinematic) rebuildCompound(s);
+}
+
 void PhysicsWorld::Impl::stepBodies(float step) {
   if (bodies.empty()) return;
   for (auto& s : bodies) {
     Rigidbody& rb = *s->rigidbody;
-    if (rb.mass != s->builtMass || rb.isKinematic != s->builtKinematic) rebuildCompound(*s);
+    refreshBody(*s);
     btRigidBody& body = *s->body;
     body.setGravity(btVector3(0, rb.useGravity ? gravityY : 0, 0));
     body.setAngularFactor(rb.freezeRotation ? 0.0f : 1.0f);
+    if (rb.freezeRotation) body.setAngularVelocity(btVector3(0, 0, 0));
     const Transform& t = rb.transform();
     if (t.version() != s->version || rb.isKinematic) {
       // Code moved it (or drives it): take the transform's pose.

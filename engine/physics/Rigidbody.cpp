@@ -40,6 +40,7 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) { addForceAtPosition(force,
 
 void Rigidbody::addForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
   if (!body_ || isKinematic) return;
+  world_->impl().refreshBody(*body_);
   btRigidBody& b = *body_->body;
   btVector3 f = toBt(force);
   btVector3 arm = toBt(position) - b.getWorldTransform().getOrigin();

@@ -50,6 +50,10 @@ TEST(PhysicsQuery, SwitchedOffMovedResizedAndMaskedColliders) {
   EXPECT_FALSE(ray());
   wall->setSize({10, 2, 0.2f});  // and wide enough again
   ASSERT_TRUE(ray());
+  wall->setSize({-10, 2, 0.2f});  // a data mistake: said, and read as its magnitude
+  EXPECT_TRUE(ray());
+  EXPECT_TRUE(w.engine.log().contains("Wall BoxCollider has a negative or invalid size"));
+  wall->setSize({10, 2, 0.2f});
 
   // Moved by code: seen once the world syncs (each step, first query of a frame, or on request).
   wall->transform().setPosition({0, 1, 8});
