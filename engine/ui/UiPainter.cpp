@@ -258,7 +258,7 @@ void Image::draw(UiPainter& painter, Rect screen) {
     }
   }
   Color c = drawColor();
-  if (type != ImageType::Filled) {
+  if (imageType != ImageType::Filled) {
     painter.draw().drawQuad(r, c, texture);
     return;
   }

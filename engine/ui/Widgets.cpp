@@ -152,7 +152,7 @@ void Image::describe(TypeBuilder<Image>& t) {
   t.base<Graphic>()
       .field("sprite", &Image::sprite)
       .field("preserveAspect", &Image::preserveAspect)
-      .field("type", &Image::type)
+      .field("imageType", &Image::imageType)
       .field("fillMethod", &Image::fillMethod)
       .field("fillOrigin", &Image::fillOrigin)
       .field("fillClockwise", &Image::fillClockwise)

@@ -179,7 +179,7 @@ class Image : public Graphic {
  public:
   Sprite sprite;
   bool preserveAspect = false;
-  ImageType type = ImageType::Simple;
+  ImageType imageType = ImageType::Simple;  // ("type" names the component in scene data)
   FillMethod fillMethod = FillMethod::Horizontal;
   // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom, 1 right,
   // 2 top, 3 left.
