@@ -1,10 +1,14 @@
 // prankhouse: opens the game at its start-up scene, or runs it headless for tests and tools.
-#include <cstdio>
+#include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "app/AppOptions.h"
+#include "app/ScriptDriver.h"
+#include "app/ScriptHooks.h"
 #include "engine/core/Engine.h"
+#include "engine/modules/Modules.h"
+#include "engine/render/Render.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/Game.h"
 #include "game/core/Constant.h"
@@ -15,6 +19,11 @@ namespace {
 constexpr const char* kStartupScene = "Startup";
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
+void registerAll(engine::Engine& e) {
+  engine::registerEngineTypes(e.types());
+  game::registerTypes(e.types());
+}
+
 int validateScenes() {
   engine::Engine probe;
   std::vector<std::string> names = engine::SceneLoader::sceneNames(probe);
@@ -23,7 +32,7 @@ int validateScenes() {
     engine::EngineOptions options;
     options.strictScenes = true;
     engine::Engine e(options);
-    game::registerTypes(e.types());
+    registerAll(e);
     engine::SceneReport report;
     std::vector<engine::SceneObject*> created;
     std::unordered_map<std::string, std::string> settings;
@@ -51,6 +60,16 @@ void printSummary(engine::Engine& e, const std::string& scriptResult) {
   std::cout << summary.dump() << std::endl;
 }
 
+const char* statusName(const ScriptDriver* script) {
+  if (!script) return "none";
+  switch (script->status()) {
+    case ScriptDriver::Status::Passed: return "passed";
+    case ScriptDriver::Status::Failed: return "failed";
+    case ScriptDriver::Status::Running: return "unfinished";
+  }
+  return "none";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,17 +81,21 @@ int main(int argc, char** argv) {
   }
   const AppOptions& o = *parsed;
   if (o.validate) return validateScenes();
-  if (!o.headless) {
-    std::cerr << "prankhouse: this build has no window renderer yet; run with --headless\n";
+  if (o.headless && !o.frames && !o.seconds && o.scriptFile.empty()) {
+    std::cerr << "prankhouse: --headless needs --frames N, --seconds S or --script FILE to know when to stop\n";
     return 2;
   }
+  if (o.headless && !o.screenshotFile.empty()) {
+    std::cerr << "prankhouse: --screenshot needs a window; leave out --headless\n";
+    return 2;
+  }
+  std::unique_ptr<ScriptDriver> script;
   if (!o.scriptFile.empty()) {
-    std::cerr << "prankhouse: --script: input scripts are not supported by this build yet\n";
-    return 2;
-  }
-  if (!o.frames && !o.seconds) {
-    std::cerr << "prankhouse: --headless needs --frames N or --seconds S to know when to stop\n";
-    return 2;
+    script = ScriptDriver::load(o.scriptFile, gameScriptHooks(), error);
+    if (!script) {
+      std::cerr << "prankhouse: " << error << '\n';
+      return 2;
+    }
   }
 
   engine::EngineOptions options;
@@ -83,8 +106,16 @@ int main(int argc, char** argv) {
     std::cerr << "prankhouse: --log: cannot write " << o.logFile << '\n';
     return 2;
   }
-  game::registerTypes(e.types());
+  registerAll(e);
   game::resetStatics();
+  engine::ModuleOptions modules;
+  modules.headless = o.headless;
+  engine::installEngineSystems(e, modules);
+  auto* renderer = e.system<engine::RenderSystem>();
+  if (!o.headless && renderer && !renderer->hasWindow()) {
+    std::cerr << "prankhouse: cannot open a window: " << renderer->windowError() << '\n';
+    return 1;
+  }
 
   if (o.episode) {
     Constant::CurrEP = *o.episode;
@@ -102,11 +133,36 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
   while (!e.quitRequested()) {
     if (o.frames && e.time().frameCount >= *o.frames) break;
     if (o.seconds && e.time().time + 1e-9 >= *o.seconds) break;
-    e.frame(kHeadlessFrame);
+    if (script && script->status() != ScriptDriver::Status::Running) break;
+    float dt = kHeadlessFrame;
+    if (!o.headless) {
+      auto now = Clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    if (script) script->beforeFrame(e);
+    if (script && script->status() == ScriptDriver::Status::Failed) break;
+    e.frame(dt);
+    if (script) script->afterFrame(e);
   }
-  printSummary(e, "none");
+
+  if (!o.screenshotFile.empty() && renderer && !renderer->saveScreenshot(o.screenshotFile)) {
+    std::cerr << "prankhouse: could not write the screenshot " << o.screenshotFile << '\n';
+    printSummary(e, statusName(script.get()));
+    return 1;
+  }
+  printSummary(e, statusName(script.get()));
+  if (script && script->status() != ScriptDriver::Status::Passed) {
+    std::cerr << "prankhouse: "
+              << (script->status() == ScriptDriver::Status::Failed ? script->message()
+                                                                   : o.scriptFile + ": the run stopped before the script finished")
+              << '\n';
+    return 1;
+  }
   return 0;
 }

@@ -1,12 +1,20 @@
 #include "game/core/CoreTypes.h"
 
 #include "game/core/Constant.h"
+#include "game/core/LevelData.h"
+#include "game/core/LevelSpawner.h"
 #include "game/core/PreferenceManager.h"
 #include "game/core/Splash.h"
 
-void registerCoreTypes(engine::TypeRegistry& registry) { registry.add<Splash>("Splash"); }
+void registerCoreTypes(engine::TypeRegistry& registry) {
+  registry.add<Splash>("Splash");
+  registry.add<LevelData>("LevelData");
+  registry.add<ExploreLevelData>("ExploreLevelData");
+  registry.add<LevelSpawner>("LevelSpawner");
+}
 
 void resetCoreStatics() {
   Constant::resetStatics();
   PreferenceManager::resetStatics();
+  LevelSpawner::currentLevel = 1;
 }

@@ -1,0 +1,273 @@
+#include "game/ui/hud/HUD.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/input/Input.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Camera.h"
+#include "game/ads/Adds.h"
+#include "game/audio/SoundManager.h"
+#include "game/core/PreferenceManager.h"
+#include "game/player/Controller3DExample.h"
+#include "game/player/MouseLook2.h"
+#include "game/ui/hud/Assistant.h"
+
+namespace {
+
+void show(const engine::Ref<engine::SceneObject>& o, bool visible) {
+  if (o) o->setActive(visible);
+}
+
+Controller3DExample* player(engine::Engine& e) {
+  engine::SceneObject* p = e.findWithTag(Constant::TAG::PLAYER);
+  return p ? p->getComponent<Controller3DExample>() : nullptr;
+}
+
+void setAgentEnabled(const engine::Ref<engine::SceneObject>& adult, bool enabled) {
+  if (!adult) return;
+  if (auto* agent = adult->getComponent<engine::NavMeshAgent>()) agent->setEnabled(enabled);
+}
+
+void stopHeadBob(Controller3DExample& p) {
+  if (p.mainCamera)
+    if (auto* anim = p.mainCamera->getComponent<engine::Animator>()) anim->setEnabled(false);
+}
+
+}  // namespace
+
+void HUD::describe(engine::TypeBuilder<HUD>& t) {
+  t.field("CNControlCamera", &HUD::CNControlCamera)
+      .field("LevelWinScreen", &HUD::LevelWinScreen)
+      .required()
+      .field("LevelFailScreen", &HUD::LevelFailScreen)
+      .required()
+      .field("PauseScreen", &HUD::PauseScreen)
+      .required()
+      .field("HUDITems", &HUD::HUDITems)
+      .required()
+      .field("Assistant", &HUD::Assistant)
+      .field("waitingBg", &HUD::waitingBg)
+      .field("joyStick", &HUD::joyStick)
+      .required()
+      .field("playerCam", &HUD::playerCam)
+      .field("isLevelWon", &HUD::isLevelWon)
+      .field("isLevelCompleted", &HUD::isLevelCompleted)
+      .field("rateUsPanel", &HUD::rateUsPanel)
+      .field("MomObj", &HUD::MomObj)
+      .required()
+      .field("DadObj", &HUD::DadObj)
+      .required()
+      .field("flash", &HUD::flash)
+      .field("HintMod", &HUD::HintMod)
+      .required()
+      .field("pauseBtn", &HUD::pauseBtn)
+      .field("hudElements", &HUD::hudElements)
+      .op("ShowLevelWin", &HUD::ShowLevelWin)
+      .op("ShowLevelCompleteAfterDelay", &HUD::ShowLevelCompleteAfterDelay)
+      .op("HideLevelComplete", &HUD::HideLevelComplete)
+      .op("LevelFailed", &HUD::LevelFailed)
+      .op("showLevelFailPopup", &HUD::showLevelFailPopup)
+      .op("OnPausePressed", &HUD::OnPausePressed)
+      .op("disableCountrols", &HUD::disableCountrols)
+      .op("DisablePlayerControls", &HUD::DisablePlayerControls)
+      .op("EnableControls", &HUD::EnableControls)
+      .op("disbaleAllOtherCamera", &HUD::disbaleAllOtherCamera)
+      .op("enableAllOtherCamera", &HUD::enableAllOtherCamera)
+      .op("DisableHudElements", &HUD::DisableHudElements)
+      .op("EnableHudElements", &HUD::EnableHudElements)
+      .op("EnableHint", &HUD::EnableHint)
+      .op("EnablePauseBtn", &HUD::EnablePauseBtn)
+      .op("PlayerMovementZeroSpeed", &HUD::PlayerMovementZeroSpeed)
+      .op("PlayerMovementSpeedRegain", &HUD::PlayerMovementSpeedRegain)
+      .op("ShowWaitingBg", &HUD::ShowWaitingBg)
+      .op("HideWaitingBg", &HUD::HideWaitingBg)
+      .op("RateUsButtonPressed", &HUD::RateUsButtonPressed)
+      .op("HideRateUsPanel", &HUD::HideRateUsPanel)
+      .op("ShowAssistant", &HUD::ShowAssistant)
+      .op("ThrowObject", &HUD::ThrowObject)
+      .op("HideRunTutorial", &HUD::HideRunTutorial);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void HUD::awake() {
+  soundMgr = engine().findObjectOfType<SoundManager>();
+  isLevelCompleted = false;
+  startRoutine(ResetJoystick(), "ResetJoystick");
+  resetTries = 0;
+  if (Adds::instance) Adds::instance->ShowBannerAd();
+}
+
+engine::Routine HUD::ResetJoystick() {
+  co_await engine::endOfFrame();
+  if (resetTries > 3) co_return;
+  if (joyStick) joyStick->setActive(!joyStick->activeInHierarchy());
+  ++resetTries;
+  startRoutine(ResetJoystick(), "ResetJoystick");
+}
+
+void HUD::onEnable() {
+  // A phone game pauses when it goes to the background; so does a desktop window losing focus.
+  if (auto* input = engine().service<engine::Input>()) input->onFocusLost.add(this, &HUD::onFocusLost);
+}
+
+void HUD::onDisable() {
+  if (auto* input = engine().service<engine::Input>()) input->onFocusLost.remove(this, &HUD::onFocusLost);
+}
+
+void HUD::onFocusLost() {
+  if (PauseScreen && !PauseScreen->activeSelf()) OnPausePressed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Outcomes
+
+void HUD::ShowLevelWin() {
+  if (isLevelCompleted) return;
+  isLevelCompleted = true;
+  if (Constant::CurrEP == 2) {
+    int level = PreferenceManager::getCurrentLevel();
+    if (level == 2 || (level >= 5 && level <= 8)) show(flash, true);
+  }
+  show(MomObj, false);
+  show(DadObj, false);
+  ShowLevelCompleteAfterDelay();
+}
+
+void HUD::ShowLevelCompleteAfterDelay() {
+  isLevelWon = true;
+  disableCountrols();
+  show(HUDITems, false);
+  show(HintMod, false);
+  show(LevelWinScreen, true);
+  if (Adds::instance) Adds::instance->ShowInterstitialAd();
+  isLevelCompleted = true;
+}
+
+void HUD::HideLevelComplete() { show(LevelWinScreen, false); }
+
+void HUD::LevelFailed(float delay) {
+  if (isLevelWon) return;
+  failing_ = true;
+  disableCountrols();
+  show(HUDITems, false);
+  show(HintMod, false);
+  invoke("showLevelFailPopup", delay);
+}
+
+void HUD::showLevelFailPopup() {
+  show(LevelFailScreen, true);
+  if (Adds::instance) Adds::instance->ShowInterstitialAd();
+}
+
+void HUD::OnPausePressed() {
+  if ((LevelFailScreen && LevelFailScreen->activeSelf()) || (LevelWinScreen && LevelWinScreen->activeSelf())) return;
+  show(joyStick, false);
+  show(HintMod, false);
+  show(PauseScreen, true);
+  if (Adds::instance) Adds::instance->ShowInterstitialAd();
+}
+
+const char* HUD::outcome() const {
+  if (isLevelWon) return "won";
+  return failing_ ? "failed" : "none";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Freezing
+
+void HUD::hideControls() {
+  show(joyStick, false);
+  show(HUDITems, false);
+  show(HintMod, false);
+}
+
+void HUD::disableCountrols() {
+  Controller3DExample* p = player(engine());
+  disbaleAllOtherCamera();
+  setAgentEnabled(MomObj, false);
+  setAgentEnabled(DadObj, false);
+  if (p) {
+    p->movementSpeed = 0;
+    stopHeadBob(*p);
+  }
+  hideControls();
+}
+
+void HUD::DisablePlayerControls() {
+  if (Controller3DExample* p = player(engine())) {
+    stopHeadBob(*p);
+    p->movementSpeed = 0;
+  }
+  if (playerCam) playerCam->setEnabled(false);
+  hideControls();
+}
+
+void HUD::EnableControls() {
+  setAgentEnabled(MomObj, true);
+  setAgentEnabled(DadObj, true);
+  if (Controller3DExample* p = player(engine())) p->movementSpeed = 3;
+  show(joyStick, true);
+  show(HUDITems, true);
+  show(HintMod, true);
+}
+
+void HUD::disbaleAllOtherCamera() {
+  for (engine::Camera* camera : engine().findObjectsOfType<engine::Camera>())
+    camera->gameObject().setActive(camera->gameObject().compareTag("MainCamera"));
+}
+
+void HUD::enableAllOtherCamera() {
+  for (engine::Camera* camera : engine().findObjectsOfType<engine::Camera>()) camera->gameObject().setActive(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cut-scenes, tutorials, panels
+
+void HUD::DisableHudElements() {
+  for (auto& element : hudElements) show(element, false);
+}
+
+void HUD::EnableHudElements() {
+  for (auto& element : hudElements) show(element, true);
+}
+
+void HUD::EnableHint() { show(HintMod, true); }
+void HUD::EnablePauseBtn() { show(pauseBtn, true); }
+
+void HUD::PlayerMovementZeroSpeed() {
+  if (Controller3DExample* p = player(engine())) {
+    p->isRotateTutorial = true;
+    p->movementSpeed = 0;
+  }
+}
+
+void HUD::PlayerMovementSpeedRegain() {
+  if (Controller3DExample* p = player(engine())) {
+    p->isRotateTutorial = false;
+    p->movementSpeed = 3;
+  }
+}
+
+void HUD::ShowWaitingBg() {
+  show(HintMod, false);
+  show(waitingBg, true);
+}
+
+void HUD::HideWaitingBg() { show(waitingBg, false); }
+
+void HUD::RateUsButtonPressed() {
+  show(rateUsPanel, false);
+  PreferenceManager::setHasRated();
+}
+
+void HUD::HideRateUsPanel() { show(rateUsPanel, false); }
+
+void HUD::ShowAssistant() {
+  if (Assistant)
+    if (auto* assistant = Assistant->getComponent<::Assistant>()) assistant->ShowAssistant();
+}
+
+void HUD::ThrowObject() {}
+
+void HUD::HideRunTutorial() {}

@@ -1,0 +1,23 @@
+#include "game/ui/hud/HudTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/ui/hud/Assistant.h"
+#include "game/ui/hud/Blink.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/HintManager.h"
+#include "game/ui/hud/HintUpdater.h"
+#include "game/ui/hud/Update_Hint.h"
+
+void registerHudTypes(engine::TypeRegistry& registry) {
+  registry.add<Blink>("Blink");
+  registry.add<HUD>("HUD");
+  registry.add<Assistant>("Assistant");
+  registry.add<HintManager>("HintManager");
+  registry.add<HintUpdater>("HintUpdater");
+  registry.add<Update_Hint>("Update_Hint");
+}
+
+void resetHudStatics() {
+  HUD::ThrowObjectByForce.clear();
+  Assistant::Active.clear();
+}
