@@ -85,7 +85,7 @@ class MoverSolver {
     btVector3 a = toBt(from), b = toBt(from + dir * (distance + skin));
     SweepFilter cb(self_, a, b);
     btQuaternion rot = toBt(body_.pose.rotation);
-    world_.query.convexSweepTest(shape_, btTransform(rot, a), btTransform(rot, b), cb, 0);
+    world_.solids.convexSweepTest(shape_, btTransform(rot, a), btTransform(rot, b), cb, 0);
     if (!cb.hasHit()) return {from + delta};
     float travel = std::fmax(0.0f, cb.m_closestHitFraction * (distance + skin) - skin);
     return {from + dir * std::fmin(travel, distance), true, fromBt(cb.m_hitNormalWorld).normalized(),
@@ -100,7 +100,7 @@ class MoverSolver {
     Vec3 nudge = out.length() > kTiny ? out.normalized() * 0.01f : Vec3::zero();
     btVector3 a = toBt(s.point + nudge + Vec3(0, 0.05f, 0)), b = toBt(s.point + nudge - Vec3(0, 0.1f, 0));
     SurfaceRay ray(self_, a, b);
-    world_.query.rayTest(a, b, ray);
+    world_.solids.rayTest(a, b, ray);
     return ray.hasHit() ? fromBt(ray.m_hitNormalWorld).normalized() : s.normal;
   }
 
@@ -108,7 +108,7 @@ class MoverSolver {
     for (int i = 0; i < kDepenetrationIterations; ++i) {
       body_.query.setWorldTransform(btTransform(toBt(body_.pose.rotation), toBt(center)));
       Penetration p(self_, &body_.query);
-      world_.query.contactTest(&body_.query, p);
+      world_.solids.contactTest(&body_.query, p);
       if (p.push.length2() < kTiny * kTiny) break;
       center += fromBt(p.push);
     }

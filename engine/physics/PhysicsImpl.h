@@ -1,13 +1,15 @@
 // Private to the physics module: the Bullet side of the world.
 //
-// Two Bullet worlds share the colliders' shapes:
-//  - the query world holds every collider that is in the world (triggers, the mover's capsule,
-//    the colliders of rigid bodies); ray casts, overlaps, sweeps and trigger pairs use it, and it
-//    never runs Bullet's own contact pipeline;
+// Bullet worlds share the colliders' shapes:
+//  - two query worlds hold every collider that is in the world, solids (the mover's capsule and
+//    the colliders of rigid bodies too) in one, trigger volumes in the other; ray casts, overlaps
+//    and sweeps look at solids only, trigger pairs at both. They never run Bullet's own contact
+//    pipeline, so their broadphases keep no pair cache;
 //  - the dynamics world holds the rigid bodies and a static copy of every solid collider that is
 //    not part of one, and only steps while a rigid body exists.
 #pragma once
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <compare>
@@ -37,6 +39,7 @@ struct ColliderBody {
   std::unique_ptr<btTriangleIndexVertexArray> meshArray;
 
   btCollisionObject query;
+  btCollisionWorld* queryWorld = nullptr;  // solids or triggers
   btCollisionObject solid;  // the static copy in the dynamics world
   bool inDynamics = false;
 
@@ -70,8 +73,11 @@ struct PhysicsWorld::Impl {
   Engine& engine;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher queryDispatcher{&config};
-  btDbvtBroadphase queryBroadphase;
-  btCollisionWorld query{&queryDispatcher, &queryBroadphase, &config};
+  btNullPairCache solidPairs, triggerPairs;
+  btDbvtBroadphase solidBroadphase{&solidPairs};
+  btDbvtBroadphase triggerBroadphase{&triggerPairs};
+  btCollisionWorld solids{&queryDispatcher, &solidBroadphase, &config};
+  btCollisionWorld triggers{&queryDispatcher, &triggerBroadphase, &config};
   btCollisionDispatcher dynamicsDispatcher{&config};
   btDbvtBroadphase dynamicsBroadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -102,6 +108,8 @@ struct PhysicsWorld::Impl {
   void reshape(ColliderBody& b);
   void place(ColliderBody& b);  // pose from the transform, AABBs updated
   void updateDynamicsMembership(ColliderBody& b);
+  void updateQueryMembership(ColliderBody& b);  // solids or triggers, as the collider is now
+  bool computeMoving(const ColliderBody& b) const;
   void syncAll();
   // Queries and movers see the frame's poses at least once per frame (see Physics.h).
   void syncOncePerFrame() {
@@ -117,6 +125,9 @@ struct PhysicsWorld::Impl {
   // Filters shared by queries: solid, in the world, on the layer mask.
   static bool solidOnLayer(const btCollisionObject* o, unsigned layerMask);
 };
+
+// Whether two colliders' shapes overlap (touching is not overlapping).
+bool shapesOverlap(PhysicsWorld::Impl& w, ColliderBody& a, ColliderBody& b);
 
 // Collider of a query-world object (null for other objects).
 inline ColliderBody* bodyOfObject(const btCollisionObject* o) {

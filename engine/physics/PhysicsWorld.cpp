@@ -11,13 +11,17 @@ namespace engine {
 PhysicsWorld::Impl::Impl(Engine& e) : engine(e) {
   dynamics.setGravity(btVector3(0, gravityY, 0));
   dynamics.setForceUpdateAllAabbs(false);
+  // Moving a collider only refits its box; pairs are found when something asks.
+  solidBroadphase.m_deferedcollide = true;
+  triggerBroadphase.m_deferedcollide = true;
+  dynamicsBroadphase.m_deferedcollide = true;
 }
 
 PhysicsWorld::Impl::~Impl() {
   for (auto& s : bodies)
     if (s->body) dynamics.removeRigidBody(s->body.get());
   for (auto& b : colliders) {
-    query.removeCollisionObject(&b->query);
+    if (b->queryWorld) b->queryWorld->removeCollisionObject(&b->query);
     if (b->inDynamics) dynamics.removeCollisionObject(&b->solid);
   }
 }
@@ -109,6 +113,7 @@ void PhysicsWorld::Impl::reshape(ColliderBody& b) {
   std::vector<btScalar> oldVertices = std::move(b.meshVertices);
   std::vector<int> oldIndices = std::move(b.meshIndices);
   buildShape(b);
+  updateQueryMembership(b);
   updateDynamicsMembership(b);
   if (BodyState* s = bodyOf(b.collider->gameObject())) rebuildCompound(*s);
 }
@@ -119,7 +124,7 @@ void PhysicsWorld::Impl::place(ColliderBody& b) {
   b.pose = worldPose(b.desc, t);
   btTransform bt = toBt(b.pose);
   b.query.setWorldTransform(bt);
-  query.updateSingleAabb(&b.query);
+  if (b.queryWorld) b.queryWorld->updateSingleAabb(&b.query);
   if (b.inDynamics) {
     b.solid.setWorldTransform(bt);
     dynamics.updateSingleAabb(&b.solid);
@@ -141,6 +146,19 @@ void PhysicsWorld::Impl::updateDynamicsMembership(ColliderBody& b) {
   b.inDynamics = wanted;
 }
 
+void PhysicsWorld::Impl::updateQueryMembership(ColliderBody& b) {
+  btCollisionWorld* wanted = b.trigger ? &triggers : &solids;
+  if (wanted == b.queryWorld) return;
+  if (b.queryWorld) b.queryWorld->removeCollisionObject(&b.query);
+  b.query.setWorldTransform(toBt(b.pose));
+  wanted->addCollisionObject(&b.query);
+  b.queryWorld = wanted;
+}
+
+bool PhysicsWorld::Impl::computeMoving(const ColliderBody& b) const {
+  return b.isMover || b.collider->isKinematic || isMovingObject(b.collider->gameObject());
+}
+
 bool PhysicsWorld::Impl::isMovingObject(const SceneObject& object) const {
   for (const SceneObject* o = &object; o; o = o->parent()) {
     auto mark = marks.find(o);
@@ -157,7 +175,7 @@ bool PhysicsWorld::Impl::isMovingObject(const SceneObject& object) const {
 void PhysicsWorld::Impl::refreshMoving() {
   moving.clear();
   for (auto& b : colliders) {
-    b->moving = b->isMover || b->collider->isKinematic || isMovingObject(b->collider->gameObject());
+    b->moving = computeMoving(*b);
     if (b->moving) moving.push_back(b.get());
   }
   movingDirty = false;
@@ -177,7 +195,8 @@ void PhysicsWorld::Impl::syncAll() {
         b.scale = s;
         shapeChanged = true;
       }
-      movingDirty = true;  // a new parent may carry a mover
+      // A new parent may carry a mover.
+      if (!movingDirty && computeMoving(b) != b.moving) movingDirty = true;
     }
     if (shapeChanged) {
       b.desc = std::move(d);
@@ -296,6 +315,30 @@ struct OverlapResult : btCollisionWorld::ContactResultCallback {
   }
 };
 
+}  // namespace
+
+// Convex pairs: GJK on the shapes' cores, then their margins (a sphere is a point with a margin
+// of its radius, a capsule a segment). Meshes and the rare failure go through Bullet's contacts.
+bool shapesOverlap(PhysicsWorld::Impl& w, ColliderBody& a, ColliderBody& b) {
+  const btCollisionShape* sa = a.query.getCollisionShape();
+  const btCollisionShape* sb = b.query.getCollisionShape();
+  if (sa->isConvex() && sb->isConvex()) {
+    auto* ca = static_cast<const btConvexShape*>(sa);
+    auto* cb = static_cast<const btConvexShape*>(sb);
+    const btTransform& ta = a.query.getWorldTransform();
+    const btTransform& tb = b.query.getWorldTransform();
+    btGjkEpaSolver2::sResults r;
+    if (btGjkEpaSolver2::Distance(ca, ta, cb, tb, tb.getOrigin() - ta.getOrigin(), r))
+      return r.distance < ca->getMargin() + cb->getMargin();
+    if (r.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+  }
+  OverlapResult result;
+  w.solids.contactPairTest(&a.query, &b.query, result);
+  return result.overlapping;
+}
+
+namespace {
+
 bool sameBodyLine(const SceneObject& a, const SceneObject& b) {
   return &a == &b || a.isDescendantOf(&b) || b.isDescendantOf(&a);
 }
@@ -331,16 +374,15 @@ void PhysicsWorld::Impl::updateTriggers() {
     m->query.getCollisionShape()->getAabb(m->query.getWorldTransform(), lo, hi);
     candidates.clear();
     CandidateCollector collect(candidates);
-    queryBroadphase.aabbTest(lo, hi, collect);
+    triggerBroadphase.aabbTest(lo, hi, collect);
+    if (m->trigger) solidBroadphase.aabbTest(lo, hi, collect);
     for (ColliderBody* c : candidates) {
-      if (c == m || !(m->trigger || c->trigger)) continue;
+      if (c == m) continue;
       // Both moving: one of the two visits is enough.
       if (c->moving && c < m) continue;
       if (!takesPart(*c->collider)) continue;
       if (sameBodyLine(m->collider->gameObject(), c->collider->gameObject())) continue;
-      OverlapResult r;
-      query.contactPairTest(&m->query, &c->query, r);
-      if (!r.overlapping) continue;
+      if (!shapesOverlap(*this, *m, *c)) continue;
       auto [a, b] = m->serial < c->serial ? std::pair(m, c) : std::pair(c, m);
       now.push_back({a->serial, b->serial, a->collider, b->collider});
     }
@@ -406,8 +448,7 @@ void PhysicsWorld::add(Collider& c) {
   b->solid.setUserPointer(b.get());
   w.buildShape(*b);
   b->pose = worldPose(b->desc, c.transform());
-  b->query.setWorldTransform(toBt(b->pose));
-  w.query.addCollisionObject(&b->query);
+  w.updateQueryMembership(*b);
   w.updateDynamicsMembership(*b);
   w.place(*b);
   c.world_ = this;
@@ -423,7 +464,7 @@ void PhysicsWorld::remove(Collider& c) {
   c.world_ = nullptr;
   c.body_ = nullptr;
   if (!b) return;
-  w.query.removeCollisionObject(&b->query);
+  b->queryWorld->removeCollisionObject(&b->query);
   if (b->inDynamics) w.dynamics.removeCollisionObject(&b->solid);
   auto it = std::find_if(w.colliders.begin(), w.colliders.end(), [&](const auto& x) { return x.get() == b; });
   // Kept until the rigid body's compound no longer points at its shape.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/physics/PhysicsImpl.h"
 
@@ -14,23 +15,139 @@ bool onLayer(const ColliderBody& b, unsigned layerMask) {
   return layer < 0 || layer > 31 || (layerMask & (1u << layer)) != 0;
 }
 
-// Solid colliders on the mask, except one that holds the ray's origin.
-bool rayMaySee(const btBroadphaseProxy* proxy, unsigned layerMask, const btVector3& origin) {
-  const ColliderBody* b = bodyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-  return b && !b->trigger && onLayer(*b, layerMask) && !b->contains(fromBt(origin));
+// ---- Rays ----------------------------------------------------------------------------------
+// Boxes, spheres and capsules are intersected exactly here; meshes go through Bullet.
+
+struct ShapeHit {
+  float distance;
+  Vec3 normal;  // world space
+};
+
+// Entry of the ray into a box centred at the origin of its local space.
+std::optional<ShapeHit> rayBox(Vec3 o, Vec3 d, Vec3 half, float maxDistance) {
+  float enter = 0, leave = maxDistance;
+  int axis = -1;
+  float sign = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) < 1e-12f) {
+      if (std::fabs(o[i]) > half[i]) return std::nullopt;
+      continue;
+    }
+    float t0 = (-half[i] - o[i]) / d[i], t1 = (half[i] - o[i]) / d[i];
+    float s = -1;
+    if (t0 > t1) std::swap(t0, t1), s = 1;
+    if (t0 > enter) enter = t0, axis = i, sign = s;
+    leave = std::fmin(leave, t1);
+    if (enter > leave) return std::nullopt;
+  }
+  if (axis < 0) return std::nullopt;  // starts inside
+  Vec3 n;
+  n[axis] = sign;
+  return ShapeHit{enter, n};
 }
 
-struct ClosestRay : btCollisionWorld::ClosestRayResultCallback {
-  unsigned mask;
-  ClosestRay(const btVector3& a, const btVector3& b, unsigned m) : ClosestRayResultCallback(a, b), mask(m) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return rayMaySee(proxy, mask, m_rayFromWorld); }
+std::optional<ShapeHit> raySphere(Vec3 o, Vec3 d, Vec3 c, float r, float maxDistance) {
+  Vec3 m = o - c;
+  float b = Vec3::dot(m, d), q = m.sqrLength() - r * r;
+  if (q > 0 && b > 0) return std::nullopt;
+  float disc = b * b - q;
+  if (disc < 0) return std::nullopt;
+  float t = -b - std::sqrt(disc);
+  if (t < 0 || t > maxDistance) return std::nullopt;
+  return ShapeHit{t, (m + d * t) / r};
+}
+
+// A capsule along `axis` in its local space: the side of the cylinder, else the nearer cap.
+std::optional<ShapeHit> rayCapsule(Vec3 o, Vec3 d, int axis, float r, float halfLength, float maxDistance) {
+  int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  float a = d[u] * d[u] + d[v] * d[v];
+  if (a > 1e-12f) {
+    float b = o[u] * d[u] + o[v] * d[v], c = o[u] * o[u] + o[v] * o[v] - r * r;
+    float disc = b * b - a * c;
+    if (disc < 0) return std::nullopt;
+    float t = (-b - std::sqrt(disc)) / a;
+    if (t >= 0 && t <= maxDistance && std::fabs(o[axis] + d[axis] * t) <= halfLength) {
+      Vec3 n = o + d * t;
+      n[axis] = 0;
+      return ShapeHit{t, n / r};
+    }
+  }
+  std::optional<ShapeHit> best;
+  for (float end : {-halfLength, halfLength}) {
+    Vec3 c;
+    c[axis] = end;
+    if (auto h = raySphere(o, d, c, r, maxDistance); h && (!best || h->distance < best->distance)) best = h;
+  }
+  return best;
+}
+
+struct MeshRay : btCollisionWorld::ClosestRayResultCallback {
+  using ClosestRayResultCallback::ClosestRayResultCallback;
 };
 
-struct AllRay : btCollisionWorld::AllHitsRayResultCallback {
+std::optional<ShapeHit> rayCollider(ColliderBody& b, Vec3 origin, Vec3 dir, float maxDistance) {
+  if (b.desc.kind == ShapeDesc::Kind::Mesh) {
+    btVector3 from = toBt(origin), to = toBt(origin + dir * maxDistance);
+    MeshRay cb(from, to);
+    btTransform a(btQuaternion::getIdentity(), from), z(btQuaternion::getIdentity(), to);
+    btCollisionWorld::rayTestSingle(a, z, &b.query, b.query.getCollisionShape(), b.query.getWorldTransform(), cb);
+    if (!cb.hasHit()) return std::nullopt;
+    return ShapeHit{cb.m_closestHitFraction * maxDistance, fromBt(cb.m_hitNormalWorld).normalized()};
+  }
+  Vec3 o = b.pose.toLocal(origin), d = b.pose.rotation.inverse() * dir;
+  std::optional<ShapeHit> h;
+  switch (b.desc.kind) {
+    case ShapeDesc::Kind::Box: h = rayBox(o, d, b.scaled.halfExtents, maxDistance); break;
+    case ShapeDesc::Kind::Sphere: h = raySphere(o, d, {}, b.scaled.radius, maxDistance); break;
+    case ShapeDesc::Kind::Capsule:
+      h = rayCapsule(o, d, static_cast<int>(b.desc.axis), b.scaled.radius, b.scaled.halfLength, maxDistance);
+      break;
+    case ShapeDesc::Kind::Mesh: break;
+  }
+  if (h) h->normal = b.pose.rotation * h->normal;
+  return h;
+}
+
+// Walks the solids' broadphase along the ray. For the closest hit the ray shortens with each hit,
+// so that what lies behind is never looked at.
+struct RayWalk : btBroadphaseRayCallback {
+  Vec3 origin, dir;
   unsigned mask;
-  AllRay(const btVector3& a, const btVector3& b, unsigned m) : AllHitsRayResultCallback(a, b), mask(m) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override { return rayMaySee(proxy, mask, m_rayFromWorld); }
+  bool all;
+  std::vector<RaycastHit> hits;
+  RayWalk(Vec3 o, Vec3 d, float maxDistance, unsigned m, bool everyHit) : origin(o), dir(d), mask(m), all(everyHit) {
+    btVector3 bd = toBt(d);
+    m_rayDirectionInverse.setValue(bd.x() == 0 ? BT_LARGE_FLOAT : 1 / bd.x(), bd.y() == 0 ? BT_LARGE_FLOAT : 1 / bd.y(),
+                                   bd.z() == 0 ? BT_LARGE_FLOAT : 1 / bd.z());
+    for (int i = 0; i < 3; ++i) m_signs[i] = m_rayDirectionInverse[i] < 0;
+    m_lambda_max = maxDistance;
+  }
+  bool process(const btBroadphaseProxy* proxy) override {
+    ColliderBody* b = bodyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!b || b->trigger || !onLayer(*b, mask) || b->contains(origin)) return true;
+    auto h = rayCollider(*b, origin, dir, m_lambda_max);
+    if (!h) return true;
+    RaycastHit hit{b->collider, &b->collider->gameObject(), origin + dir * h->distance, h->normal, h->distance};
+    if (all) {
+      hits.push_back(hit);
+    } else {
+      hits.assign(1, hit);
+      m_lambda_max = h->distance;
+    }
+    return true;
+  }
 };
+
+std::vector<RaycastHit> walkRay(PhysicsWorld::Impl& w, Vec3 origin, Vec3 direction, float maxDistance, unsigned mask,
+                                bool all) {
+  float len = direction.length();
+  if (len < 1e-8f || !(maxDistance > 0)) return {};
+  Vec3 dir = direction / len;
+  float reach = std::fmin(maxDistance, kLongRay);
+  RayWalk walk(origin, dir, reach, mask, all);
+  w.solidBroadphase.rayTest(toBt(origin), toBt(origin + dir * reach), walk);
+  return std::move(walk.hits);
+}
 
 struct Overlap : btCollisionWorld::ContactResultCallback {
   unsigned mask;
@@ -50,55 +167,21 @@ struct Overlap : btCollisionWorld::ContactResultCallback {
   }
 };
 
-RaycastHit toHit(const btCollisionObject* o, const btVector3& point, const btVector3& normal, float distance) {
-  RaycastHit h;
-  ColliderBody* b = bodyOfObject(o);
-  h.collider = b->collider;
-  h.object = &b->collider->gameObject();
-  h.point = fromBt(point);
-  h.normal = fromBt(normal).normalized();
-  h.distance = distance;
-  return h;
-}
-
 }  // namespace
 
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask) {
-  Impl& w = *impl_;
-  w.syncOncePerFrame();
-  float len = direction.length();
-  if (len < 1e-8f || !(maxDistance > 0)) return std::nullopt;
-  Vec3 dir = direction / len;
-  float reach = std::fmin(maxDistance, kLongRay);
-  btVector3 from = toBt(origin), to = toBt(origin + dir * reach);
-  ClosestRay cb(from, to, layerMask);
-  w.query.rayTest(from, to, cb);
-  if (!cb.hasHit()) return std::nullopt;
-  return toHit(cb.m_collisionObject, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction * reach);
+  impl_->syncOncePerFrame();
+  auto hits = walkRay(*impl_, origin, direction, maxDistance, layerMask, false);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance, unsigned layerMask) {
-  Impl& w = *impl_;
-  w.syncOncePerFrame();
-  std::vector<RaycastHit> hits;
-  float len = direction.length();
-  if (len < 1e-8f || !(maxDistance > 0)) return hits;
-  Vec3 dir = direction / len;
-  float reach = std::fmin(maxDistance, kLongRay);
-  btVector3 from = toBt(origin), to = toBt(origin + dir * reach);
-  AllRay cb(from, to, layerMask);
-  w.query.rayTest(from, to, cb);
-  for (int i = 0; i < cb.m_collisionObjects.size(); ++i)
-    hits.push_back(toHit(cb.m_collisionObjects[i], cb.m_hitPointWorld[i], cb.m_hitNormalWorld[i],
-                         cb.m_hitFractions[i] * reach));
+  impl_->syncOncePerFrame();
+  auto hits = walkRay(*impl_, origin, direction, maxDistance, layerMask, true);
   std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-  // A mesh can be struck more than once; keep each collider's nearest hit.
-  std::vector<RaycastHit> unique;
-  for (const RaycastHit& h : hits)
-    if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit& u) { return u.collider == h.collider; }))
-      unique.push_back(h);
-  return unique;
+  return hits;
 }
 
 static std::vector<Collider*> overlapWith(PhysicsWorld::Impl& w, btCollisionShape& shape, const btTransform& pose,
@@ -108,7 +191,7 @@ static std::vector<Collider*> overlapWith(PhysicsWorld::Impl& w, btCollisionShap
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(pose);
   Overlap cb(layerMask, &probe);
-  w.query.contactTest(&probe, cb);
+  w.solids.contactTest(&probe, cb);
   std::vector<Collider*> unique;  // a collider touched at several points is listed once
   for (Collider* c : cb.found)
     if (std::find(unique.begin(), unique.end(), c) == unique.end()) unique.push_back(c);
