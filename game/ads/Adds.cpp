@@ -40,7 +40,7 @@ void Adds::awake() {
 
 void Adds::onEnable() {
   engine::AdService* ads = service();
-  if (!ads) return;
+  if (!ads || instance.get() != this) return;  // a removed duplicate takes nothing over
   rewardBasedVideo = &ads->rewardedVideo();
   // The provider outlives scenes and may outlive this component: reach it only while it lives.
   rewardBasedVideo->onRewarded = [self = engine::Ref<Adds>(this)](const std::string& type, double amount) {
