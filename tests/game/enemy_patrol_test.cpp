@@ -193,4 +193,28 @@ TEST(EnemyPatrol, RedirectedRouteUsesTheNewWaypointForEverything) {
   EXPECT_NEAR(watch.moves[1].modelYaw, h.waypoints[2]->transform().eulerAngles().y, 0.5f);
 }
 
+TEST(EnemyPatrol, BrokenRouteIsReportedAndMakesNoMove) {
+  struct Case {
+    const char* what;
+    std::vector<int> entries;  // indices into the house's waypoints, -1 for an empty entry
+    const char* message;       // "" for none
+  };
+  const Case cases[] = {
+      {"empty route", {}, ""},
+      {"first entry empty", {-1, 1}, "WayPointMovement on \"Mom\": route entry 0 names no waypoint; the move is skipped"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    House h;
+    Watch watch(h);
+    std::vector<engine::Ref<WayPoint>> route;
+    for (int i : c.entries) route.emplace_back(i < 0 ? nullptr : h.waypoints[i]);
+    h.momPatrol->Init(route, 0, true, false);
+    h.run(3);
+    EXPECT_TRUE(watch.moves.empty());
+    EXPECT_TRUE(watch.arrivals.empty());
+    if (*c.message) EXPECT_TRUE(h.f.e.log().contains(c.message)) << "log has no: " << c.message;
+  }
+}
+
 }  // namespace
