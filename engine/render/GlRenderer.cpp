@@ -51,6 +51,7 @@ out vec4 fragColor;
 uniform vec4 uColor;
 uniform vec3 uEmissive;
 uniform sampler2D uTexture;
+uniform int uTextured;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform vec3 uTowardSun;
@@ -67,18 +68,13 @@ float sunShadow(vec3 normal) {
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float slope = 1.0 - clamp(dot(normal, uTowardSun), 0.0, 1.0);
   p.z -= 0.0015 + 0.004 * slope;
-  vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-  float lit = 0.0;
-  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
-  return lit * 0.25;
+  // Linear filtering of the comparison gives a 2x2 soft edge in one lookup.
+  return texture(uShadowMap, p);
 }
 
 void main() {
   vec3 n = normalize(vNormal);
-  vec4 base = uColor * texture(uTexture, vUv);
+  vec4 base = uTextured != 0 ? uColor * texture(uTexture, vUv) : uColor;
   vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5);
   light += uSun * max(dot(n, uTowardSun), 0.0) * sunShadow(n);
   for (int i = 0; i < 8; ++i) {
@@ -175,7 +171,7 @@ GLuint link(const char* vertex, const char* fragment, bool gles, std::string& er
 
 // Uniform locations of the mesh program.
 struct MeshUniforms {
-  GLint model, normalMatrix, viewProjection, lightViewProjection, color, emissive, texture, sky, ground, towardSun,
+  GLint model, normalMatrix, viewProjection, lightViewProjection, color, emissive, texture, textured, sky, ground, towardSun,
       sun, shadowed, shadowMap, pointCount, pointPositionRange, pointColor;
 };
 
@@ -262,7 +258,7 @@ bool GlRenderer::init(bool gles, std::string& error) {
   GLuint p = m.meshProgram;
   auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
   m.mu = {u("uModel"), u("uNormalMatrix"), u("uViewProjection"), u("uLightViewProjection"), u("uColor"),
-          u("uEmissive"), u("uTexture"), u("uSky"), u("uGround"), u("uTowardSun"), u("uSun"), u("uShadowed"),
+          u("uEmissive"), u("uTexture"), u("uTextured"), u("uSky"), u("uGround"), u("uTowardSun"), u("uSun"), u("uShadowed"),
           u("uShadowMap"), u("uPointCount"), u("uPointPositionRange"), u("uPointColor")};
   glUseProgram(p);
   glUniform1i(m.mu.texture, 0);
@@ -566,6 +562,9 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   glUniform4fv(u.pointPositionRange, kMaxPointLights, positionRange);
   glUniform3fv(u.pointColor, kMaxPointLights, colors);
 
+  // Visible items nearest first, so the depth test rejects hidden pixels before they are shaded.
+  std::vector<std::pair<float, const DrawItem*>> visible;
+  visible.reserve(items.size());
   for (const DrawItem& item : items) {
     if (!camera.seesLayer(item.layer)) continue;
     Vec3 c = view.transformPoint(item.center);
@@ -575,10 +574,16 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
       ++stats.culled;
       continue;
     }
+    visible.emplace_back(c.z - r, &item);
+  }
+  std::sort(visible.begin(), visible.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [nearest, itemPointer] : visible) {
+    const DrawItem& item = *itemPointer;
     const Material& mat = item.renderer->material;
     GLuint texture = item.renderer->runtimeTexture().id;
     if (!texture && mat.texture) texture = m.fileTexture(mat.texture.name);
     m.useTexture(0, texture);
+    glUniform1i(u.textured, texture ? 1 : 0);
     glUniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
     glUniformMatrix4fv(u.normalMatrix, 1, GL_FALSE, item.normalMatrix.m);
     glUniform4f(u.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);

@@ -2,16 +2,17 @@
 // 2D layer in call order), or a headless stand-in that keeps the same services without a window.
 //
 // Each frame: frameBegin pumps the window's events (close quits the engine, F11 or Alt+Enter
-// toggles full screen, focus changes raise onFocusChanged, input events go to the input module)
-// and clears the 2D layer; render draws the cameras, then the 2D layer, presents the frame and
-// waits out the rest of the frame-rate cap.
+// toggles full screen; input events and focus changes go to the Input service, which tells the
+// game) and clears the 2D layer. afterUpdate delivers taps: each pointer pressed this frame that
+// is not over the UI casts a ray from the main camera (see Camera.h) and every component of the
+// struck collider's own object gets onPointerClick, also while time is stopped. render draws the
+// cameras, then the 2D layer, presents the frame and waits out the rest of the frame-rate cap.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Event.h"
 #include "engine/render/Draw2D.h"
 
 namespace engine {
@@ -50,8 +51,6 @@ class RenderSystem : public EngineSystem {
   void setFullscreen(bool on);
   bool fullscreen() const;
   bool hasFocus() const;
-  // Raised when the window loses or regains the keyboard focus (hasFocus() tells which).
-  Event onFocusChanged;
 
   // Writes the last frame drawn as a PNG file (rows top first). False, with a log line naming the
   // file, when there is no frame yet or the file cannot be written.
@@ -59,6 +58,7 @@ class RenderSystem : public EngineSystem {
   const RenderStats& lastFrameStats() const;
 
   void frameBegin() override;
+  void afterUpdate() override;
   void render() override;
   void sceneUnloaded() override;
 

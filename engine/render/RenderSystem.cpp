@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2DQueue.h"
 #include "engine/render/GlRenderer.h"
@@ -14,7 +15,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PointerClicks.h"
 #include "engine/render/Render.h"
+#include "engine/render/SdlInput.h"
 
 namespace engine {
 
@@ -162,13 +165,14 @@ struct RenderSystem::Impl {
   bool openWindow();
   void closeWindow();
   Vec2 screen() const;
-  void handle(const SDL_Event& event, RenderSystem& self);
+  // False when the event was the window's own (the full-screen toggle) and goes no further.
+  bool handle(const SDL_Event& event, RenderSystem& self);
   SceneLights gatherLights();
   void pace();
 };
 
 bool RenderSystem::Impl::openWindow() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     windowError = std::string("cannot start the video system: ") + SDL_GetError();
     return false;
   }
@@ -201,7 +205,7 @@ bool RenderSystem::Impl::openWindow() {
     window = nullptr;
   }
   if (windowError.empty()) windowError = std::string("cannot open a window with OpenGL 3.3 or GLES 3.0: ") + SDL_GetError();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
   return false;
 }
 
@@ -210,7 +214,7 @@ void RenderSystem::Impl::closeWindow() {
   gl.reset();
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
   window = nullptr;
   context = nullptr;
 }
@@ -222,7 +226,7 @@ Vec2 RenderSystem::Impl::screen() const {
   return {static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
 }
 
-void RenderSystem::Impl::handle(const SDL_Event& event, RenderSystem& self) {
+bool RenderSystem::Impl::handle(const SDL_Event& event, RenderSystem& self) {
   switch (event.type) {
     case SDL_QUIT:
       engine.quit();
@@ -231,23 +235,20 @@ void RenderSystem::Impl::handle(const SDL_Event& event, RenderSystem& self) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         engine.quit();
       } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        bool now = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-        if (now != focus) {
-          focus = now;
-          self.onFocusChanged.raise();
-        }
+        focus = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
       }
       break;
     case SDL_KEYDOWN:
       if (!event.key.repeat && (event.key.keysym.sym == SDLK_F11 ||
                                 (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))) {
         self.setFullscreen(!fullscreen);
-        return;  // the toggle is the window's, not the game's
+        return false;
       }
       break;
     default:
       break;
   }
+  return true;
 }
 
 SceneLights RenderSystem::Impl::gatherLights() {
@@ -319,12 +320,18 @@ void RenderSystem::setFullscreen(bool on) {
 void RenderSystem::frameBegin() {
   Impl& m = *impl_;
   if (m.window) {
+    Input* input = m.engine.service<Input>();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m.window, &w, &h);
     SDL_Event event;
-    while (SDL_PollEvent(&event)) m.handle(event, *this);
+    while (SDL_PollEvent(&event))
+      if (m.handle(event, *this) && input) feedInput(event, *input, w, h);
   }
   m.queue->clear();
   m.queue->setScreenSize(m.screen());
 }
+
+void RenderSystem::afterUpdate() { deliverPointerClicks(impl_->engine); }
 
 void RenderSystem::render() {
   Impl& m = *impl_;
