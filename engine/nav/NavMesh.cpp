@@ -60,8 +60,9 @@ using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, RcDeleter<rcPolyMeshDet
 
 rcConfig makeConfig(const NavSettings& s, const NavGeometry& g) {
   rcConfig cfg{};
-  // Cells of half the agent radius keep doorways of twice the radius open; heights finer for steps.
-  cfg.cs = std::max(s.agentRadius * 0.5f, 0.05f);
+  // Cells of a third of the agent radius: a doorway a few centimetres wider than the agent stays
+  // open after the walls are pushed out by the radius. Heights finer, for steps.
+  cfg.cs = std::max(s.agentRadius / 3.0f, 0.05f);
   cfg.ch = cfg.cs / 3.0f;
   cfg.walkableSlopeAngle = s.maxSlope;
   cfg.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / cfg.ch));
@@ -75,6 +76,9 @@ rcConfig makeConfig(const NavSettings& s, const NavGeometry& g) {
   cfg.detailSampleDist = cfg.cs * 6.0f;
   cfg.detailSampleMaxError = cfg.ch;
   rcCalcBounds(data(g.vertices[0]), static_cast<int>(g.vertices.size()), cfg.bmin, cfg.bmax);
+  // Voxel tops round surfaces up to the next cell boundary; starting the grid half a cell low puts
+  // whole-centimetre floors mid-cell, and the finished mesh is lowered by that half cell again.
+  cfg.bmin[1] -= cfg.ch * 0.5f;
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
   return cfg;
 }
@@ -139,6 +143,8 @@ unsigned char* buildTile(const NavGeometry& g, const NavSettings& s, int& size, 
     return nullptr;
   }
   for (int i = 0; i < poly->npolys; ++i) poly->flags[i] = 1;  // the query filter passes flagged polygons
+  const float halfCell = cfg.ch * 0.5f;
+  for (int i = 0; i < detail->nverts; ++i) detail->verts[3 * i + 1] -= halfCell;
 
   dtNavMeshCreateParams params{};
   params.verts = poly->verts;
@@ -158,6 +164,8 @@ unsigned char* buildTile(const NavGeometry& g, const NavSettings& s, int& size, 
   params.walkableClimb = s.maxClimb;
   rcVcopy(params.bmin, poly->bmin);
   rcVcopy(params.bmax, poly->bmax);
+  params.bmin[1] -= halfCell;
+  params.bmax[1] -= halfCell;
   params.cs = cfg.cs;
   params.ch = cfg.ch;
   params.buildBvTree = true;
@@ -282,6 +290,10 @@ dtPolyRef NavMesh::Impl::nearest(const Vec3& p, const Vec3& halfExtents, Vec3& o
   if (!query) return 0;
   dtPolyRef ref = 0;
   if (dtStatusFailed(query->findNearestPoly(data(p), data(halfExtents), &filter, &ref, data(onMesh)))) return 0;
+  // Detour clamps a box beyond the tile's bounds onto the tile: a floor far above or below would
+  // pass. Keep only points inside the box asked about.
+  for (int axis = 0; axis < 3; ++axis)
+    if (std::fabs(onMesh[axis] - p[axis]) > halfExtents[axis] + 1e-4f) return 0;
   return ref;
 }
 

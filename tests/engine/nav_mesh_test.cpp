@@ -94,7 +94,7 @@ TEST_F(NavMeshTest, UnreachableTargetsGivePartialPathsToTheNearestReachablePoint
   NavPath up = mesh.calculatePath({0, 0, -3}, {4, 1, 4});
   ASSERT_EQ(up.status, NavPath::Status::Partial);
   EXPECT_NEAR(up.corners.back().y, 0, 0.1f);
-  EXPECT_LT(Vec3::distance(up.corners.back(), {4, 0, 4}), 1.6f);
+  EXPECT_LT(Vec3::distance(up.corners.back(), {4, 0, 4}), 1.9f);  // at its foot, a corner at worst
   // From nowhere.
   EXPECT_EQ(mesh.calculatePath({0, -5, 0}, {0, 0, 3}).status, NavPath::Status::Invalid);
 }
