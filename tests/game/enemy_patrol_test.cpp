@@ -107,6 +107,7 @@ TEST(EnemyPatrol, StartDelayHoldsTheFirstMoveTowardTheFirstWaypoint) {
   EXPECT_EQ(watch.moves[0].index, 0);
   EXPECT_EQ(h.momAgent->destination(), h.waypoints[0]->transform().position());
   EXPECT_EQ(h.momAgent->speed, h.waypoints[0]->navAgentSpeed);
+  EXPECT_EQ(h.momAnimator->speed, h.waypoints[0]->animationSpeedToReachWaypoint);
 }
 
 TEST(EnemyPatrol, CameraRouteNeverLoopsAndItsArrivalsChangeNoAnimation) {
@@ -213,7 +214,9 @@ TEST(EnemyPatrol, BrokenRouteIsReportedAndMakesNoMove) {
     h.run(3);
     EXPECT_TRUE(watch.moves.empty());
     EXPECT_TRUE(watch.arrivals.empty());
-    if (*c.message) EXPECT_TRUE(h.f.e.log().contains(c.message)) << "log has no: " << c.message;
+    if (*c.message) {
+      EXPECT_TRUE(h.f.e.log().contains(c.message)) << "log has no: " << c.message;
+    }
   }
 }
 
