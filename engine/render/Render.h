@@ -69,6 +69,8 @@ class RenderSystem : public EngineSystem {
 };
 
 void registerRenderTypes(TypeRegistry& registry);
+// The game's frame-rate setting; does nothing where no renderer is installed (headless tests).
+void setTargetFrameRate(Engine& engine, int framesPerSecond);
 // Adds the render system and offers its Draw2D service.
 RenderSystem& installRenderer(Engine& engine, const RenderOptions& options = {});
 

@@ -405,6 +405,10 @@ void registerRenderTypes(TypeRegistry& registry) {
   registry.add<PointLight>("PointLight");
 }
 
+void setTargetFrameRate(Engine& engine, int framesPerSecond) {
+  if (RenderSystem* r = engine.system<RenderSystem>()) r->setTargetFrameRate(framesPerSecond);
+}
+
 RenderSystem& installRenderer(Engine& engine, const RenderOptions& options) {
   RenderSystem& system = engine.addSystem(std::make_unique<RenderSystem>(engine, options));
   engine.setService<Draw2D>(&system.draw2D());

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Draw2D.h"
 #include "engine/render/Image.h"
 #include "engine/render/Render.h"
 #include "engine/scene/SceneLoader.h"
@@ -87,6 +88,40 @@ TEST_F(RenderScreenshot, DemoRoomIsLitAndThePictureInPictureShowsItsOwnView) {
   EXPECT_GT(difference(both, mainOnly, x0, y0, x1, y1), 0.05) << "the picture-in-picture area shows the main view";
   EXPECT_LT(difference(both, mainOnly, 0, 0, x0 - 1, 720), 0.001) << "the overhead view spills out of its rectangle";
   EXPECT_LT(difference(both, mainOnly, 0, y1 + 1, 1280, 720), 0.001) << "the overhead view spills out of its rectangle";
+}
+
+// Draws through the Draw2D service in the GUI pass: a clipped red bar and a run-time texture.
+struct Overlay : engine::Component {
+  engine::TextureHandle texture;
+  void onGUI() override {
+    engine::Draw2D* draw = engine().service<engine::Draw2D>();
+    draw->pushClip({150, 100, 50, 100});
+    draw->drawQuad({100, 100, 200, 100}, {1, 0, 0, 1});
+    draw->popClip();
+    draw->drawQuad({400, 400, 200, 100}, engine::Color::white(), texture);
+  }
+};
+
+TEST_F(RenderScreenshot, TwoDimensionalDrawingLiesOverTheViewClippedAndWithRunTimeTextures) {
+  engine::Draw2D* draw = e.service<engine::Draw2D>();
+  ASSERT_TRUE(draw);
+  EXPECT_EQ(draw->screenSize(), (engine::Vec2{1280, 720}));
+  const std::uint8_t greenBlue[8] = {0, 255, 0, 255, 0, 0, 255, 255};
+  const std::uint8_t blueGreen[8] = {0, 0, 255, 255, 0, 255, 0, 255};
+  auto* overlay = e.createObject("Overlay")->addComponent<Overlay>();
+  overlay->texture = draw->createTexture(2, 1, greenBlue);
+  draw->updateTexture(overlay->texture, blueGreen);
+
+  Image shot = shoot("overlay");
+  auto near = [](engine::Color c, engine::Color want) {
+    return std::abs(c.r - want.r) < 0.05f && std::abs(c.g - want.g) < 0.05f && std::abs(c.b - want.b) < 0.05f;
+  };
+  EXPECT_TRUE(near(shot.pixel(170, 150), {1, 0, 0})) << "inside the clip";
+  EXPECT_FALSE(near(shot.pixel(120, 150), {1, 0, 0})) << "clipped away";
+  EXPECT_FALSE(near(shot.pixel(250, 150), {1, 0, 0})) << "clipped away";
+  EXPECT_TRUE(near(shot.pixel(450, 450), {0, 0, 1})) << "the updated texture's first texel";
+  EXPECT_TRUE(near(shot.pixel(550, 450), {0, 1, 0}));
+  draw->destroyTexture(overlay->texture);
 }
 
 }  // namespace
