@@ -40,6 +40,8 @@ class WayPointMovement : public engine::Component {
 
   BasicCallBack OnWayPointReached;
   BasicCallBack OnMoveStart;
+  // Whatever scene or level code subscribed; raised when the player skips a cut-scene.
+  BasicCallBack OnCinematicEnd;
 
   void Init(std::vector<engine::Ref<WayPoint>> pWayPointsData, float startDelay, bool pIsloop, bool randomWaypoints);
   engine::Routine Move(float waitTime);
