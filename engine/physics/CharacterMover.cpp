@@ -104,7 +104,27 @@ class MoverSolver {
     return ray.hasHit() ? fromBt(ray.m_hitNormalWorld).normalized() : s.normal;
   }
 
+  // Whether the capsule starts inside something solid (a door swung into it, a teleport into a
+  // wall): a cheap test first, as it rarely does.
+  bool inside(Vec3 center) {
+    body_.query.setWorldTransform(btTransform(toBt(body_.pose.rotation), toBt(center)));
+    btVector3 lo, hi;
+    body_.query.getCollisionShape()->getAabb(body_.query.getWorldTransform(), lo, hi);
+    struct Near : btBroadphaseAabbCallback {
+      std::vector<ColliderBody*> found;
+      bool process(const btBroadphaseProxy* proxy) override {
+        if (ColliderBody* b = bodyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject))) found.push_back(b);
+        return true;
+      }
+    } near;
+    world_.solidBroadphase.aabbTest(lo, hi, near);
+    for (ColliderBody* other : near.found)
+      if (blocks(other, self_) && shapesOverlap(world_, body_, *other)) return true;
+    return false;
+  }
+
   Vec3 depenetrate(Vec3 center) {
+    if (!inside(center)) return center;
     for (int i = 0; i < kDepenetrationIterations; ++i) {
       body_.query.setWorldTransform(btTransform(toBt(body_.pose.rotation), toBt(center)));
       Penetration p(self_, &body_.query);
@@ -170,7 +190,7 @@ class MoverSolver {
     if (s.hit && s.normal.y > kTiny) {
       r.center = s.end;
       r.grounded = true;
-      r.groundNormal = surfaceNormal(s, s.end);
+      r.groundNormal = walkable(s.normal) ? s.normal : surfaceNormal(s, s.end);
       r.groundPoint = s.point;
       note(s.normal);
     } else if (s.hit) {

@@ -52,6 +52,7 @@ struct ColliderBody {
   Scaled scaled;
   bool moving = false;
   bool isMover = false;  // the collider is a CharacterMover's capsule
+  std::size_t index = 0;  // in PhysicsWorld::Impl::colliders
   std::uint64_t serial = 0;  // order of joining the world: fixes the order of notifications
 
   bool contains(Vec3 world) const { return shapeContains(desc, pose, scaled, world); }
@@ -116,6 +117,7 @@ struct PhysicsWorld::Impl {
     if (syncedFrame != engine.time().frameCount) syncAll();
   }
   void refreshMoving();
+  void tidyTrees();
   void rebuildCompound(BodyState& s);
   void refreshBody(BodyState& s);
   void stepBodies(float step);

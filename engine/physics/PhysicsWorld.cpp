@@ -5,6 +5,10 @@
 
 namespace engine {
 
+namespace {
+constexpr int kTreePasses = 4;
+}
+
 // =============================================================================================
 // Shapes and placement
 
@@ -170,6 +174,13 @@ bool PhysicsWorld::Impl::isMovingObject(const SceneObject& object) const {
     }
   }
   return false;
+}
+
+// The query broadphases never collect pairs, which is when Bullet would rebalance their trees:
+// a few passes each step keep queries fast as things come, go and move.
+void PhysicsWorld::Impl::tidyTrees() {
+  for (btDbvtBroadphase* b : {&solidBroadphase, &triggerBroadphase})
+    for (btDbvt& tree : b->m_sets) tree.optimizeIncremental(kTreePasses);
 }
 
 void PhysicsWorld::Impl::refreshMoving() {
@@ -453,6 +464,7 @@ void PhysicsWorld::add(Collider& c) {
   w.place(*b);
   c.world_ = this;
   c.body_ = b.get();
+  b->index = w.colliders.size();
   w.colliders.push_back(std::move(b));
   if (BodyState* s = w.bodyOf(c.gameObject())) w.rebuildCompound(*s);
   w.movingDirty = true;
@@ -466,10 +478,11 @@ void PhysicsWorld::remove(Collider& c) {
   if (!b) return;
   b->queryWorld->removeCollisionObject(&b->query);
   if (b->inDynamics) w.dynamics.removeCollisionObject(&b->solid);
-  auto it = std::find_if(w.colliders.begin(), w.colliders.end(), [&](const auto& x) { return x.get() == b; });
   // Kept until the rigid body's compound no longer points at its shape.
-  std::unique_ptr<ColliderBody> dead = std::move(*it);
-  w.colliders.erase(it);
+  std::swap(w.colliders[b->index], w.colliders.back());
+  w.colliders[b->index]->index = b->index;
+  std::unique_ptr<ColliderBody> dead = std::move(w.colliders.back());
+  w.colliders.pop_back();
   if (BodyState* s = w.bodyOf(c.gameObject())) w.rebuildCompound(*s);
   w.dropPairsOf(c);
   w.movingDirty = true;
@@ -535,6 +548,7 @@ void PhysicsWorld::syncTransforms() { impl_->syncAll(); }
 void PhysicsWorld::physicsStep(float step) {
   Impl& w = *impl_;
   w.syncAll();
+  w.tidyTrees();
   if (!w.bodies.empty()) {
     w.stepBodies(step);
     w.syncAll();
