@@ -106,7 +106,7 @@ NavSettings NavigationSystem::sceneSettings() const {
   NavSettings s;
   const std::string text = engine_.sceneSetting("navigation");
   if (text.empty()) return s;
-  const std::string where = "scenes/" + engine_.sceneName() + ".json: /settings/navigation";
+  const std::string where = sceneFile() + ": /settings/navigation";
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (!j.is_object()) {
     engine_.log().write(where + ": expected an object of agentRadius, agentHeight, maxClimb, maxSlope; "
@@ -137,6 +137,8 @@ NavSettings NavigationSystem::sceneSettings() const {
   return s;
 }
 
+std::string NavigationSystem::sceneFile() const { return "scenes/" + engine_.sceneName() + ".json"; }
+
 NavMesh& NavigationSystem::navMesh() {
   if (!meshAttempted_) buildNavMesh();
   return mesh_;
@@ -146,7 +148,7 @@ bool NavigationSystem::buildNavMesh() {
   meshAttempted_ = true;
   resetCrowd();
   bool ok = mesh_.build(geometrySource_(engine_), sceneSettings(), cacheDir_);
-  if (!mesh_.message().empty()) engine_.log().write("Nav mesh of scene '" + engine_.sceneName() + "': " + mesh_.message());
+  if (!mesh_.message().empty()) engine_.log().write(sceneFile() + ": " + mesh_.message());
   return ok;
 }
 
@@ -186,8 +188,12 @@ bool NavigationSystem::place(NavMeshAgent& agent) {
   Transform& t = agent.transform();
   Vec3 onMesh;
   if (!mesh_.impl().nearest(t.position(), kPlacementReach, onMesh)) {
-    if (!agent.reportedOffMesh_)
-      engine_.log().write("NavMeshAgent on '" + agent.gameObject().path() + "' is not near the nav mesh");
+    if (!agent.reportedOffMesh_) {
+      Vec3 p = t.position();
+      engine_.log().write(sceneFile() + ": NavMeshAgent on '" + agent.gameObject().path() + "' stands at (" +
+                          std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) +
+                          "), not on or near the nav mesh; it waits there");
+    }
     agent.reportedOffMesh_ = true;
     return false;
   }
@@ -255,6 +261,9 @@ bool NavigationSystem::pending(const NavMeshAgent& agent) const {
 
 float NavigationSystem::measureRemaining(const NavMeshAgent& agent) const {
   const dtCrowdAgent& ag = *crowd_->crowd->getAgent(agent.crowdIndex_);
+  bool reachesEnd = false;
+  float near = cornerDistance(ag, reachesEnd);
+  if (reachesEnd) return near;  // the crowd's corners already run to the end
   constexpr int kMaxCorners = 256;
   float corners[kMaxCorners * 3];
   int count = 0;

@@ -59,6 +59,7 @@ class NavigationSystem : public EngineSystem {
   void followTeleport(NavMeshAgent& agent);
   void unplace(NavMeshAgent& agent);
   void resetCrowd();
+  std::string sceneFile() const;  // for messages
   float measureRemaining(const NavMeshAgent& agent) const;
   bool pending(const NavMeshAgent& agent) const;
   void steer(NavMeshAgent& agent);

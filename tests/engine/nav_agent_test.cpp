@@ -210,15 +210,19 @@ TEST_F(NavAgentTest, SceneMeshIsBuiltOnceFromStaticSolidsAndThenComesFromTheCach
   ASSERT_TRUE(other.loadSceneNow("Room", report)) << report.text();
   EXPECT_EQ(navigation(other)->navMesh().origin(), NavMesh::Origin::Cache);
 
-  // A new scene load drops the mesh; the next use makes it again.
-  ASSERT_TRUE(other.loadSceneNow("Room", report));
-  EXPECT_EQ(navigation(other)->navMesh().origin(), NavMesh::Origin::Cache);
+  // A new scene load drops the mesh; the next use makes the new scene's.
+  ASSERT_TRUE(other.loadSceneNow("Hall", report)) << report.text();
+  EXPECT_TRUE(navigation(other)->samplePosition({20, 0, 0}, 0.5f));
+  EXPECT_FALSE(navigation(other)->samplePosition({-5, 0, 5}, 0.5f));
 }
 
-TEST_F(NavAgentTest, BadNavigationSettingsAreReportedWithFileAndPlace) {
+TEST_F(NavAgentTest, BadNavigationDataIsReportedWithFileAndPlace) {
   load("BadSettings");
-  NavigationSystem& nav = *navigation(e);
-  EXPECT_EQ(nav.sceneSettings().agentRadius, NavSettings{}.agentRadius);
-  EXPECT_TRUE(e.log().contains("scenes/BadSettings.json: /settings/navigation/agentRadius: expected a number"));
-  EXPECT_TRUE(e.log().contains("scenes/BadSettings.json: /settings/navigation/stepHeight: unknown setting"));
+  step(5);
+  EXPECT_EQ(navigation(e)->navMesh().settings().agentRadius, NavSettings{}.agentRadius);
+  EXPECT_EQ(e.log().count("scenes/BadSettings.json: /settings/navigation/agentRadius: expected a number"), 1);
+  EXPECT_EQ(e.log().count("scenes/BadSettings.json: /settings/navigation/stepHeight: unknown setting"), 1);
+  // An agent placed 5 m above the floor is named once, not every frame.
+  EXPECT_EQ(e.log().count("scenes/BadSettings.json: NavMeshAgent on 'Ghost' stands at (0.000000, 5.000000"), 1);
+  EXPECT_FALSE(agent("Ghost").isOnNavMesh());
 }
