@@ -48,6 +48,7 @@ class RenderSystem : public EngineSystem {
   void setTargetFrameRate(int framesPerSecond);
   int targetFrameRate() const;
   void setVsync(bool on);
+  void setWindowSize(int width, int height);  // the size out of full screen, in screen pixels
   void setFullscreen(bool on);
   bool fullscreen() const;
   bool hasFocus() const;

@@ -310,6 +310,10 @@ bool RenderSystem::fullscreen() const { return impl_->fullscreen; }
 bool RenderSystem::hasFocus() const { return impl_->focus; }
 const RenderStats& RenderSystem::lastFrameStats() const { return impl_->stats; }
 
+void RenderSystem::setWindowSize(int width, int height) {
+  if (impl_->window && width > 0 && height > 0) SDL_SetWindowSize(impl_->window, width, height);
+}
+
 void RenderSystem::setFullscreen(bool on) {
   Impl& m = *impl_;
   if (!m.window || on == m.fullscreen) return;

@@ -90,6 +90,25 @@ TEST_F(RenderScreenshot, DemoRoomIsLitAndThePictureInPictureShowsItsOwnView) {
   EXPECT_LT(difference(both, mainOnly, 0, y1 + 1, 1280, 720), 0.001) << "the overhead view spills out of its rectangle";
 }
 
+TEST_F(RenderScreenshot, FollowsTheWindowSizeAndCullsByLayer) {
+  render->setWindowSize(800, 600);
+  engine::Camera* overhead = e.find("Overhead Camera")->getComponent<engine::Camera>();
+  overhead->cullingMask = 0;  // sees no layer: only its background
+  Image shot = shoot("resized");
+  ASSERT_EQ(shot.width, 800);
+  ASSERT_EQ(shot.height, 600);
+  EXPECT_EQ(e.service<engine::Draw2D>()->screenSize(), (engine::Vec2{800, 600}));
+
+  engine::Rect pip = engine::viewportPixels(overhead->rect, {800, 600});
+  engine::Color bg = overhead->backgroundColor;
+  for (int y = 600 - int(pip.y + pip.height) + 1; y < 600 - int(pip.y); y += 7)
+    for (int x = int(pip.x) + 1; x < int(pip.x + pip.width); x += 7) {
+      engine::Color c = shot.pixel(x, y);
+      ASSERT_NEAR(c.r, bg.r, 0.01) << x << "," << y;
+      ASSERT_NEAR(c.b, bg.b, 0.01) << x << "," << y;
+    }
+}
+
 // Draws through the Draw2D service in the GUI pass: a clipped red bar and a run-time texture.
 struct Overlay : engine::Component {
   engine::TextureHandle texture;
