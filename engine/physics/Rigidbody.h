@@ -1,5 +1,6 @@
-// A rigid body: the colliders on its object move under gravity, forces and collisions, and the
-// physics step writes the resulting pose back to the transform. Writing the transform teleports it.
+// A rigid body: the solid box, sphere and capsule colliders on its own object move as one under
+// gravity, forces and collisions, and the physics step writes the resulting pose back to the
+// transform (colliders on child objects just follow it). Writing the transform teleports it.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -1,6 +1,9 @@
 // Ray casts and overlap queries: what blocks a ray, what it ignores, what it reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "physics_test_support.h"
 
 using engine::Vec3;
@@ -74,6 +77,15 @@ TEST(PhysicsQuery, RaysStrikeTheMoverCapsuleAndMeshes) {
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object->name(), "Player");
   EXPECT_NEAR(hit->distance, 4.6f, 1e-2f);
+
+  // A box turned 45 degrees about y shows its edge: 1 m square, so the edge is 0.707 m from its centre.
+  auto* crate = w.box("Crate", {3, 1, 0}, {1, 1, 1});
+  crate->transform().setEulerAngles({0, 45, 0});
+  w.physics.syncTransforms();
+  auto edge = w.physics.raycast({0, 1, 0}, {1, 0, 0});
+  ASSERT_TRUE(edge);
+  EXPECT_EQ(edge->object->name(), "Crate");
+  EXPECT_NEAR(edge->distance, 3 - std::sqrt(0.5f), 1e-3f);
 
   auto* floor = w.object("Floor", {0, 0, 0})->addComponent<engine::MeshCollider>();
   floor->setMesh({{{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 1, 2, 0, 2, 3}});
