@@ -87,4 +87,43 @@ void RectTransform::describe(TypeBuilder<RectTransform>& t) {
       .field("sizeDelta", &RectTransform::sizeDelta);
 }
 
+// ---- LayoutGroup ---------------------------------------------------------------------------------
+
+void LayoutGroup::arrange() {
+  float cursor = padding;
+  bool any = false;
+  for (SceneObject* child : gameObject().children()) {
+    if (!child->activeSelf() || child->destroyPending()) continue;
+    RectTransform* rt = child->getComponent<RectTransform>();
+    if (!rt) continue;
+    if (any) cursor += spacing;
+    any = true;
+    if (vertical) {
+      rt->anchorMin = {expandCrossAxis ? 0.0f : 0.5f, 1};
+      rt->anchorMax = {expandCrossAxis ? 1.0f : 0.5f, 1};
+      rt->pivot = {0.5f, 1};
+      rt->anchoredPosition = {0, -cursor};
+      if (expandCrossAxis) rt->sizeDelta.x = 0;
+      cursor += rt->sizeDelta.y;
+    } else {
+      rt->anchorMin = {0, expandCrossAxis ? 0.0f : 0.5f};
+      rt->anchorMax = {0, expandCrossAxis ? 1.0f : 0.5f};
+      rt->pivot = {0, 0.5f};
+      rt->anchoredPosition = {cursor, 0};
+      if (expandCrossAxis) rt->sizeDelta.y = 0;
+      cursor += rt->sizeDelta.x;
+    }
+  }
+  if (fitContent)
+    if (RectTransform* own = getComponent<RectTransform>()) (vertical ? own->sizeDelta.y : own->sizeDelta.x) = cursor + padding;
+}
+
+void LayoutGroup::describe(TypeBuilder<LayoutGroup>& t) {
+  t.field("vertical", &LayoutGroup::vertical)
+      .field("spacing", &LayoutGroup::spacing)
+      .field("padding", &LayoutGroup::padding)
+      .field("expandCrossAxis", &LayoutGroup::expandCrossAxis)
+      .field("fitContent", &LayoutGroup::fitContent);
+}
+
 }  // namespace engine

@@ -69,4 +69,22 @@ class RectTransform : public Component {
   float canvasScale_ = 1;
 };
 
+// Places its active children one after another, in hierarchy order: left to right (vertically
+// centred, or stretched over its height with expandCrossAxis) or, when vertical, top to bottom.
+// Each child keeps its sizeDelta along the axis; anchors, pivot and position are set by the group
+// (and, with expandCrossAxis, the size across it).
+// With fitContent the group's own size along the axis becomes the children's total extent.
+// Arranged at every layout pass.
+class LayoutGroup : public Component {
+ public:
+  bool vertical = false;
+  float spacing = 0;
+  float padding = 0;  // before the first child and after the last
+  bool expandCrossAxis = true;
+  bool fitContent = false;
+
+  void arrange();
+  static void describe(TypeBuilder<LayoutGroup>& t);
+};
+
 }  // namespace engine

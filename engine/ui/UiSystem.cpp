@@ -72,6 +72,7 @@ struct UiSystem::Impl {
 
   void visit(SceneObject& o, Mapping m, Vec2 size, Rect clip, bool clipped, float canvasScale, bool root) {
     if (o.destroyPending() || !o.activeSelf()) return;
+    if (LayoutGroup* group = o.getComponent<LayoutGroup>(); group && group->enabled()) group->arrange();
     RectTransform* rt = o.getComponent<RectTransform>();
     if (rt && !root) {
       Rect r = rt->rectIn(size);
@@ -274,6 +275,7 @@ void registerUiTypes(TypeRegistry& r) {
   r.add<UiListener>("UiListener");
   r.add<Canvas>("Canvas");
   r.add<RectTransform>("RectTransform");
+  r.add<LayoutGroup>("LayoutGroup");
   r.add<Graphic>("Graphic");
   r.add<Image>("Image");
   r.add<Text>("Text");

@@ -144,3 +144,43 @@ TEST_F(HudTest, RadialFillCoversItsShareOfTheRect) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pages added to a strip at run time line up one after another, and the strip grows to fit.
+TEST_F(HudTest, LayoutGroupLinesUpChildrenAndFitsThem) {
+  engine::SceneObject* strip = e.createObject("Row", e.find("Canvas"));
+  auto* stripRect = strip->addComponent<RectTransform>();
+  stripRect->anchorMin = stripRect->anchorMax = {0, 1};
+  stripRect->pivot = {0, 1};
+  stripRect->sizeDelta = {0, 100};
+  auto* group = strip->addComponent<engine::LayoutGroup>();
+  group->spacing = 10;
+  group->padding = 5;
+  group->fitContent = true;
+  for (float width : {100.0f, 200.0f, 50.0f}) {
+    auto* page = e.createObject("Page", strip)->addComponent<RectTransform>();
+    page->sizeDelta = {width, 30};
+  }
+  e.createObject("Hidden", strip)->addComponent<RectTransform>()->gameObject().setActive(false);
+  step();
+  const auto& pages = strip->children();
+  float xs[] = {5, 115, 325};
+  for (int i = 0; i < 3; ++i) {
+    Rect r = pages[i]->getComponent<RectTransform>()->screenRect();
+    EXPECT_FLOAT_EQ(r.x, xs[i]) << i;
+    EXPECT_FLOAT_EQ(r.y, 0) << i;
+    EXPECT_FLOAT_EQ(r.height, 100) << "stretched across the row";
+  }
+  EXPECT_FLOAT_EQ(stripRect->sizeDelta.x, 380);
+
+  // Stretching took the rows' own heights; a column reads them along its axis.
+  group->vertical = true;
+  group->expandCrossAxis = false;
+  for (int i = 0; i < 3; ++i) pages[i]->getComponent<RectTransform>()->sizeDelta.y = 30;
+  step();
+  float ys[] = {5, 45, 85};
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(pages[i]->getComponent<RectTransform>()->screenRect().y, ys[i]) << i;
+}
+
+}  // namespace
