@@ -5,10 +5,6 @@
 
 namespace engine {
 
-namespace {
-constexpr int kTreePasses = 4;
-}
-
 // =============================================================================================
 // Shapes and placement
 
@@ -179,8 +175,9 @@ bool PhysicsWorld::Impl::isMovingObject(const SceneObject& object) const {
 // The query broadphases never collect pairs, which is when Bullet would rebalance their trees:
 // a few passes each step keep queries fast as things come, go and move.
 void PhysicsWorld::Impl::tidyTrees() {
+  constexpr int passes = 4;
   for (btDbvtBroadphase* b : {&solidBroadphase, &triggerBroadphase})
-    for (btDbvt& tree : b->m_sets) tree.optimizeIncremental(kTreePasses);
+    for (btDbvt& tree : b->m_sets) tree.optimizeIncremental(passes);
 }
 
 void PhysicsWorld::Impl::refreshMoving() {
@@ -326,30 +323,6 @@ struct OverlapResult : btCollisionWorld::ContactResultCallback {
   }
 };
 
-}  // namespace
-
-// Convex pairs: GJK on the shapes' cores, then their margins (a sphere is a point with a margin
-// of its radius, a capsule a segment). Meshes and the rare failure go through Bullet's contacts.
-bool shapesOverlap(PhysicsWorld::Impl& w, ColliderBody& a, ColliderBody& b) {
-  const btCollisionShape* sa = a.query.getCollisionShape();
-  const btCollisionShape* sb = b.query.getCollisionShape();
-  if (sa->isConvex() && sb->isConvex()) {
-    auto* ca = static_cast<const btConvexShape*>(sa);
-    auto* cb = static_cast<const btConvexShape*>(sb);
-    const btTransform& ta = a.query.getWorldTransform();
-    const btTransform& tb = b.query.getWorldTransform();
-    btGjkEpaSolver2::sResults r;
-    if (btGjkEpaSolver2::Distance(ca, ta, cb, tb, tb.getOrigin() - ta.getOrigin(), r))
-      return r.distance < ca->getMargin() + cb->getMargin();
-    if (r.status == btGjkEpaSolver2::sResults::Penetrating) return true;
-  }
-  OverlapResult result;
-  w.solids.contactPairTest(&a.query, &b.query, result);
-  return result.overlapping;
-}
-
-namespace {
-
 bool sameBodyLine(const SceneObject& a, const SceneObject& b) {
   return &a == &b || a.isDescendantOf(&b) || b.isDescendantOf(&a);
 }
@@ -374,6 +347,26 @@ void deliver(Engine& engine, TriggerEvent kind, Collider& self, Collider& other)
 }
 
 }  // namespace
+
+// Convex pairs: GJK on the shapes' cores, then their margins (a sphere is a point with a margin
+// of its radius, a capsule a segment). Meshes and the rare failure go through Bullet's contacts.
+bool shapesOverlap(PhysicsWorld::Impl& w, ColliderBody& a, ColliderBody& b) {
+  const btCollisionShape* sa = a.query.getCollisionShape();
+  const btCollisionShape* sb = b.query.getCollisionShape();
+  if (sa->isConvex() && sb->isConvex()) {
+    auto* ca = static_cast<const btConvexShape*>(sa);
+    auto* cb = static_cast<const btConvexShape*>(sb);
+    const btTransform& ta = a.query.getWorldTransform();
+    const btTransform& tb = b.query.getWorldTransform();
+    btGjkEpaSolver2::sResults r;
+    if (btGjkEpaSolver2::Distance(ca, ta, cb, tb, tb.getOrigin() - ta.getOrigin(), r))
+      return r.distance < ca->getMargin() + cb->getMargin();
+    if (r.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+  }
+  OverlapResult result;
+  w.solids.contactPairTest(&a.query, &b.query, result);
+  return result.overlapping;
+}
 
 void PhysicsWorld::Impl::updateTriggers() {
   if (movingDirty) refreshMoving();
@@ -556,9 +549,9 @@ void PhysicsWorld::physicsStep(float step) {
   w.updateTriggers();
 }
 
+// Marks of objects that survive the switch stay; the others went with their objects.
 void PhysicsWorld::sceneUnloaded() {
-  impl_->pairs.clear();
-  impl_->marks.clear();
+  std::erase_if(impl_->marks, [](const auto& m) { return m.second.get() != m.first; });
   impl_->movingDirty = true;
 }
 

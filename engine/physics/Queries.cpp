@@ -81,14 +81,10 @@ std::optional<ShapeHit> rayCapsule(Vec3 o, Vec3 d, int axis, float r, float half
   return best;
 }
 
-struct MeshRay : btCollisionWorld::ClosestRayResultCallback {
-  using ClosestRayResultCallback::ClosestRayResultCallback;
-};
-
 std::optional<ShapeHit> rayCollider(ColliderBody& b, Vec3 origin, Vec3 dir, float maxDistance) {
   if (b.desc.kind == ShapeDesc::Kind::Mesh) {
     btVector3 from = toBt(origin), to = toBt(origin + dir * maxDistance);
-    MeshRay cb(from, to);
+    btCollisionWorld::ClosestRayResultCallback cb(from, to);
     btTransform a(btQuaternion::getIdentity(), from), z(btQuaternion::getIdentity(), to);
     btCollisionWorld::rayTestSingle(a, z, &b.query, b.query.getCollisionShape(), b.query.getWorldTransform(), cb);
     if (!cb.hasHit()) return std::nullopt;
