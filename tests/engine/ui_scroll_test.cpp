@@ -104,3 +104,23 @@ TEST(UiSceneData, ListenerWithoutTheOperationIsLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo canvas (the room demo's UI) loads strictly and draws every widget.
+TEST(UiSceneData, DemoCanvasLoadsAndDraws) {
+  engine::Engine e(uitest::uiOptions());
+  engine::registerUiTypes(e.types());
+  engine::installUi(e);
+  engine::RecordingDraw2D draw;
+  e.setService<engine::Draw2D>(&draw);
+  engine::SceneReport report;
+  ASSERT_TRUE(e.loadSceneNow("DemoCanvas", report)) << report.text();
+  e.frame(1 / 60.f);
+  // Joystick + thumb, button + label, viewport + three pages, timer, hint bar + text.
+  EXPECT_EQ(draw.batches.size(), 11u);
+  EXPECT_TRUE(e.log().lines().empty()) << e.log().lines().front().text;
+  EXPECT_EQ(e.find("Canvas/Story")->getComponent<engine::ScrollRect>()->contentSize().x, 980);
+}
+
+}  // namespace
