@@ -23,6 +23,7 @@ struct RenderOptions {
   int height = 720;
   std::string title = "prankhouse";
   bool vsync = true;
+  bool gles = false;  // ask for GLES 3.0 first, as phones have (desktop GL 3.3 core otherwise)
 };
 
 struct RenderStats {
@@ -41,6 +42,7 @@ class RenderSystem : public EngineSystem {
   // then runs headless.
   bool hasWindow() const;
   const std::string& windowError() const;
+  bool usingGles() const;  // the context is GLES 3.0 rather than desktop GL
   Vec2 screenSize() const;
   Draw2D& draw2D();
 

@@ -154,6 +154,7 @@ struct RenderSystem::Impl {
   RenderStats stats;
   bool focus = true;
   bool fullscreen = false;
+  bool usingGles = false;
   int targetFrameRate = 60;
   std::chrono::steady_clock::time_point nextFrame{};
   // Ambient colours of the loaded scene, read once per scene.
@@ -172,15 +173,21 @@ struct RenderSystem::Impl {
 };
 
 bool RenderSystem::Impl::openWindow() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+  // On X11, GLES contexts come through EGL.
+  if (options.gles) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  int started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+  if (options.gles) SDL_ResetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+  if (started != 0) {
     windowError = std::string("cannot start the video system: ") + SDL_GetError();
     return false;
   }
   struct Profile {
     int mask, major, minor;
   };
-  // Desktop GL 3.3 core first; GLES 3.0 where that is what the device offers.
-  for (Profile p : {Profile{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}, Profile{SDL_GL_CONTEXT_PROFILE_ES, 3, 0}}) {
+  // Desktop GL 3.3 core first unless GLES is asked for; then the other.
+  Profile core{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3}, es{SDL_GL_CONTEXT_PROFILE_ES, 3, 0};
+  Profile order[2] = {options.gles ? es : core, options.gles ? core : es};
+  for (Profile p : order) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, p.mask);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, p.major);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, p.minor);
@@ -195,7 +202,10 @@ bool RenderSystem::Impl::openWindow() {
       SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
       gl = std::make_unique<GlRenderer>(engine);
       std::string error;
-      if (gl->init(p.mask == SDL_GL_CONTEXT_PROFILE_ES, error)) return true;
+      if (gl->init(p.mask == SDL_GL_CONTEXT_PROFILE_ES, error)) {
+        usingGles = p.mask == SDL_GL_CONTEXT_PROFILE_ES;
+        return true;
+      }
       windowError = error;
       gl.reset();
       SDL_GL_DeleteContext(context);
@@ -298,6 +308,7 @@ RenderSystem::RenderSystem(Engine& engine, const RenderOptions& options) : impl_
 RenderSystem::~RenderSystem() { impl_->closeWindow(); }
 
 bool RenderSystem::hasWindow() const { return impl_->window != nullptr; }
+bool RenderSystem::usingGles() const { return impl_->usingGles; }
 const std::string& RenderSystem::windowError() const { return impl_->windowError; }
 Vec2 RenderSystem::screenSize() const { return impl_->screen(); }
 Draw2D& RenderSystem::draw2D() { return *impl_->queue; }

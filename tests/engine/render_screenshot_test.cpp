@@ -31,10 +31,12 @@ struct RenderScreenshot : ::testing::Test {
   engine::Engine e{options()};
   engine::RenderSystem* render = nullptr;
 
-  void SetUp() override {
+  void SetUp() override { open({.width = 1280, .height = 720, .vsync = false}); }
+
+  void open(const engine::RenderOptions& options) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
     engine::registerRenderTypes(e.types());
-    render = &engine::installRenderer(e, {.width = 1280, .height = 720, .vsync = false});
+    render = &engine::installRenderer(e, options);
     if (!render->hasWindow()) GTEST_SKIP() << "no GL window: " << render->windowError();
     render->setTargetFrameRate(0);
     engine::SceneReport report;
@@ -63,18 +65,22 @@ double difference(const Image& a, const Image& b, int x0, int y0, int x1, int y1
   return sum / (3.0 * (x1 - x0) * (y1 - y0));
 }
 
+// Distinct colours at a coarse grain: a blank or flat frame has a handful.
+std::size_t colourCount(const Image& image) {
+  std::set<int> colours;
+  for (int y = 0; y < image.height; y += 4)
+    for (int x = 0; x < image.width; x += 4) {
+      engine::Color c = image.pixel(x, y);
+      colours.insert(int(c.r * 15) << 8 | int(c.g * 15) << 4 | int(c.b * 15));
+    }
+  return colours.size();
+}
+
 TEST_F(RenderScreenshot, DemoRoomIsLitAndThePictureInPictureShowsItsOwnView) {
   Image both = shoot("demo");
   ASSERT_EQ(both.width, 1280);
   ASSERT_EQ(both.height, 720);
-
-  std::set<int> colours;
-  for (int y = 0; y < both.height; y += 4)
-    for (int x = 0; x < both.width; x += 4) {
-      engine::Color c = both.pixel(x, y);
-      colours.insert(int(c.r * 15) << 8 | int(c.g * 15) << 4 | int(c.b * 15));
-    }
-  EXPECT_GT(colours.size(), 40u) << "the frame looks flat or blank";
+  EXPECT_GT(colourCount(both), 40u) << "the frame looks flat or blank";
 
   engine::SceneObject* overhead = e.find("Overhead Camera");
   ASSERT_TRUE(overhead);
@@ -107,6 +113,18 @@ TEST_F(RenderScreenshot, FollowsTheWindowSizeAndCullsByLayer) {
       ASSERT_NEAR(c.r, bg.r, 0.01) << x << "," << y;
       ASSERT_NEAR(c.b, bg.b, 0.01) << x << "," << y;
     }
+}
+
+// The phones' GLES 3.0 runs the same shaders (Mesa offers GLES contexts under Xvfb too).
+struct RenderScreenshotGles : RenderScreenshot {
+  void SetUp() override { open({.width = 640, .height = 360, .vsync = false, .gles = true}); }
+};
+
+TEST_F(RenderScreenshotGles, TheSameShadersDrawTheRoom) {
+  if (!render->usingGles()) GTEST_SKIP() << "this display offers no GLES 3.0 context";
+  Image shot = shoot("demo_gles");
+  EXPECT_EQ(shot.width, 640);
+  EXPECT_GT(colourCount(shot), 40u);
 }
 
 // Draws through the Draw2D service in the GUI pass: a clipped red bar and a run-time texture.
