@@ -1,6 +1,7 @@
 // Renders the demo room in a real window (under Xvfb in ctest) and checks the saved pictures.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -14,7 +15,7 @@
 
 namespace {
 
-using engine::Image;
+using engine::PixelImage;
 
 std::string shotPath(const std::string& name) {
   return (std::filesystem::temp_directory_path() / ("prankhouse_" + name + ".png")).string();
@@ -43,11 +44,11 @@ struct RenderScreenshot : ::testing::Test {
     ASSERT_TRUE(e.loadSceneNow("Demo", report)) << report.text();
   }
 
-  Image shoot(const std::string& name) {
+  PixelImage shoot(const std::string& name) {
     e.frame(1 / 60.f);
     std::string path = shotPath(name);
     EXPECT_TRUE(render->saveScreenshot(path));
-    Image image;
+    PixelImage image;
     std::string error;
     EXPECT_TRUE(engine::loadImage(path, image, error)) << error;
     return image;
@@ -55,7 +56,7 @@ struct RenderScreenshot : ::testing::Test {
 };
 
 // Mean absolute difference per channel of two images over a pixel rectangle (top-left origin).
-double difference(const Image& a, const Image& b, int x0, int y0, int x1, int y1) {
+double difference(const PixelImage& a, const PixelImage& b, int x0, int y0, int x1, int y1) {
   double sum = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
@@ -66,7 +67,7 @@ double difference(const Image& a, const Image& b, int x0, int y0, int x1, int y1
 }
 
 // Distinct colours at a coarse grain: a blank or flat frame has a handful.
-std::size_t colourCount(const Image& image) {
+std::size_t colourCount(const PixelImage& image) {
   std::set<int> colours;
   for (int y = 0; y < image.height; y += 4)
     for (int x = 0; x < image.width; x += 4) {
@@ -77,7 +78,7 @@ std::size_t colourCount(const Image& image) {
 }
 
 TEST_F(RenderScreenshot, DemoRoomIsLitAndThePictureInPictureShowsItsOwnView) {
-  Image both = shoot("demo");
+  PixelImage both = shoot("demo");
   ASSERT_EQ(both.width, 1280);
   ASSERT_EQ(both.height, 720);
   EXPECT_GT(colourCount(both), 40u) << "the frame looks flat or blank";
@@ -85,7 +86,7 @@ TEST_F(RenderScreenshot, DemoRoomIsLitAndThePictureInPictureShowsItsOwnView) {
   engine::SceneObject* overhead = e.find("Overhead Camera");
   ASSERT_TRUE(overhead);
   overhead->setActive(false);
-  Image mainOnly = shoot("demo_main_only");
+  PixelImage mainOnly = shoot("demo_main_only");
 
   // The overhead view covers rect [0.72, 0.68, 0.26, 0.3] (origin bottom-left).
   engine::Rect pip = engine::viewportPixels(overhead->getComponent<engine::Camera>()->rect, {1280, 720});
@@ -100,7 +101,7 @@ TEST_F(RenderScreenshot, FollowsTheWindowSizeAndCullsByLayer) {
   render->setWindowSize(800, 600);
   engine::Camera* overhead = e.find("Overhead Camera")->getComponent<engine::Camera>();
   overhead->cullingMask = 0;  // sees no layer: only its background
-  Image shot = shoot("resized");
+  PixelImage shot = shoot("resized");
   ASSERT_EQ(shot.width, 800);
   ASSERT_EQ(shot.height, 600);
   EXPECT_EQ(e.service<engine::Draw2D>()->screenSize(), (engine::Vec2{800, 600}));
@@ -115,6 +116,16 @@ TEST_F(RenderScreenshot, FollowsTheWindowSizeAndCullsByLayer) {
     }
 }
 
+TEST_F(RenderScreenshot, TheFrameRateCapHoldsFramesBack) {
+  // A floor only: a loaded machine may be slower, never faster.
+  render->setTargetFrameRate(10);
+  e.frame(1 / 60.f);  // starts the schedule
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 6; ++i) e.frame(1 / 60.f);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(seconds, 5.5 / 10);
+}
+
 // The phones' GLES 3.0 runs the same shaders (Mesa offers GLES contexts under Xvfb too).
 struct RenderScreenshotGles : RenderScreenshot {
   void SetUp() override { open({.width = 640, .height = 360, .vsync = false, .gles = true}); }
@@ -122,7 +133,7 @@ struct RenderScreenshotGles : RenderScreenshot {
 
 TEST_F(RenderScreenshotGles, TheSameShadersDrawTheRoom) {
   if (!render->usingGles()) GTEST_SKIP() << "this display offers no GLES 3.0 context";
-  Image shot = shoot("demo_gles");
+  PixelImage shot = shoot("demo_gles");
   EXPECT_EQ(shot.width, 640);
   EXPECT_GT(colourCount(shot), 40u);
 }
@@ -149,7 +160,7 @@ TEST_F(RenderScreenshot, TwoDimensionalDrawingLiesOverTheViewClippedAndWithRunTi
   overlay->texture = draw->createTexture(2, 1, greenBlue);
   draw->updateTexture(overlay->texture, blueGreen);
 
-  Image shot = shoot("overlay");
+  PixelImage shot = shoot("overlay");
   auto near = [](engine::Color c, engine::Color want) {
     return std::abs(c.r - want.r) < 0.05f && std::abs(c.g - want.g) < 0.05f && std::abs(c.b - want.b) < 0.05f;
   };
