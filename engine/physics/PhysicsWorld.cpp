@@ -131,9 +131,12 @@ void PhysicsWorld::Impl::place(ColliderBody& b) {
   }
 }
 
-// Solid colliders that are not part of a rigid body are what rigid bodies bump into.
+// Solid colliders that are not carried by a rigid body are what rigid bodies bump into.
 void PhysicsWorld::Impl::updateDynamicsMembership(ColliderBody& b) {
-  bool wanted = !b.trigger && !bodyOf(b.collider->gameObject());
+  bool carried = false;
+  if (!bodies.empty())
+    for (const SceneObject* o = &b.collider->gameObject(); o && !carried; o = o->parent()) carried = bodyOf(*o);
+  bool wanted = !b.trigger && !carried;
   if (wanted == b.inDynamics) return;
   if (wanted) {
     b.solid.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
@@ -203,8 +206,9 @@ void PhysicsWorld::Impl::syncAll() {
         b.scale = s;
         shapeChanged = true;
       }
-      // A new parent may carry a mover.
+      // A new parent may carry a mover or a rigid body.
       if (!movingDirty && computeMoving(b) != b.moving) movingDirty = true;
+      updateDynamicsMembership(b);
     }
     if (shapeChanged) {
       b.desc = std::move(d);
@@ -502,8 +506,7 @@ void PhysicsWorld::add(Rigidbody& rb) {
   rb.body_ = s.get();
   w.bodies.push_back(std::move(s));
   // Its colliders now move with it instead of standing in the dynamics world.
-  for (auto& b : w.colliders)
-    if (&b->collider->gameObject() == &rb.gameObject()) w.updateDynamicsMembership(*b);
+  for (auto& b : w.colliders) w.updateDynamicsMembership(*b);
   w.rebuildCompound(*rb.body_);
   rb.body_->body->setLinearVelocity(toBt(rb.pendingVelocity_));
   rb.body_->body->setAngularVelocity(toBt(rb.pendingAngular_));
@@ -520,8 +523,7 @@ void PhysicsWorld::remove(Rigidbody& rb) {
   rb.pendingAngular_ = fromBt(s->body->getAngularVelocity());
   w.dynamics.removeRigidBody(s->body.get());
   std::erase_if(w.bodies, [&](const auto& x) { return x.get() == s; });
-  for (auto& b : w.colliders)
-    if (&b->collider->gameObject() == &rb.gameObject()) w.updateDynamicsMembership(*b);
+  for (auto& b : w.colliders) w.updateDynamicsMembership(*b);
   w.movingDirty = true;
 }
 

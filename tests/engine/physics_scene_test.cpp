@@ -76,9 +76,16 @@ TEST(PhysicsBody, FallsUnderGravityAndTakesForces) {
   auto* ball = w.object("Ball", {0, 10, 0});
   ball->addComponent<engine::SphereCollider>()->setRadius(0.2f);
   auto* body = ball->addComponent<engine::Rigidbody>();
+  // A handle on a child object rides along and does not hold the body up.
+  auto* handle = w.object("Handle", {0, 10.3f, 0}, ball);
+  handle->addComponent<engine::BoxCollider>()->setSize({0.1f, 0.4f, 0.1f});
   w.steps(50);  // one second
   EXPECT_NEAR(ball->transform().position().y, 10 - 0.5f * 9.81f, 0.1f);
   EXPECT_NEAR(body->velocity().y, -9.81f, 0.05f);
+  auto top = w.physics.raycast({0, 20, 0}, {0, -1, 0});
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->object, handle);
+  EXPECT_NEAR(top->point.y, ball->transform().position().y + 0.5f, 1e-3f);
 
   struct Case {
     engine::ForceMode mode;
