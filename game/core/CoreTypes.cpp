@@ -1,6 +1,7 @@
 #include "game/core/CoreTypes.h"
 
 #include "game/core/Constant.h"
+#include "game/core/Gravity.h"
 #include "game/core/LevelData.h"
 #include "game/core/LevelSpawner.h"
 #include "game/core/PreferenceManager.h"
@@ -11,10 +12,12 @@ void registerCoreTypes(engine::TypeRegistry& registry) {
   registry.add<LevelData>("LevelData");
   registry.add<ExploreLevelData>("ExploreLevelData");
   registry.add<LevelSpawner>("LevelSpawner");
+  registry.add<Gravity>("Gravity");
 }
 
 void resetCoreStatics() {
   Constant::resetStatics();
   PreferenceManager::resetStatics();
   LevelSpawner::currentLevel = 1;
+  Gravity::resetStatics();
 }

@@ -65,10 +65,18 @@ void LevelSpawner::placePlayer(engine::SceneObject& anchor) {
   if (playerCam) playerCam->transform().setRotation(rotation);
 }
 
-void LevelSpawner::CreateLevel() {
+// Templates wait switched off in the scene; the copy is the level being played.
+LevelData* LevelSpawner::copyOfLevel() {
   LevelData* templ = levelTemplate();
-  if (!templ) return;
-  currentLevelObject = engine().instantiate(templ->gameObject())->getComponent<LevelData>();
+  if (!templ) return nullptr;
+  engine::SceneObject* copy = engine().instantiate(templ->gameObject());
+  copy->setActive(true);
+  currentLevelObject = copy->getComponent<LevelData>();
+  return currentLevelObject.get();
+}
+
+void LevelSpawner::CreateLevel() {
+  if (!copyOfLevel()) return;
   LevelData& level = *currentLevelObject;
 
   if (HintManager* hints = hintBar()) {
@@ -119,9 +127,7 @@ void LevelSpawner::PlaySelfTalk() {
 }
 
 void LevelSpawner::CreateExploreLevel() {
-  LevelData* templ = levelTemplate();
-  if (!templ) return;
-  currentLevelObject = engine().instantiate(templ->gameObject())->getComponent<LevelData>();
+  if (!copyOfLevel()) return;
   if (currentLevelObject->PlayerStartPosition) placePlayer(*currentLevelObject->PlayerStartPosition);
   if (HintManager* hints = hintBar()) hints->HideHintBar();
 }

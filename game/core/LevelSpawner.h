@@ -40,6 +40,7 @@ class LevelSpawner : public engine::Component {
  private:
   // The template of the current level, or null (reported) when the episode has no such level.
   LevelData* levelTemplate();
+  LevelData* copyOfLevel();
   HintManager* hintBar();
   void placePlayer(engine::SceneObject& anchor);
   void placeAdult(engine::SceneObject* adult, engine::SceneObject* anchor, bool enable,

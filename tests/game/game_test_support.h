@@ -1,10 +1,15 @@
 // A fresh engine with the game's types and a private data folder, for game tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/modules/Modules.h"
+#include "engine/nav/Navigation.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/Game.h"
 
 namespace gametest {
@@ -31,6 +36,26 @@ struct GameFixture {
   }
   std::string dataDir;
   engine::Engine e;
+};
+
+// The whole game as the program runs it headless: every engine type and system, then a scene.
+struct FullGame {
+  FullGame(const std::string& name, const std::string& assetDir) : f(name, assetDir) {
+    engine::registerEngineTypes(f.e.types());
+    engine::installEngineSystems(f.e, engine::ModuleOptions{});
+    engine::navigation(f.e)->setCacheDirectory("");
+  }
+  bool load(const std::string& scene) {
+    engine::SceneReport report;
+    bool ok = f.e.loadSceneNow(scene, report);
+    EXPECT_TRUE(ok) << report.text();
+    return ok;
+  }
+  void run(float seconds) {
+    for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) f.e.frame(1 / 60.f);
+  }
+  GameFixture f;
+  engine::Engine& e = f.e;
 };
 
 }  // namespace gametest

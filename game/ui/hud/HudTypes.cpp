@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/ui/hud/Assistant.h"
 #include "game/ui/hud/Blink.h"
+#include "game/ui/hud/ChangeHairColorClass.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/HintManager.h"
 #include "game/ui/hud/HintUpdater.h"
@@ -11,6 +12,7 @@
 void registerHudTypes(engine::TypeRegistry& registry) {
   registry.add<Blink>("Blink");
   registry.add<HUD>("HUD");
+  registry.add<ChangeHairColorClass>("ChangeHairColorClass");
   registry.add<Assistant>("Assistant");
   registry.add<HintManager>("HintManager");
   registry.add<HintUpdater>("HintUpdater");
@@ -20,4 +22,5 @@ void registerHudTypes(engine::TypeRegistry& registry) {
 void resetHudStatics() {
   HUD::ThrowObjectByForce.clear();
   Assistant::Active.clear();
+  ChangeHairColorClass::resetStatics();
 }
