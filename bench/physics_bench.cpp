@@ -21,7 +21,7 @@ struct House {
   std::vector<engine::CharacterMover*> movers;
   std::vector<Vec3> headings;
   std::mt19937 random{7};
-  int colliders = 0;
+  int colliders = 0;  // the house's solid ones
 
   engine::BoxCollider* box(Vec3 at, Vec3 size, bool trigger = false) {
     engine::SceneObject* o = engine.createObject("Box");
@@ -30,7 +30,7 @@ struct House {
     auto* c = o->addComponent<engine::BoxCollider>();
     c->setSize(size);
     c->setTrigger(trigger);
-    ++colliders;
+    if (!trigger) ++colliders;
     return c;
   }
   float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); }
@@ -90,7 +90,7 @@ void BM_PhysicsStepWith1000TriggersAnd50Movers(benchmark::State& state) {
     house.walk();
     house.physics.physicsStep(engine::Time::fixedDeltaTime);
   }
-  state.counters["colliders"] = house.colliders;
+  state.counters["houseColliders"] = house.colliders;
 }
 BENCHMARK(BM_PhysicsStepWith1000TriggersAnd50Movers)->Unit(benchmark::kMicrosecond);
 
