@@ -11,7 +11,9 @@
 //   size            = (anchor corners' distance) + sizeDelta
 //   pivot point     = anchor corners' lerp by pivot + anchoredPosition
 // offsetMin/offsetMax are the rect's corners relative to the anchor corners (set them to stretch).
-// The object's transform localScale (x, y) scales the rect and its children about the pivot.
+// The object's transform localScale (x, y) scales the rect and its children about the pivot; its
+// local rotation about z turns what it and its children draw (and where they take pointers)
+// about the pivot, counter-clockwise for positive angles. screenRect() is before turning.
 // An object without a RectTransform inside a canvas fills its parent's rect.
 // screenRect() is in screen pixels, origin top-left, y down, as of the last layout pass (the UI
 // system runs one at the start of every frame and before drawing).

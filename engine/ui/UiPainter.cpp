@@ -51,7 +51,36 @@ struct BakedFont {
   stbtt_bakedchar chars[kCharCount];
 };
 
-UiPainter::UiPainter(Engine& engine, Draw2D& draw) : engine_(engine), draw_(draw) {}
+Vec2 Spin::unapply(Vec2 p) const {
+  Vec2 q = p - t;
+  float det = a * d - b * c;
+  if (std::fabs(det) < 1e-12f) return q;
+  return {(d * q.x - b * q.y) / det, (-c * q.x + a * q.y) / det};
+}
+
+Spin Spin::turnedAbout(Vec2 centre, float degrees) const {
+  if (degrees == 0) return *this;
+  // Counter-clockwise as seen on a y-down screen.
+  float cs = std::cos(degrees * mathf::deg2rad), sn = std::sin(degrees * mathf::deg2rad);
+  float ra = cs, rb = sn, rc = -sn, rd = cs;
+  Vec2 shift{centre.x - (ra * centre.x + rb * centre.y), centre.y - (rc * centre.x + rd * centre.y)};
+  Spin out;
+  out.a = a * ra + b * rc;
+  out.b = a * rb + b * rd;
+  out.c = c * ra + d * rc;
+  out.d = c * rb + d * rd;
+  out.t = Vec2{a * shift.x + b * shift.y, c * shift.x + d * shift.y} + t;
+  out.identity = false;
+  return out;
+}
+
+void SpinningDraw2D::drawTriangles(const Vertex2D* vertices, int count, TextureHandle texture) {
+  spun_.assign(vertices, vertices + count);
+  for (Vertex2D& v : spun_) v.position = spin.apply(v.position);
+  target->drawTriangles(spun_.data(), count, texture);
+}
+
+UiPainter::UiPainter(Engine& engine, Draw2D& draw) : engine_(engine), draw_(draw) { spinning_.target = &draw; }
 UiPainter::~UiPainter() = default;
 
 TextureHandle UiPainter::texture(const Sprite& sprite) {

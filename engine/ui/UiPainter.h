@@ -17,6 +17,34 @@ namespace engine {
 class Engine;
 struct BakedFont;
 
+// A rotation of screen pixels about some point (a spinning UI object): p' = m p + t.
+struct Spin {
+  float a = 1, b = 0, c = 0, d = 1;
+  Vec2 t;
+  bool identity = true;
+  Vec2 apply(Vec2 p) const { return {a * p.x + b * p.y + t.x, c * p.x + d * p.y + t.y}; }
+  Vec2 unapply(Vec2 p) const;
+  // This spin after turning by `degrees` counter-clockwise on screen about `centre`.
+  Spin turnedAbout(Vec2 centre, float degrees) const;
+};
+
+// Forwards to a Draw2D with every vertex spun.
+class SpinningDraw2D : public Draw2D {
+ public:
+  Draw2D* target = nullptr;
+  Spin spin;
+  TextureHandle createTexture(int w, int h, const std::uint8_t* rgba) override { return target->createTexture(w, h, rgba); }
+  void updateTexture(TextureHandle t, const std::uint8_t* rgba) override { target->updateTexture(t, rgba); }
+  void destroyTexture(TextureHandle t) override { target->destroyTexture(t); }
+  void drawTriangles(const Vertex2D* vertices, int count, TextureHandle texture) override;
+  void pushClip(Rect pixels) override { target->pushClip(pixels); }
+  void popClip() override { target->popClip(); }
+  Vec2 screenSize() const override { return target->screenSize(); }
+
+ private:
+  std::vector<Vertex2D> spun_;
+};
+
 struct TextLine {
   std::string text;
   float width = 0;
@@ -27,7 +55,10 @@ class UiPainter {
   UiPainter(Engine& engine, Draw2D& draw);
   ~UiPainter();
 
-  Draw2D& draw() { return draw_; }
+  // The surface widgets draw on: the Draw2D itself, or a spinning view of it (setSpin).
+  Draw2D& draw() { return spinning_.spin.identity ? draw_ : spinning_; }
+  Draw2D& target() { return draw_; }
+  void setSpin(const Spin& spin) { spinning_.spin = spin; }
   // Screen pixels per canvas unit of the canvas being drawn.
   float scale = 1;
 
@@ -47,6 +78,7 @@ class UiPainter {
  private:
   Engine& engine_;
   Draw2D& draw_;
+  SpinningDraw2D spinning_;
   std::unordered_map<std::string, TextureHandle> textures_;
   std::map<std::pair<bool, int>, std::unique_ptr<BakedFont>> fonts_;
   std::vector<unsigned char> fontFiles_[2];

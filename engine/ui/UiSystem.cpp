@@ -32,7 +32,8 @@ Rect intersect(Rect a, Rect b) {
 
 struct DrawItem {
   Ref<Graphic> graphic;
-  Rect screen;
+  Rect screen;  // before spinning
+  Spin spin;
   Rect clip;
   bool clipped = false;
   float scale = 1;
@@ -70,7 +71,7 @@ struct UiSystem::Impl {
   std::vector<Capture> captures;
   std::unique_ptr<UiPainter> painter;
 
-  void visit(SceneObject& o, Mapping m, Vec2 size, Rect clip, bool clipped, float canvasScale, bool root) {
+  void visit(SceneObject& o, Mapping m, Spin spin, Vec2 size, Rect clip, bool clipped, float canvasScale, bool root) {
     if (o.destroyPending() || !o.activeSelf()) return;
     if (LayoutGroup* group = o.getComponent<LayoutGroup>(); group && group->enabled()) group->arrange();
     RectTransform* rt = o.getComponent<RectTransform>();
@@ -83,6 +84,13 @@ struct UiSystem::Impl {
       size = {r.width, r.height};
     }
     Rect screen = screenOf(m, size);
+    if (rt && !root) {
+      Quat q = o.transform().localRotation();
+      if (q.z != 0) {
+        Vec2 pivot{screen.x + screen.width * rt->pivot.x, screen.y + screen.height * (1 - rt->pivot.y)};
+        spin = spin.turnedAbout(pivot, q.eulerAngles().z);
+      }
+    }
     if (rt) {
       rt->screenRect_ = screen;
       rt->canvasScale_ = std::fabs(m.scale.x) > 0 ? std::fabs(m.scale.x) : canvasScale;
@@ -96,7 +104,7 @@ struct UiSystem::Impl {
       Component* comp = c.get();
       if (auto* g = dynamic_cast<Graphic*>(comp)) {
         g->tint = Color::white();
-        items.push_back({g, screen, clip, clipped, std::fabs(m.scale.x)});
+        items.push_back({g, screen, spin, clip, clipped, std::fabs(m.scale.x)});
       } else if (auto* b = dynamic_cast<Button*>(comp)) {
         buttons.emplace_back(b);
       } else if (auto* s = dynamic_cast<ScrollRect*>(comp)) {
@@ -105,7 +113,7 @@ struct UiSystem::Impl {
         pads.emplace_back(p);
       }
     }
-    for (SceneObject* child : o.children()) visit(*child, m, size, clip, clipped, canvasScale, false);
+    for (SceneObject* child : o.children()) visit(*child, m, spin, size, clip, clipped, canvasScale, false);
   }
 
   // Every PointerHandler of the object, a scroll view first.
@@ -141,7 +149,7 @@ void UiSystem::layout() {
     const Canvas* canvas = o->getComponent<Canvas>();
     if (!canvas || !canvas->enabled()) continue;
     float s = canvas->scaleFactor(screen);
-    m.visit(*o, Mapping{{0, screen.y}, {s, -s}}, canvas->size(screen), {}, false, s, true);
+    m.visit(*o, Mapping{{0, screen.y}, {s, -s}}, Spin{}, canvas->size(screen), {}, false, s, true);
   }
 }
 
@@ -150,7 +158,7 @@ Graphic* UiSystem::raycast(Vec2 pixel) const {
     Graphic* g = it->graphic.get();
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
     if (it->clipped && !it->clip.contains(pixel)) continue;
-    if (it->screen.contains(pixel)) return g;
+    if (it->screen.contains(it->spin.identity ? pixel : it->spin.unapply(pixel))) return g;
   }
   return nullptr;
 }
@@ -236,7 +244,7 @@ void UiSystem::gui() {
 
   Draw2D* draw = engine_.service<Draw2D>();
   if (!draw) return;
-  if (!m.painter || &m.painter->draw() != draw) m.painter = std::make_unique<UiPainter>(engine_, *draw);
+  if (!m.painter || &m.painter->target() != draw) m.painter = std::make_unique<UiPainter>(engine_, *draw);
   bool clipping = false;
   Rect clip;
   for (const DrawItem& item : m.items) {
@@ -249,6 +257,7 @@ void UiSystem::gui() {
       clip = item.clip;
     }
     m.painter->scale = item.scale;
+    m.painter->setSpin(item.spin);
     g->draw(*m.painter, item.screen);
   }
   if (clipping) draw->popClip();

@@ -184,3 +184,33 @@ TEST_F(HudTest, LayoutGroupLinesUpChildrenAndFitsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A turned object draws turned about its pivot and takes pointers only where it is drawn.
+TEST_F(HudTest, RotationTurnsDrawingAndHits) {
+  engine::RecordingDraw2D draw;
+  e.setService<engine::Draw2D>(&draw);
+  engine::SceneObject* bar = e.createObject("Spinner", e.find("Canvas"));
+  auto* rt = bar->addComponent<RectTransform>();
+  rt->sizeDelta = {200, 100};  // centred on the 1280 x 720 screen: (540, 310) - (740, 410)
+  bar->addComponent<engine::Image>();
+  bar->transform().setLocalEulerAngles({0, 0, 90});
+  draw.clear();
+  step();
+  Rect drawn = engine::RecordingDraw2D::bounds(draw.batches.back());
+  expectRect(drawn, {590, 260, 100, 200}, "a quarter turn stands the bar up");
+  EXPECT_EQ(ui->raycast({600, 450}), bar->getComponent<engine::Image>()) << "inside the turned bar";
+  EXPECT_NE(ui->raycast({550, 360}), bar->getComponent<engine::Image>()) << "inside the unturned rect only";
+
+  // Counter-clockwise on screen: the bar's right end (local +x) ends up at the top.
+  bar->transform().setLocalEulerAngles({0, 0, 30});
+  draw.clear();
+  step();
+  const auto& v = draw.batches.back().vertices;
+  Vec2 rightTop = v[1].position;  // the quad's top-right corner
+  EXPECT_LT(rightTop.y, 310) << "raised";
+  e.setService<engine::Draw2D>(nullptr);
+}
+
+}  // namespace
