@@ -236,6 +236,12 @@ void Input::State::apply(const Queued& q) {
       if (q.flag != focused) {
         focused = q.flag;
         focusChange = focused ? 1 : -1;
+        // Releases made while another window had the keyboard never reach us.
+        if (!focused) {
+          for (auto& e : keys) e.release();
+          for (auto& e : mouseButtons) e.release();
+          for (auto& e : pads) e.release();
+        }
       }
       break;
   }

@@ -35,7 +35,8 @@
 //   element counts as over UI until it is released, wherever it moves: a drag that starts on a
 //   button is never a look drag nor a tap on the 3D view.
 //
-// Focus: onFocusLost / onFocusGained are raised in frameBegin of the frame after the change.
+// Focus: onFocusLost / onFocusGained are raised in frameBegin of the frame after the change;
+//   losing focus releases every held key and button (their releases would never arrive).
 #pragma once
 
 #include <cstdint>

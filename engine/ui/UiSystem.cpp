@@ -239,7 +239,9 @@ void UiSystem::gui() {
   for (auto& b : m.buttons)
     if (Button* button = b.get())
       if (Graphic* g = button->graphic()) g->tint = button->currentTint();
-  for (auto& s : m.scrolls)
+  // A copy: value-changed listeners may ask for a layout, which rebuilds the list.
+  std::vector<Ref<ScrollRect>> scrolls = m.scrolls;
+  for (auto& s : scrolls)
     if (s) s->reportIfMoved();
 
   Draw2D* draw = engine_.service<Draw2D>();

@@ -174,15 +174,19 @@ TEST_F(InputTest, PressOnUiKeepsThePointerOverUiForTheWholeDrag) {
   EXPECT_FALSE(input->isPointerOverUi());
 }
 
-TEST_F(InputTest, FocusChangesAreRaisedOnce) {
+TEST_F(InputTest, FocusChangesAreRaisedOnceAndReleaseHeldKeys) {
   int lost = 0, gained = 0;
   input->onFocusLost.add(&lost, 1, [&] { ++lost; });
   input->onFocusGained.add(&gained, 1, [&] { ++gained; });
+  input->keyDown(Key::W);
+  step();
   input->focusChanged(false);
   input->focusChanged(false);
   step();
   EXPECT_EQ(lost, 1);
   EXPECT_FALSE(input->hasFocus());
+  EXPECT_FALSE(input->getKey(Key::W)) << "no key stays stuck down";
+  EXPECT_TRUE(input->getKeyUp(Key::W));
   input->focusChanged(true);
   step(2);
   EXPECT_EQ(gained, 1);
