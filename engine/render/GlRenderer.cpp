@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
@@ -24,19 +25,28 @@ const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+// Per instance: one object's pose and material.
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec3 iEmissive;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
+out vec4 vColor;
+out vec3 vEmissive;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = iModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = mat3(uNormalMatrix) * aNormal;
+  vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
   vUv = aUv;
+  vColor = iColor;
+  vEmissive = iEmissive;
   vShadow = uLightViewProjection * world;
   gl_Position = uViewProjection * world;
 }
@@ -47,9 +57,9 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadow;
+in vec4 vColor;
+in vec3 vEmissive;
 out vec4 fragColor;
-uniform vec4 uColor;
-uniform vec3 uEmissive;
 uniform sampler2D uTexture;
 uniform int uTextured;
 uniform vec3 uSky;
@@ -74,7 +84,7 @@ float sunShadow(vec3 normal) {
 
 void main() {
   vec3 n = normalize(vNormal);
-  vec4 base = uTextured != 0 ? uColor * texture(uTexture, vUv) : uColor;
+  vec4 base = uTextured != 0 ? vColor * texture(uTexture, vUv) : vColor;
   vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5);
   light += uSun * max(dot(n, uTowardSun), 0.0) * sunShadow(n);
   for (int i = 0; i < 8; ++i) {
@@ -84,15 +94,15 @@ void main() {
     float fade = clamp(1.0 - d / uPointPositionRange[i].w, 0.0, 1.0);
     light += uPointColor[i] * (fade * fade * max(dot(n, toLight / max(d, 0.0001)), 0.0));
   }
-  fragColor = vec4(base.rgb * light + uEmissive, base.a);
+  fragColor = vec4(base.rgb * light + vEmissive, base.a);
 }
 )";
 
 const char* kShadowVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 3) in mat4 iModel;
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * (uModel * vec4(aPosition, 1.0)); }
+void main() { gl_Position = uLightViewProjection * (iModel * vec4(aPosition, 1.0)); }
 )";
 
 const char* kShadowFragment = R"(
@@ -171,7 +181,7 @@ GLuint link(const char* vertex, const char* fragment, bool gles, std::string& er
 
 // Uniform locations of the mesh program.
 struct MeshUniforms {
-  GLint model, normalMatrix, viewProjection, lightViewProjection, color, emissive, texture, textured, sky, ground, towardSun,
+  GLint viewProjection, lightViewProjection, texture, textured, sky, ground, towardSun,
       sun, shadowed, shadowMap, pointCount, pointPositionRange, pointColor;
 };
 
@@ -193,11 +203,19 @@ struct GpuMesh {
   float boundsRadius = 0;
 };
 
+// What the shaders read per instance (locations 3 to 11).
+struct Instance {
+  float model[16];
+  float normal[9];
+  float color[4];
+  float emissive[3];
+};
+
 struct GlRenderer::Impl {
   Engine& engine;
   GLuint meshProgram = 0, shadowProgram = 0, program2D = 0;
   MeshUniforms mu{};
-  GLint shadowModel = -1, shadowLightViewProjection = -1, projection2D = -1;
+  GLint shadowLightViewProjection = -1, projection2D = -1;
   GLuint white = 0;
   // Frame target.
   GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
@@ -209,6 +227,9 @@ struct GlRenderer::Impl {
   bool shadowReady = false;
   // 2D.
   GLuint vao2D = 0, vbo2D = 0;
+  // Per-instance data of the batch being drawn.
+  GLuint instanceBuffer = 0;
+  std::vector<Instance> instances;
   // Assets by name; a null entry remembers a file that failed (reported once).
   std::unordered_map<std::string, std::unique_ptr<GpuMesh>> meshes;
   std::unordered_map<std::string, GLuint> fileTextures;
@@ -217,6 +238,14 @@ struct GlRenderer::Impl {
 
   const GpuMesh* mesh(const std::string& name);
   GLuint fileTexture(const std::string& name);
+  GLuint textureOf(const DrawItem& item) {
+    GLuint t = item.renderer->runtimeTexture().id;
+    const Material& mat = item.renderer->material;
+    return t || !mat.texture ? t : fileTexture(mat.texture.name);
+  }
+  // Draws items in order, one instanced call per run of the same mesh (and texture, when
+  // `textured`), and returns the number of calls.
+  int drawBatches(const std::vector<const DrawItem*>& items, bool textured);
   void useTexture(GLuint unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
@@ -243,6 +272,7 @@ GlRenderer::~GlRenderer() {
   glDeleteRenderbuffers(1, &m.depthBuffer);
   glDeleteVertexArrays(1, &m.vao2D);
   glDeleteBuffers(1, &m.vbo2D);
+  glDeleteBuffers(1, &m.instanceBuffer);
   glDeleteProgram(m.meshProgram);
   glDeleteProgram(m.shadowProgram);
   glDeleteProgram(m.program2D);
@@ -257,13 +287,11 @@ bool GlRenderer::init(bool gles, std::string& error) {
 
   GLuint p = m.meshProgram;
   auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
-  m.mu = {u("uModel"), u("uNormalMatrix"), u("uViewProjection"), u("uLightViewProjection"), u("uColor"),
-          u("uEmissive"), u("uTexture"), u("uTextured"), u("uSky"), u("uGround"), u("uTowardSun"), u("uSun"), u("uShadowed"),
+  m.mu = {u("uViewProjection"), u("uLightViewProjection"), u("uTexture"), u("uTextured"), u("uSky"), u("uGround"), u("uTowardSun"), u("uSun"), u("uShadowed"),
           u("uShadowMap"), u("uPointCount"), u("uPointPositionRange"), u("uPointColor")};
   glUseProgram(p);
   glUniform1i(m.mu.texture, 0);
   glUniform1i(m.mu.shadowMap, 1);
-  m.shadowModel = glGetUniformLocation(m.shadowProgram, "uModel");
   m.shadowLightViewProjection = glGetUniformLocation(m.shadowProgram, "uLightViewProjection");
   m.projection2D = glGetUniformLocation(m.program2D, "uProjection");
   glUseProgram(m.program2D);
@@ -293,6 +321,7 @@ bool GlRenderer::init(bool gles, std::string& error) {
     return false;
   }
 
+  glGenBuffers(1, &m.instanceBuffer);
   glGenVertexArrays(1, &m.vao2D);
   glGenBuffers(1, &m.vbo2D);
   glBindVertexArray(m.vao2D);
@@ -358,6 +387,7 @@ GLuint GlRenderer::Impl::fileTexture(const std::string& name) {
   stbi_uc* pixels = why.empty() ? stbi_load(path.c_str(), &w, &h, &channels, 4) : nullptr;
   if (pixels) {
     glGenTextures(1, &id);
+    glActiveTexture(GL_TEXTURE0);  // unit 1 holds the shadow map while a camera draws
     glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -394,6 +424,7 @@ void GlRenderer::forgetSceneAssets() {
 TextureHandle GlRenderer::create(int width, int height, const std::uint8_t* rgba) {
   GLuint id = 0;
   glGenTextures(1, &id);
+  glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -405,6 +436,7 @@ TextureHandle GlRenderer::create(int width, int height, const std::uint8_t* rgba
 }
 
 void GlRenderer::update(TextureHandle t, const std::uint8_t* rgba) {
+  glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -454,6 +486,55 @@ void GlRenderer::prepare(std::vector<DrawItem>& items) {
   items.resize(kept);
 }
 
+int GlRenderer::Impl::drawBatches(const std::vector<const DrawItem*>& items, bool textured) {
+  int calls = 0;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  for (std::size_t first = 0; first < items.size();) {
+    const GpuMesh* mesh = items[first]->mesh;
+    GLuint texture = textured ? textureOf(*items[first]) : 0;
+    std::size_t end = first;
+    instances.clear();
+    for (; end < items.size() && items[end]->mesh == mesh && (!textured || textureOf(*items[end]) == texture); ++end) {
+      const DrawItem& item = *items[end];
+      const Material& mat = item.renderer->material;
+      Instance in;
+      std::copy(item.model.m, item.model.m + 16, in.model);
+      for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) in.normal[c * 3 + r] = item.normalMatrix.at(r, c);
+      in.color[0] = mat.color.r;
+      in.color[1] = mat.color.g;
+      in.color[2] = mat.color.b;
+      in.color[3] = mat.color.a;
+      in.emissive[0] = mat.emissive.r;
+      in.emissive[1] = mat.emissive.g;
+      in.emissive[2] = mat.emissive.b;
+      instances.push_back(in);
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(mesh->vao);
+    auto attribute = [](GLuint location, GLint size, std::size_t offset) {
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
+      glVertexAttribDivisor(location, 1);
+    };
+    for (GLuint c = 0; c < 4; ++c) attribute(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
+    for (GLuint c = 0; c < 3; ++c) attribute(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+    attribute(10, 4, offsetof(Instance, color));
+    attribute(11, 3, offsetof(Instance, emissive));
+    if (textured) {
+      useTexture(0, texture);
+      glUniform1i(mu.textured, texture ? 1 : 0);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    ++calls;
+    first = end;
+  }
+  glBindVertexArray(0);
+  return calls;
+}
+
 void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLights& lights, RenderStats& stats) {
   Impl& m = *impl_;
   if (!lights.hasSun || !lights.shadows || items.empty()) return;
@@ -481,13 +562,11 @@ void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLight
   glPolygonOffset(1.5f, 2.0f);
   glUseProgram(m.shadowProgram);
   glUniformMatrix4fv(m.shadowLightViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
-  for (const DrawItem& item : items) {
-    if (!item.renderer->castShadows) continue;
-    glUniformMatrix4fv(m.shadowModel, 1, GL_FALSE, item.model.m);
-    glBindVertexArray(item.mesh->vao);
-    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats.drawCalls;
-  }
+  std::vector<const DrawItem*> casters;
+  for (const DrawItem& item : items)
+    if (item.renderer->castShadows) casters.push_back(&item);
+  std::stable_sort(casters.begin(), casters.end(), [](auto* a, auto* b) { return a->mesh < b->mesh; });
+  stats.drawCalls += m.drawBatches(casters, false);
   glDisable(GL_POLYGON_OFFSET_FILL);
   m.shadowReady = true;
   glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
@@ -536,8 +615,6 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   glUniform3f(u.towardSun, lights.towardSun.x, lights.towardSun.y, lights.towardSun.z);
   glUniform3f(u.sun, lights.sun.r, lights.sun.g, lights.sun.b);
   glUniform1i(u.shadowed, m.shadowReady ? 1 : 0);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, m.shadowTexture);
 
   // The point lights nearest the camera.
   std::vector<const SceneLights::Point*> points;
@@ -562,8 +639,15 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   glUniform4fv(u.pointPositionRange, kMaxPointLights, positionRange);
   glUniform3fv(u.pointColor, kMaxPointLights, colors);
 
-  // Visible items nearest first, so the depth test rejects hidden pixels before they are shaded.
-  std::vector<std::pair<float, const DrawItem*>> visible;
+  // Visible items by batch (mesh and texture), batches nearest first and each batch nearest
+  // first, so the depth test rejects most hidden pixels before they are shaded.
+  struct Visible {
+    float depth;
+    const GpuMesh* mesh;
+    GLuint texture;
+    const DrawItem* item;
+  };
+  std::vector<Visible> visible;
   visible.reserve(items.size());
   for (const DrawItem& item : items) {
     if (!camera.seesLayer(item.layer)) continue;
@@ -574,24 +658,23 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
       ++stats.culled;
       continue;
     }
-    visible.emplace_back(c.z - r, &item);
+    visible.push_back({c.z - r, item.mesh, m.textureOf(item), &item});
   }
-  std::sort(visible.begin(), visible.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [nearest, itemPointer] : visible) {
-    const DrawItem& item = *itemPointer;
-    const Material& mat = item.renderer->material;
-    GLuint texture = item.renderer->runtimeTexture().id;
-    if (!texture && mat.texture) texture = m.fileTexture(mat.texture.name);
-    m.useTexture(0, texture);
-    glUniform1i(u.textured, texture ? 1 : 0);
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, item.model.m);
-    glUniformMatrix4fv(u.normalMatrix, 1, GL_FALSE, item.normalMatrix.m);
-    glUniform4f(u.color, mat.color.r, mat.color.g, mat.color.b, mat.color.a);
-    glUniform3f(u.emissive, mat.emissive.r, mat.emissive.g, mat.emissive.b);
-    glBindVertexArray(item.mesh->vao);
-    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats.drawCalls;
-  }
+  std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) { return a.depth < b.depth; });
+  std::unordered_map<std::uint64_t, float> batchDepth;  // nearest depth of each batch
+  auto key = [](const Visible& v) { return reinterpret_cast<std::uintptr_t>(v.mesh) * 31 + v.texture; };
+  for (const Visible& v : visible) batchDepth.emplace(key(v), v.depth);
+  std::stable_sort(visible.begin(), visible.end(), [&](const Visible& a, const Visible& b) {
+    float da = batchDepth[key(a)], db = batchDepth[key(b)];
+    if (da != db) return da < db;
+    return std::tie(a.mesh, a.texture) < std::tie(b.mesh, b.texture);
+  });
+  std::vector<const DrawItem*> ordered;
+  ordered.reserve(visible.size());
+  for (const Visible& v : visible) ordered.push_back(v.item);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, m.shadowTexture);
+  stats.drawCalls += m.drawBatches(ordered, true);
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   m.frameDrawn = true;

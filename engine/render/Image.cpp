@@ -5,12 +5,12 @@
 
 namespace engine {
 
-Color Image::pixel(int x, int y) const {
+Color PixelImage::pixel(int x, int y) const {
   std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
 }
 
-bool loadImage(const std::string& path, Image& out, std::string& error) {
+bool loadImage(const std::string& path, PixelImage& out, std::string& error) {
   int w = 0, h = 0, channels = 0;
   stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (!pixels) {
@@ -24,7 +24,7 @@ bool loadImage(const std::string& path, Image& out, std::string& error) {
   return true;
 }
 
-bool savePng(const std::string& path, const Image& image, std::string& error) {
+bool savePng(const std::string& path, const PixelImage& image, std::string& error) {
   if (image.width <= 0 || image.height <= 0 ||
       image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
     error = path + ": the image is empty";

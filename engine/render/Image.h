@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct Image {
+struct PixelImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;
@@ -18,7 +18,7 @@ struct Image {
 };
 
 // PNG, JPEG, BMP, TGA...; false with a message naming the file on failure.
-bool loadImage(const std::string& path, Image& out, std::string& error);
-bool savePng(const std::string& path, const Image& image, std::string& error);
+bool loadImage(const std::string& path, PixelImage& out, std::string& error);
+bool savePng(const std::string& path, const PixelImage& image, std::string& error);
 
 }  // namespace engine

@@ -392,7 +392,7 @@ void RenderSystem::sceneUnloaded() {
 
 bool RenderSystem::saveScreenshot(const std::string& path) {
   Impl& m = *impl_;
-  Image frame;
+  PixelImage frame;
   if (!m.gl || !m.gl->readFrame(frame.rgba, frame.width, frame.height)) {
     m.engine.log().write("render: screenshot " + path + ": no frame has been drawn" + (m.gl ? "" : " (no window)"));
     return false;
