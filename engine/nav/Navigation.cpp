@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kArrivalSlack = 0.02f;  // "at the destination" for a stopping distance of 0
 constexpr float kTeleportSlack = 1e-3f; // a written position this close to the agent's own is not a warp
+constexpr float kFinalApproach = 1.0f; // metres before the stop where agents stop avoiding others
 const Vec3 kPlacementReach{1.0f, 2.0f, 1.0f};
 
 const float* data(const Vec3& v) { return &v.x; }
@@ -212,6 +213,8 @@ bool NavigationSystem::place(NavMeshAgent& agent) {
       engine_.log().write("Nav agents cannot move: the crowd of " + std::to_string(capacity) + " could not be made");
       return false;
     }
+    for (NavMeshAgent* a : agents_)
+      if (a != &agent) place(*a);  // the crowd now fits everyone: no further remake
   }
   dtCrowdAgentParams params{};
   params.radius = agent.radius;
@@ -220,9 +223,10 @@ bool NavigationSystem::place(NavMeshAgent& agent) {
   params.maxSpeed = agent.speed;
   params.collisionQueryRange = agent.radius * 12.0f;
   params.pathOptimizationRange = agent.radius * 30.0f;
-  params.separationWeight = 2.0f;
+  // Avoidance steers round the others and the crowd pushes overlapping agents apart; no separation
+  // force, which keeps a standing group from ever settling on its destinations.
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                       DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                       DT_CROWD_OBSTACLE_AVOIDANCE;
   agent.crowdIndex_ = crowd_->crowd->addAgent(data(onMesh), &params);
   if (agent.crowdIndex_ < 0) return false;
   if (Vec3::distance(onMesh, t.position()) > kTeleportSlack) t.setPosition(onMesh);
@@ -286,10 +290,14 @@ void NavigationSystem::steer(NavMeshAgent& agent) {
   params.height = agent.height;
   params.maxAcceleration = std::max(agent.acceleration, 0.0f);
   params.maxSpeed = agent.isStopped ? 0.0f : std::max(agent.speed, 0.0f);
-  if (agent.autoBraking && ag->targetState == DT_CROWDAGENT_TARGET_VALID && !agent.arrived_) {
+  params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+  if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && !agent.arrived_) {
     bool reachesEnd = false;
     float left = cornerDistance(*ag, reachesEnd) - agent.stoppingDistance;
-    if (reachesEnd) params.maxSpeed = std::min(params.maxSpeed, std::sqrt(2.0f * params.maxAcceleration * std::max(left, 0.0f)) + 0.1f);
+    if (reachesEnd && agent.autoBraking)
+      params.maxSpeed = std::min(params.maxSpeed, std::sqrt(2.0f * params.maxAcceleration * std::max(left, 0.0f)) + 0.1f);
+    // On the last metre avoidance would rather stand than slip past agents already there.
+    if (reachesEnd && left < kFinalApproach) params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
   }
   crowd_->crowd->updateAgentParameters(agent.crowdIndex_, &params);
 }

@@ -190,6 +190,20 @@ TEST_F(NavAgentTest, TwoAgentsPassEachOtherWithoutOverlapping) {
   EXPECT_LT(Vec3::distance(dad.transform().position(), {-3, 0, -3}), 0.8f);
 }
 
+TEST_F(NavAgentTest, CrowdGrowsPastItsFirstSizeKeepingEveryoneUnderWay) {
+  std::vector<NavMeshAgent*> guests;
+  for (int i = 0; i < 40; ++i) {  // the first crowd holds 32; four rows of ten each step aside
+    Vec3 start{-5.0f + static_cast<float>(i % 10), 0, 2.0f + static_cast<float>(i / 10) * 1.2f};
+    SceneObject* o = e.createObject("Guest" + std::to_string(i));
+    o->transform().setPosition(start);
+    guests.push_back(o->addComponent<NavMeshAgent>());
+    ASSERT_TRUE(guests.back()->setDestination(start + Vec3{0.5f, 0, 0})) << i;
+  }
+  step(60 * 5);
+  for (NavMeshAgent* a : guests)
+    EXPECT_LT(Vec3::distance(a->transform().position(), a->destination()), 0.15f) << a->gameObject().name();
+}
+
 TEST_F(NavAgentTest, SceneMeshIsBuiltOnceFromStaticSolidsAndThenComesFromTheCache) {
   NavigationSystem& nav = *navigation(e);
   // Only the kinematic door fills the gap right of the wall; it is left out, so the way is open.
