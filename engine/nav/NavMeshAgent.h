@@ -27,7 +27,7 @@ class NavMeshAgent : public Component {
   // Plans a path to `target`, or to the nearest reachable mesh point when `target` is off the mesh
   // or cut off. False when the agent is disabled or no mesh is near the target or the agent.
   bool setDestination(Vec3 target);
-  Vec3 destination() const { return destination_; }
+  Vec3 destination() const { return destination_; }  // as asked for, even when off the mesh
   // Length of the path still to walk (not the straight line); infinite while the path is being
   // planned, 0 without a path.
   float remainingDistance() const;
@@ -35,7 +35,8 @@ class NavMeshAgent : public Component {
   bool hasPath() const;
   Vec3 velocity() const { return velocity_; }
   // Moves the agent at once to the mesh point nearest `position`; a destination set before is
-  // planned again from there. False when no mesh is near.
+  // planned again from there. False when no mesh is near (the object is moved all the same and
+  // joins the mesh once it is put near it).
   bool warp(Vec3 position);
   // Drops the destination; the agent brakes and stands.
   void resetPath();

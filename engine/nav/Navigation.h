@@ -4,7 +4,9 @@
 // The mesh of a scene is built on first use after the scene loads (or by buildNavMesh()), with the
 // agent size of the scene's "settings": {"navigation": {"agentRadius", "agentHeight", "maxClimb",
 // "maxSlope"}}. A mesh built from the same geometry and settings before is loaded from the cache
-// folder instead ($XDG_CACHE_HOME/prankhouse/nav, else ~/.cache/prankhouse/nav).
+// folder instead ($XDG_CACHE_HOME/prankhouse/nav, else ~/.cache/prankhouse/nav). Static geometry
+// that appears after that first use (a level copied in later) needs buildNavMesh(); so does a
+// query made from awake during the load, before the colliders are switched on.
 //
 // Agents move after update, before lateUpdate: each writes its object's position, and turns it
 // toward where it walks. Game code that writes an agent's position warps the agent there.
