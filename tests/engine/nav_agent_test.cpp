@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <limits>
 
+#include <unistd.h>
+
 #include "engine/core/Engine.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Physics.h"
