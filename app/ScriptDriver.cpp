@@ -206,8 +206,9 @@ void ScriptDriver::runCommand(engine::Engine& e, const ScriptCommand& c) {
   if (verb == "press") {
     if (phase_ == 0) {
       engine::SceneObject* target = findTarget(e, w[1]);
-      std::string why = "no active object at " + w[1];
-      if (!target || !hooks_.buttonPoint(e, *target, pointerX_, pointerY_, why)) return fail("cannot press: " + why);
+      if (!target) return fail("cannot press: no active object at " + w[1]);
+      std::string why;
+      if (!hooks_.buttonPoint(e, *target, pointerX_, pointerY_, why)) return fail("cannot press " + w[1] + ": " + why);
       hooks_.pointer(e, pointerX_, pointerY_, true);
       phase_ = 1;
     } else {

@@ -93,7 +93,7 @@ TEST(ScriptDriver, ExpectationsWaitUpToTheirLimitAndFailNamingTheLine) {
 
   auto missing = ScriptDriver::parse("press Nothing\n", "m.txt", recordingHooks(r), error);
   EXPECT_EQ(run(*missing, e), ScriptDriver::Status::Failed);
-  EXPECT_NE(missing->message().find("m.txt:1: cannot press"), std::string::npos);
+  EXPECT_EQ(missing->message(), "m.txt:1: cannot press: no active object at Nothing");
 }
 
 TEST(ScriptDriver, WaitsPassWhileTimeIsStopped) {
