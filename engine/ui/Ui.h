@@ -2,12 +2,15 @@
 // UI system that routes pointers and draws.
 //
 // Per frame (UiSystem):
-//   frameBegin (after the input system's): lay out every canvas; route the pointers of this frame
-//     to widgets (presses, drags, clicks; see Widgets.h); glide and spring back scroll views.
+//   frameBegin (after the input system's): lay out every canvas (layout groups first); route the
+//     pointers of this frame to widgets (presses, drags, clicks; see Widgets.h); glide and spring
+//     back scroll views.
 //   gui (after the components' onGUI): lay out again (what update moved), set button looks,
 //     raise scroll views' value-changed events, and draw every active canvas in hierarchy order
 //     through the Draw2D service. With no Draw2D (headless) everything but drawing happens.
 // The screen is Draw2D's size; without one, 1280x720 unless setScreenSize says otherwise.
+// For the input layer's over-UI question the camera touch-pad does not count as UI: a press on it
+// is still the game view's (taps on the 3D view, look drags).
 #pragma once
 
 #include <memory>
@@ -46,9 +49,8 @@ class UiSystem : public EngineSystem {
   // Pixels a pointer moves before a drag begins.
   float dragThreshold = 10;
 
-  struct Impl;
-
  private:
+  struct Impl;
   Engine& engine_;
   Vec2 screenOverride_;
   std::unique_ptr<Impl> impl_;

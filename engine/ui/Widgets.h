@@ -144,7 +144,6 @@ class Graphic : public Component {
 
   Color drawColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
   virtual void draw(UiPainter& painter, Rect screen) = 0;
-  RectTransform* rectTransform() const { return getComponent<RectTransform>(); }
 
   static void describe(TypeBuilder<Graphic>& t);
 };
