@@ -10,7 +10,7 @@
 namespace engine {
 
 // A mesh named in scene data: a built-in shape ("box", "plane", "sphere", "capsule", "cylinder")
-// or an OBJ file under <assetDir>/models/ ("chair.obj").
+// or an OBJ file under <assetDir>/models/ ("chair.obj"). A MeshRenderer without one draws a box.
 struct MeshName {
   std::string name = "box";
   bool operator==(const MeshName&) const = default;
