@@ -448,6 +448,7 @@ const PointerState& Input::pointer() const { return s_->pointers[s_->primary]; }
 const std::vector<PointerState>& Input::pointers() const { return s_->pointers; }
 const std::vector<Touch>& Input::touches() const { return s_->touches; }
 bool Input::mousePresent() const { return s_->mouseSeen; }
+float Input::wheelSteps() const { return s_->wheel; }
 void Input::setUiHitTest(std::function<bool(Vec2)> hitTest) { s_->uiHitTest = std::move(hitTest); }
 bool Input::hasFocus() const { return s_->focused; }
 

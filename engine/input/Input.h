@@ -165,6 +165,7 @@ class Input {
   const std::vector<Touch>& touches() const;      // touches this frame (ended ones included)
   int touchCount() const { return static_cast<int>(touches().size()); }
   bool mousePresent() const;                      // the mouse has moved or clicked
+  float wheelSteps() const;                       // wheel steps this frame, positive away from the user
 
   // The UI module's question "is there a UI element that takes pointers at this pixel?".
   void setUiHitTest(std::function<bool(Vec2)> hitTest);

@@ -126,6 +126,14 @@ void ScrollRect::onDrag(const PointerEvent& e) {
 
 void ScrollRect::onEndDrag(const PointerEvent&) { dragging_ = false; }
 
+void ScrollRect::scroll(float steps) {
+  if (!content || dragging_ || steps == 0) return;
+  Vec2 delta = vertical ? Vec2{0, -steps} : Vec2{horizontal ? steps : 0, 0};
+  Vec2 position = content->anchoredPosition + delta * scrollSensitivity;
+  if (movementType == MovementType::Clamped) position += outOfBounds(position - content->anchoredPosition);
+  content->anchoredPosition = position;
+}
+
 void ScrollRect::awake() {
   checkUiListeners(*this, "onValueChanged", onValueChanged);
   if (content) {
@@ -190,6 +198,7 @@ void ScrollRect::describe(TypeBuilder<ScrollRect>& t) {
       .field("elasticity", &ScrollRect::elasticity)
       .field("inertia", &ScrollRect::inertia)
       .field("decelerationRate", &ScrollRect::decelerationRate)
+      .field("scrollSensitivity", &ScrollRect::scrollSensitivity)
       .field("onValueChanged", &ScrollRect::onValueChanged)
       .op("StopMovement", &ScrollRect::StopMovement);
 }

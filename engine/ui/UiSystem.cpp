@@ -227,6 +227,13 @@ void UiSystem::frameBegin() {
         m.captures.erase(capture);
       }
     }
+    if (float steps = input->wheelSteps(); steps != 0)
+      if (Graphic* hit = raycast(input->pointers().front().position))
+        for (SceneObject* o = &hit->gameObject(); o; o = o->parent())
+          if (ScrollRect* s = o->getComponent<ScrollRect>(); s && s->isActiveAndEnabled()) {
+            s->scroll(steps);
+            break;
+          }
   }
   float dt = engine_.time().unscaledDeltaTime;
   for (auto& s : m.scrolls)

@@ -279,6 +279,7 @@ class ScrollRect : public Component, public PointerHandler {
   float elasticity = 0.1f;
   bool inertia = true;
   float decelerationRate = 0.135f;
+  float scrollSensitivity = 20;  // canvas units per mouse-wheel step over the view
   std::vector<UiListener> onValueChanged;
 
   ListenerSet<Vec2>& valueChangedListeners() { return valueChanged_; }
@@ -300,6 +301,9 @@ class ScrollRect : public Component, public PointerHandler {
   void onBeginDrag(const PointerEvent& e) override;
   void onDrag(const PointerEvent& e) override;
   void onEndDrag(const PointerEvent& e) override;
+  // Wheel steps (positive away from the user) move the content down, or left when it scrolls
+  // only horizontally.
+  void scroll(float steps);
   void awake() override;
   void onDisable() override;
   static void describe(TypeBuilder<ScrollRect>& t);

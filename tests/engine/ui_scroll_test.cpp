@@ -67,6 +67,18 @@ TEST_F(ScrollTest, PulledPastTheEdgeSpringsBack) {
   EXPECT_NEAR(strip->anchoredPosition.x, 0, 0.5f);
 }
 
+TEST_F(ScrollTest, MouseWheelOverTheViewScrollsIt) {
+  input->mouseMove(centreOf("Canvas/Story"));
+  input->mouseWheel(-2);  // toward the user: a horizontal-only strip moves left
+  step();
+  EXPECT_FLOAT_EQ(strip->anchoredPosition.x, -40);
+  EXPECT_EQ(changes, 1);
+  input->mouseMove({5, 5});
+  input->mouseWheel(-2);
+  step();
+  EXPECT_FLOAT_EQ(strip->anchoredPosition.x, -40) << "not over the view";
+}
+
 TEST_F(ScrollTest, NormalisedPosition) {
   // 1200 units of strip in a 400-unit view: 800 hidden.
   EXPECT_EQ(scroll->contentSize(), Vec2(1200, 200));
