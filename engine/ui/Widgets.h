@@ -76,28 +76,28 @@ template <class... A>
 class ListenerSet {
  public:
   bool add(SceneObject& target, std::string operation, OpArg argument = {}) {
-    if (indexOf(&target, 0, operation) >= 0) return false;
-    Entry e{&target, 0, operation, &target, std::move(argument), {}};
-    entries_.push_back(std::move(e));
+    std::string id = "op:" + operation;
+    if (indexOf(&target, id) >= 0) return false;
+    entries_.push_back({&target, std::move(id), std::move(operation), &target, std::move(argument), {}});
     return true;
   }
-  void remove(SceneObject& target, std::string_view operation) { erase(&target, 0, operation); }
+  void remove(SceneObject& target, std::string_view operation) { erase(&target, "op:" + std::string(operation)); }
   template <class C>
   bool add(C* subscriber, void (C::*handler)(A...)) {
-    std::size_t key = keyOf(handler);
-    if (indexOf(subscriber, key, {}) >= 0) return false;
-    entries_.push_back({subscriber, key, {}, {}, {}, [subscriber, handler](A... a) { (subscriber->*handler)(a...); }});
+    std::string id = idOf(handler);
+    if (indexOf(subscriber, id) >= 0) return false;
+    entries_.push_back({subscriber, std::move(id), {}, {}, {}, [subscriber, handler](A... a) { (subscriber->*handler)(a...); }});
     return true;
   }
   template <class C>
-  void remove(C* subscriber, void (C::*handler)(A...)) { erase(subscriber, keyOf(handler), {}); }
+  void remove(C* subscriber, void (C::*handler)(A...)) { erase(subscriber, idOf(handler)); }
   void clear() { entries_.clear(); }
   std::size_t size() const { return entries_.size(); }
 
   void raise(A... a) {
     std::vector<Entry> snapshot = entries_;
     for (Entry& e : snapshot) {
-      if (indexOf(e.subscriber, e.key, e.operation) < 0) continue;  // removed meanwhile
+      if (indexOf(e.subscriber, e.id) < 0) continue;  // removed meanwhile
       if (e.fn) e.fn(a...);
       else if (SceneObject* o = e.object.get()) callUiOperation(*o, e.operation, {}, e.argument);
     }
@@ -106,28 +106,26 @@ class ListenerSet {
  private:
   struct Entry {
     const void* subscriber;
-    std::size_t key;
+    std::string id;  // "op:" and the operation, or "fn:" and the member function pointer's bytes
     std::string operation;
     Ref<SceneObject> object;
     OpArg argument;
     std::function<void(A...)> fn;
   };
   template <class F>
-  static std::size_t keyOf(F handler) {
-    unsigned char bytes[sizeof(F)];
-    std::memcpy(bytes, &handler, sizeof(F));
-    std::size_t h = 1469598103934665603ull;
-    for (unsigned char b : bytes) h = (h ^ b) * 1099511628211ull;
-    return h | 1;  // never 0, which marks (object, operation) entries
+  static std::string idOf(F handler) {
+    std::string id(3 + sizeof(F), '\0');
+    id.replace(0, 3, "fn:");
+    std::memcpy(id.data() + 3, &handler, sizeof(F));
+    return id;
   }
-  int indexOf(const void* subscriber, std::size_t key, std::string_view operation) const {
+  int indexOf(const void* subscriber, const std::string& id) const {
     for (std::size_t i = 0; i < entries_.size(); ++i)
-      if (entries_[i].subscriber == subscriber && entries_[i].key == key && entries_[i].operation == operation)
-        return static_cast<int>(i);
+      if (entries_[i].subscriber == subscriber && entries_[i].id == id) return static_cast<int>(i);
     return -1;
   }
-  void erase(const void* subscriber, std::size_t key, std::string_view operation) {
-    int i = indexOf(subscriber, key, operation);
+  void erase(const void* subscriber, const std::string& id) {
+    int i = indexOf(subscriber, id);
     if (i >= 0) entries_.erase(entries_.begin() + i);
   }
   std::vector<Entry> entries_;
