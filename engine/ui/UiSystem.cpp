@@ -227,6 +227,11 @@ void UiSystem::frameBegin() {
         m.captures.erase(capture);
       }
     }
+    // Copy: a click may ask for a layout, which rebuilds the list.
+    std::vector<Ref<Button>> buttons = m.buttons;
+    for (auto& b : buttons)
+      if (Button* button = b.get(); button && !button->action.empty() && input->getActionDown(button->action))
+        button->click();
     if (float steps = input->wheelSteps(); steps != 0)
       if (Graphic* hit = raycast(input->pointers().front().position))
         for (SceneObject* o = &hit->gameObject(); o; o = o->parent())

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -174,7 +175,12 @@ void RectMask::describe(TypeBuilder<RectMask>&) {}
 
 // ---- Button ------------------------------------------------------------------------------------
 
-void Button::awake() { checkUiListeners(*this, "onClick", onClick); }
+void Button::awake() {
+  checkUiListeners(*this, "onClick", onClick);
+  const Input* input = engine().service<Input>();
+  if (!action.empty() && input && !input->hasAction(action))
+    engine().log().write(gameObject().path() + ": Button.action: no input action \"" + action + "\"");
+}
 
 bool Button::click() {
   if (!interactable || !isActiveAndEnabled()) return false;
@@ -197,6 +203,7 @@ void Button::describe(TypeBuilder<Button>& t) {
       .field("pressedColor", &Button::pressedColor)
       .field("disabledColor", &Button::disabledColor)
       .field("onClick", &Button::onClick)
+      .field("action", &Button::action)
       .op("Press", &Button::Press);
 }
 

@@ -236,6 +236,9 @@ class Button : public Component {
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   std::vector<UiListener> onClick;  // from scene data
+  // An input action ("use", "pause"...) that clicks the button on a desktop while it is active
+  // and interactable; empty for none.
+  std::string action;
 
   // Run-time listeners (a set; see ListenerSet).
   ListenerSet<>& listeners() { return listeners_; }

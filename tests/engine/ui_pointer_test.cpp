@@ -27,6 +27,23 @@ TEST_F(HudTest, ClickRunsSceneListenersWithArguments) {
   EXPECT_EQ(button->graphic()->tint, button->disabledColor);
 }
 
+TEST_F(HudTest, ActionKeyClicksTheButtonOnlyWhileItCanBePressed) {
+  input->tapKey(engine::Key::E);
+  step();
+  EXPECT_EQ(counter->bumps, 1);
+  step();
+  EXPECT_EQ(counter->bumps, 1) << "once per press";
+  auto* button = get<Button>("Canvas/UseButton");
+  button->interactable = false;
+  input->tapKey(engine::Key::E);
+  step();
+  button->gameObject().setActive(false);
+  button->interactable = true;
+  input->tapKey(engine::Key::E);
+  step(2);
+  EXPECT_EQ(counter->bumps, 1);
+}
+
 TEST_F(HudTest, PressedLookWhileHeld) {
   auto* button = get<Button>("Canvas/UseButton");
   input->mouseMove(centreOf("Canvas/UseButton"));

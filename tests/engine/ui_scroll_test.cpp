@@ -105,7 +105,8 @@ TEST(UiSceneData, BrokenWidgetsAreReported) {
   EXPECT_NE(text.find("scenes/BrokenWidgets.json"), std::string::npos) << text;
 }
 
-// A button listener whose target lacks the operation is named in the log when the scene starts.
+// A button listener whose target lacks the operation, or an unknown action, is named in the log
+// when the scene starts.
 TEST(UiSceneData, ListenerWithoutTheOperationIsLogged) {
   engine::Engine e(uitest::uiOptions());
   engine::registerUiTypes(e.types());
@@ -113,6 +114,7 @@ TEST(UiSceneData, ListenerWithoutTheOperationIsLogged) {
   engine::SceneReport report;
   ASSERT_TRUE(e.loadSceneNow("BadListener", report)) << report.text();
   EXPECT_TRUE(e.log().contains("Canvas/Ok: Button.onClick[0]: Canvas has no component with the operation \"Jump\""));
+  EXPECT_TRUE(e.log().contains("Canvas/Ok: Button.action: no input action \"jump-high\""));
 }
 
 }  // namespace
