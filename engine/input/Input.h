@@ -23,8 +23,11 @@
 //   button, Left Alt, controller East). A touch never presses Fire1: it is a pointer, not a click.
 // Actions (getAction / getActionDown / getActionUp): named bindings of keys and controller
 //   buttons that press the HUD's buttons on a desktop: "use" E, "hide" H or C, "door" F,
-//   "sprint" Left Shift, "pause" P, "back" Escape (and the phone's back key later).
-//   bindAction adds more.
+//   "sprint" Left Shift, "pause" P, "back" Escape (and the phone's back key later); also
+//   "Jump" Space, "Submit" Return, "Cancel" Escape. Controller buttons: use West, hide North,
+//   sprint Left Shoulder, pause Start, back Back. bindAction adds more. Buttons and actions are
+//   one table: getButton("use") works, and so does getAction("Fire1").
+//   An unknown button or action name reads false and is logged once.
 //
 // Pointers: the mouse (left button) and every touch are pointers with ids (mouse: -1, touches:
 //   their own ids >= 0). The primary pointer is the mouse when no touch is down; otherwise the
