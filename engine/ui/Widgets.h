@@ -198,7 +198,8 @@ enum class TextAnchor {
 };
 
 // DejaVu Sans (or Bold), at fontSize canvas units, wrapped at word boundaries to the rect width
-// when wrap is set; lines break at '\n'.
+// when wrap is set; lines break at '\n'. Latin-1 characters; others draw as '?'. Labels do not
+// take pointers unless scene data sets raycastTarget (so a caption never blocks a tap).
 class Text : public Graphic {
  public:
   Text() { raycastTarget = false; }
