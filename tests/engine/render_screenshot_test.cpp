@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
 #include "engine/render/Image.h"
+#include "engine/ui/Ui.h"
 #include "engine/render/Render.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -37,7 +38,9 @@ struct RenderScreenshot : ::testing::Test {
   void open(const engine::RenderOptions& options) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
     engine::registerRenderTypes(e.types());
+    engine::registerUiTypes(e.types());
     render = &engine::installRenderer(e, options);
+    engine::installUi(e);
     if (!render->hasWindow()) GTEST_SKIP() << "no GL window: " << render->windowError();
     render->setTargetFrameRate(0);
     engine::SceneReport report;
@@ -101,6 +104,7 @@ TEST_F(RenderScreenshot, FollowsTheWindowSizeAndCullsByLayer) {
   render->setWindowSize(800, 600);
   engine::Camera* overhead = e.find("Overhead Camera")->getComponent<engine::Camera>();
   overhead->cullingMask = 0;  // sees no layer: only its background
+  e.find("Canvas")->setActive(false);  // the overlay would cover part of that view
   PixelImage shot = shoot("resized");
   ASSERT_EQ(shot.width, 800);
   ASSERT_EQ(shot.height, 600);
