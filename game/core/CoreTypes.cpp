@@ -1,6 +1,7 @@
 #include "game/core/CoreTypes.h"
 
 #include "game/core/Constant.h"
+#include "game/core/GameManagerScript.h"
 #include "game/core/Gravity.h"
 #include "game/core/LevelData.h"
 #include "game/core/LevelSpawner.h"
@@ -13,6 +14,7 @@ void registerCoreTypes(engine::TypeRegistry& registry) {
   registry.add<ExploreLevelData>("ExploreLevelData");
   registry.add<LevelSpawner>("LevelSpawner");
   registry.add<Gravity>("Gravity");
+  registry.add<GameManagerScript>("GameManagerScript");
 }
 
 void resetCoreStatics() {

@@ -5,12 +5,14 @@
 #include "game/interaction/BlanketTrigger.h"
 #include "game/interaction/CatPlaced.h"
 #include "game/interaction/ChairReaction.h"
+#include "game/interaction/Interactable.h"
 #include "game/interaction/OnMouseTrap.h"
 #include "game/interaction/PinReaction.h"
 #include "game/interaction/TrapReaction.h"
 #include "game/interaction/VandalizeFloorReaction.h"
 
 void registerInteractionTypes(engine::TypeRegistry& registry) {
+  registry.add<Interactable>("Interactable");
   registry.add<TrapReaction>("TrapReaction");
   registry.add<AngryReaction>("AngryReaction");
   registry.add<PinReaction>("PinReaction");
@@ -22,6 +24,7 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
 }
 
 void resetInteractionStatics() {
+  Interactable::resetStatics();
   TrapReaction::resetStatics();
   AngryReaction::resetStatics();
   PinReaction::resetStatics();
