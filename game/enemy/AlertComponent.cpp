@@ -1,6 +1,15 @@
 #include "game/enemy/AlertComponent.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
+#include "game/core/Constant.h"
+#include "game/enemy/NeighbourController.h"
+#include "game/ui/hud/HUD.h"
+
+void AlertComponent::start() {
+  hidePlayer = false;
+  if (engine::SceneObject* hud = engine().findWithTag(Constant::TAG::HUD)) mHUD = hud->getComponent<HUD>();
+}
 
 void AlertComponent::StartLookingForTarget() {
   engine().log().write("Startttt");
@@ -15,6 +24,33 @@ void AlertComponent::StopLookingForTarget() {
   if (detectionSound) detectionSound->setActive(false);
 }
 
+void AlertComponent::Alert(engine::Ref<engine::SceneObject> target) {
+  if (engine::SceneObject* camera = engine().findWithTag("MainCamera"))
+    if (auto* animator = camera->getComponent<engine::Animator>()) animator->speed = 0;
+  foundPlayer = true;
+  if (mHUD) mHUD->DisablePlayerControls();
+  if (engine::SceneObject* player = engine().findWithTag(Constant::TAG::PLAYER))
+    if (auto* voice = player->getComponent<engine::AudioSource>()) voice->setVolume(0);
+  if (detectionSound) detectionSound->setActive(true);
+  if (NController) NController->Alert(target);
+}
+
+void AlertComponent::PlayChaseSound() {
+  if (chaseSound) chaseSound->play();
+}
+
+void AlertComponent::playFootStepSound() {
+  if (footSteps) footSteps->play();
+}
+
 void AlertComponent::describe(engine::TypeBuilder<AlertComponent>& t) {
-  t.field("chaseSound", &AlertComponent::chaseSound).field("detectionSound", &AlertComponent::detectionSound);
+  t.field("NController", &AlertComponent::NController)
+      .required()
+      .field("footSteps", &AlertComponent::footSteps)
+      .field("chaseSound", &AlertComponent::chaseSound)
+      .field("detectionSound", &AlertComponent::detectionSound)
+      .op("StartLookingForTarget", &AlertComponent::StartLookingForTarget)
+      .op("StopLookingForTarget", &AlertComponent::StopLookingForTarget)
+      .op("PlayChaseSound", &AlertComponent::PlayChaseSound)
+      .op("playFootStepSound", &AlertComponent::playFootStepSound);
 }

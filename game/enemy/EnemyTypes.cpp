@@ -4,10 +4,19 @@
 #include "game/enemy/AlertComponent.h"
 #include "game/enemy/AngryAnimation.h"
 #include "game/enemy/AnimEvents.h"
+#include "game/enemy/CatchPlayer.h"
+#include "game/enemy/CheckPlayer.h"
 #include "game/enemy/DadAnimEvents.h"
+#include "game/enemy/DetectionHook.h"
+#include "game/enemy/DetectionOFF.h"
+#include "game/enemy/DetectionSound.h"
 #include "game/enemy/EnemyAnimationController.h"
+#include "game/enemy/EnemyCam.h"
+#include "game/enemy/LineOfSight.h"
 #include "game/enemy/MomAnimEvents.h"
+#include "game/enemy/NeighborChase.h"
 #include "game/enemy/NeighbourController.h"
+#include "game/enemy/ProximitySound.h"
 #include "game/enemy/RandomPointsOnNavMesh.h"
 #include "game/enemy/RootMotionOn.h"
 #include "game/enemy/VandalizeRun.h"
@@ -37,6 +46,17 @@ void registerEnemyTypes(engine::TypeRegistry& registry) {
   registry.add<RootMotionOn>("RootMotionOn");
   registry.add<NeighbourController>("NeighbourController");
   registry.add<AlertComponent>("AlertComponent");
+  registry.add<LineOfSight>("LineOfSight");
+  registry.add<ProximitySound>("ProximitySound");
+  registry.add<DetectionSound>("DetectionSound");
+  registry.add<NeighborChase>("NeighborChase");
+  registry.add<DetectionHook>("DetectionHook");
+  registry.add<EnableDetection>("EnableDetection");
+  registry.add<DisableDetection>("DisableDetection");
+  registry.add<EnemyCam>("EnemyCam");
+  registry.add<DetectionOFF>("DetectionOFF");
+  registry.add<CheckPlayer>("CheckPlayer");
+  registry.add<CatchPlayer>("CatchPlayer");
   registry.add<AngryAnimation>("AngryAnimation");
   registry.add<VandalizeRun>("VandalizeRun");
 }
@@ -44,6 +64,9 @@ void registerEnemyTypes(engine::TypeRegistry& registry) {
 void resetEnemyStatics() {
   WayPointMovement::resetStatics();
   NeighbourController::resetStatics();
+  AlertComponent::resetStatics();
+  DetectionSound::hidePlayer = false;
+  NeighborChase::hidePlayer = false;
   AngryAnimation::resetStatics();
   VandalizeRun::resetStatics();
 }

@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 
+class HUD;
+
 class PlayerController : public engine::Component {
  public:
   bool inSafeZone = true;  // the child cannot be spotted; true until it first leaves a safe zone
@@ -30,6 +32,6 @@ class PlayerController : public engine::Component {
   static void describe(engine::TypeBuilder<PlayerController>& t);
 
  private:
-  void hudCall(const char* op);
+  HUD* hud() const;
   engine::Vec3 rigAngles() const;
 };

@@ -3,9 +3,12 @@
 #include "game/player/CameraMovement.h"
 #include "game/player/CameraOrbit.h"
 #include "game/player/ChangeFootSteps.h"
+#include "game/player/DropScript.h"
 #include "game/player/Controller3DExample.h"
 #include "game/player/HeadBobbing.h"
 #include "game/player/MouseLook2.h"
+#include "game/player/PlayerCheck.h"
+#include "game/player/PlayerController.h"
 #include "game/player/Sprint.h"
 
 void registerPlayerTypes(engine::TypeRegistry& registry) {
@@ -17,6 +20,9 @@ void registerPlayerTypes(engine::TypeRegistry& registry) {
   registry.add<CameraMovement>("CameraMovement");
   registry.add<CameraOrbit>("CameraOrbit");
   registry.add<ChangeFootSteps>("ChangeFootSteps");
+  registry.add<PlayerController>("PlayerController");
+  registry.add<PlayerCheck>("PlayerCheck");
+  registry.add<DropScript>("DropScript");
 }
 
 void resetPlayerStatics() {}

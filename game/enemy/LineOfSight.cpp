@@ -1,0 +1,58 @@
+#include "game/enemy/LineOfSight.h"
+
+#include "engine/tween/Tweens.h"
+#include "game/core/Constant.h"
+#include "game/enemy/AlertComponent.h"
+#include "game/player/PlayerController.h"
+
+void LineOfSight::onTriggerEnter(engine::Collider& other) {
+  if (!other.gameObject().compareTag(Constant::TAG::PLAYER)) return;
+  targetInLineOFSight = true;
+  stopRoutine(watching_);
+  watching_ = startRoutine(watch(engine::Ref<engine::SceneObject>(&other.gameObject())));
+}
+
+void LineOfSight::onTriggerExit(engine::Collider& other) {
+  if (!other.gameObject().compareTag(Constant::TAG::PLAYER)) return;
+  targetInLineOFSight = false;
+  stopRoutine(watching_);
+}
+
+engine::Routine LineOfSight::watch(engine::Ref<engine::SceneObject> child) {
+  while (targetInLineOFSight) {
+    co_await engine::wait(LOOK_INTERVAL);
+    if (!child) co_return;
+    if (!canSee(*child)) continue;
+    _target = child;
+    turnCameraToHead(engine(), isMom);
+    targetInLineOFSight = false;
+    if (alertComp) alertComp->Alert(child);
+  }
+}
+
+bool LineOfSight::canSee(engine::SceneObject& child) {
+  if (!pointForRaycast) return false;
+  engine::Vec3 eye = pointForRaycast->transform().position();
+  engine::Vec3 aim = child.transform().position() + engine::Vec3{0, 1, 0};
+  hit = engine::physics(engine()).raycast(eye, aim - eye, LOOK_RANGE);
+  if (!hit || !hit->object || !hit->object->compareTag(Constant::TAG::PLAYER)) return false;
+  auto* controller = hit->object->getComponent<PlayerController>();
+  return controller && !controller->inSafeZone;
+}
+
+void LineOfSight::turnCameraToHead(engine::Engine& engine, bool isMom) {
+  engine::SceneObject* camera = engine.findWithTag("MainCamera");
+  engine::SceneObject* head = engine.findWithTag(isMom ? "MomHead" : "DadHead");
+  if (!camera || !head) return;
+  engine::Vec3 toHead = head->transform().position() - camera->transform().position();
+  if (toHead.length() < 1e-4f) return;
+  engine::tweens(engine).rotate(*camera, engine::Quat::lookRotation(toHead).eulerAngles(), 1);
+}
+
+void LineOfSight::describe(engine::TypeBuilder<LineOfSight>& t) {
+  t.field("isMom", &LineOfSight::isMom)
+      .field("pointForRaycast", &LineOfSight::pointForRaycast)
+      .required()
+      .field("alertComp", &LineOfSight::alertComp)
+      .required();
+}
