@@ -1,0 +1,91 @@
+#include "game/core/LevelComplete.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/core/Constant.h"
+#include "game/core/LevelSpawner.h"
+#include "game/core/OutcomeSounds.h"
+#include "game/core/PreferenceManager.h"
+#include "game/ui/hud/HUD.h"
+
+namespace {
+constexpr int kLastLevel = 14;  // the saved current level never goes past it
+}
+
+void LevelComplete::describe(engine::TypeBuilder<LevelComplete>& t) {
+  t.field("waitBG", &LevelComplete::waitBG)
+      .field("waitHome", &LevelComplete::waitHome)
+      .field("nextBtn", &LevelComplete::nextBtn)
+      .required()
+      .field("rateUs", &LevelComplete::rateUs)
+      .field("replayBtn", &LevelComplete::replayBtn)
+      .field("rewardTxt", &LevelComplete::rewardTxt)
+      .field("loadLevel", &LevelComplete::loadLevel)
+      .op("OnNextPressed", &LevelComplete::OnNextPressed)
+      .op("OnRetryPressed", &LevelComplete::OnRetryPressed)
+      .op("OnHomePressed", &LevelComplete::OnHomePressed)
+      .op("LoadGamePlay", &LevelComplete::LoadGamePlay)
+      .op("LoadMenu", &LevelComplete::LoadMenu);
+}
+
+bool LevelComplete::hasNextLevel() const {
+  if (Constant::CurrLevel >= kLastLevel) return false;
+  auto* spawner = engine().findObjectOfType<LevelSpawner>();
+  return !spawner || Constant::CurrLevel < static_cast<int>(spawner->getLevels().size());
+}
+
+void LevelComplete::onEnable() {
+  if (nextBtn && !hasNextLevel()) nextBtn->setActive(false);
+  BGsound = outcome::backgroundMusic(engine());
+  outcome::silenceDangerMusic(engine());
+  outcome::setActive(BGsound, false);
+  if (engine::SceneObject* adult = engine().findWithTag(Constant::TAG::ENEMY))
+    if (auto* voice = adult->getComponent<engine::AudioSource>()) voice->setVolume(0);
+  if (engine::SceneObject* child = engine().findWithTag(Constant::TAG::PLAYER))
+    if (auto* voice = child->getComponent<engine::AudioSource>()) voice->setVolume(0);
+
+  Constant::levelValue = PreferenceManager::getLevelLockingIndex();
+  if (Constant::CurrLevel >= Constant::levelValue) {
+    ++Constant::levelValue;
+    PreferenceManager::setLevelLockingIndex(Constant::levelValue);
+  }
+  if (engine::SceneObject* badge = engine().findWithTag("EnabledImg")) badge->setActive(false);
+  PreferenceManager::setCurrentLevel(Constant::CurrLevel + 1);
+  if (engine::SceneObject* hudObject = engine().findWithTag(Constant::TAG::HUD))
+    if (auto* hud = hudObject->getComponent<HUD>()) hud->disableCountrols();
+}
+
+void LevelComplete::OnNextPressed() {
+  outcome::showInterstitial();
+  outcome::setActive(BGsound, true);
+  outcome::restoreTime(engine());
+  if (waitBG) waitBG->setActive(true);
+  Constant::Count = 1;
+  invoke("LoadGamePlay", 0);
+}
+
+void LevelComplete::OnRetryPressed() {
+  outcome::setActive(BGsound, true);
+  Constant::ReplayLevel = LevelSpawner::currentLevel;
+  if (waitBG) waitBG->setActive(true);
+  outcome::restoreTime(engine());
+  invoke("LoadGamePlay", 0);
+  outcome::showInterstitial();
+}
+
+void LevelComplete::OnHomePressed() {
+  outcome::showInterstitial();
+  if (waitHome) waitHome->setActive(true);
+  Constant::Count = 1;
+  outcome::restoreTime(engine());
+  invoke("LoadMenu", 2);
+}
+
+void LevelComplete::LoadGamePlay() {
+  gameObject().setActive(false);
+  engine().loadScene(Constant::SCENE::GAME_PLAY);
+}
+
+void LevelComplete::LoadMenu() {
+  outcome::showInterstitial();
+  engine().loadScene(Constant::SCENE::MAIN_MENU);
+}

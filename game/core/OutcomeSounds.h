@@ -1,0 +1,23 @@
+// What the outcome and pause screens do to the level's music: the background-music objects
+// (tag "BGsound") and the danger music (tag "DangerSound").
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace outcome {
+
+using Objects = std::vector<engine::Ref<engine::SceneObject>>;
+
+Objects backgroundMusic(engine::Engine& e);
+void setActive(const Objects& objects, bool active);
+void setVolume(const Objects& objects, float volume);
+// Switches off the danger music's sound source, if the level has one.
+void silenceDangerMusic(engine::Engine& e);
+// Every button of an outcome screen runs time at its normal pace before it leaves the level,
+// whatever stopped it (a win during a paused moment) or sped it up (a reaction).
+void restoreTime(engine::Engine& e);
+void showInterstitial();
+
+}  // namespace outcome
