@@ -4,12 +4,14 @@
 
 #include "game/ads/AdsTypes.h"
 #include "game/audio/AudioTypes.h"
+#include "game/cinematics/CinematicsTypes.h"
 #include "game/core/CoreTypes.h"
 #include "game/enemy/EnemyTypes.h"
 #include "game/interaction/InteractionTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/HudTypes.h"
+#include "game/ui/menu/MenuTypes.h"
 
 namespace game {
 
@@ -21,6 +23,8 @@ void registerTypes(engine::TypeRegistry& registry) {
   registerEnemyTypes(registry);
   registerInteractionTypes(registry);
   registerHudTypes(registry);
+  registerCinematicsTypes(registry);
+  registerMenuTypes(registry);
 }
 
 void resetStatics() {

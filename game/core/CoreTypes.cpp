@@ -2,14 +2,20 @@
 
 #include "game/core/Constant.h"
 #include "game/core/GameManagerScript.h"
+#include "game/core/GameManager.h"
 #include "game/core/Gravity.h"
 #include "game/core/LevelData.h"
 #include "game/core/LevelSpawner.h"
+#include "game/core/LoadingBarScript.h"
 #include "game/core/PreferenceManager.h"
 #include "game/core/Splash.h"
+#include "game/core/TargetFrameRate.h"
 
 void registerCoreTypes(engine::TypeRegistry& registry) {
   registry.add<Splash>("Splash");
+  registry.add<TargetFrameRate>("TargetFrameRate");
+  registry.add<LoadingBarScript>("LoadingBarScript");
+  registry.add<GameManager>("GameManager");
   registry.add<LevelData>("LevelData");
   registry.add<ExploreLevelData>("ExploreLevelData");
   registry.add<LevelSpawner>("LevelSpawner");
@@ -22,4 +28,5 @@ void resetCoreStatics() {
   PreferenceManager::resetStatics();
   LevelSpawner::currentLevel = 1;
   Gravity::resetStatics();
+  GameManager::resetInstance();
 }

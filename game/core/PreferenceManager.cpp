@@ -1,5 +1,7 @@
 #include "game/core/PreferenceManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "game/core/Constant.h"
@@ -93,3 +95,16 @@ void PreferenceManager::resetStatics() {
   balance = 100;
   labCollider = false;
 }
+
+int PreferenceManager::getMusicVolume() { return read(MUSIC_VOLUME, 80); }
+void PreferenceManager::setMusicVolume(int percent) { write(MUSIC_VOLUME, std::clamp(percent, 0, kMaxVolume)); }
+int PreferenceManager::getEffectsVolume() { return read(EFFECTS_VOLUME, kMaxVolume); }
+void PreferenceManager::setEffectsVolume(int percent) { write(EFFECTS_VOLUME, std::clamp(percent, 0, kMaxVolume)); }
+int PreferenceManager::getVoiceVolume() { return read(VOICE_VOLUME, kMaxVolume); }
+void PreferenceManager::setVoiceVolume(int percent) { write(VOICE_VOLUME, std::clamp(percent, 0, kMaxVolume)); }
+int PreferenceManager::getLookSensitivity() { return read(LOOK_SENSITIVITY, 100); }
+void PreferenceManager::setLookSensitivity(int percent) {
+  write(LOOK_SENSITIVITY, std::clamp(percent, kMinSensitivity, kMaxSensitivity));
+}
+bool PreferenceManager::getInvertY() { return read(INVERT_Y, 0) == 1; }
+void PreferenceManager::setInvertY(bool invert) { write(INVERT_Y, invert ? 1 : 0); }

@@ -22,6 +22,16 @@ class PreferenceManager {
   static constexpr const char* STORYBOARD_SHOWN = "STORYBOARD_SHOWN";
   static constexpr const char* REWARDED_VIDEO_PLAYED = "REWARDED_VIDEO_PLAYED";
   static constexpr const char* CURRENT_BALANCE = "CURRENTBALANCE";
+  // Player settings of the menu: volumes in percent, look sensitivity in percent of the
+  // authored speed, invert-Y as a 0/1 flag.
+  static constexpr const char* MUSIC_VOLUME = "MusicVolume";
+  static constexpr const char* EFFECTS_VOLUME = "EffectsVolume";
+  static constexpr const char* VOICE_VOLUME = "VoiceVolume";
+  static constexpr const char* LOOK_SENSITIVITY = "LookSensitivity";
+  static constexpr const char* INVERT_Y = "InvertY";
+  static constexpr int kMaxVolume = 100;
+  static constexpr int kMinSensitivity = 25;
+  static constexpr int kMaxSensitivity = 300;
 
   // Working values, not stored.
   static inline int stunCounter = 2;
@@ -67,6 +77,17 @@ class PreferenceManager {
   static void AddCoins(int coinsToAdd);
   // Adds its argument, like AddCoins: callers are expected to pass a negative amount.
   static void subCoins(int coinsToSubtract);
+  // Settings are clamped to their ranges when stored.
+  static int getMusicVolume();
+  static void setMusicVolume(int percent);
+  static int getEffectsVolume();
+  static void setEffectsVolume(int percent);
+  static int getVoiceVolume();
+  static void setVoiceVolume(int percent);
+  static int getLookSensitivity();
+  static void setLookSensitivity(int percent);
+  static bool getInvertY();
+  static void setInvertY(bool invert);
   static bool getLabColliderChecked();
   static void setLabColliderChecked(bool labCollider);
 

@@ -1,7 +1,10 @@
 #include "game/ui/hud/HudTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/ui/hud/AsisstantDialogue.h"
 #include "game/ui/hud/Assistant.h"
+#include "game/ui/hud/Caption.h"
+#include "game/ui/hud/SelfTalkOnStart.h"
 #include "game/ui/hud/Blink.h"
 #include "game/ui/hud/ChangeHairColorClass.h"
 #include "game/ui/hud/HUD.h"
@@ -14,6 +17,9 @@ void registerHudTypes(engine::TypeRegistry& registry) {
   registry.add<HUD>("HUD");
   registry.add<ChangeHairColorClass>("ChangeHairColorClass");
   registry.add<Assistant>("Assistant");
+  registry.add<AsisstantDialogue>("AsisstantDialogue");
+  registry.add<SelfTalkOnStart>("SelfTalkOnStart");
+  registry.add<Caption>("Caption");
   registry.add<HintManager>("HintManager");
   registry.add<HintUpdater>("HintUpdater");
   registry.add<Update_Hint>("Update_Hint");

@@ -1,0 +1,113 @@
+#include "game/ui/hud/Assistant.h"
+
+#include "engine/core/Routine.h"
+#include "game/cinematics/CameraWayPointMovement.h"
+#include "game/core/LevelSpawner.h"
+#include "game/enemy/WayPointMovement.h"
+#include "game/ui/hud/AssistantText.h"
+
+namespace {
+void show(const engine::Ref<engine::SceneObject>& object, bool on) {
+  if (object) object->setActive(on);
+}
+}  // namespace
+
+void Assistant::describe(engine::TypeBuilder<Assistant>& t) {
+  t.field("CineCam", &Assistant::CineCam)
+      .field("instruction", &Assistant::instruction)
+      .required()
+      .field("Panel", &Assistant::Panel)
+      .required()
+      .field("timer", &Assistant::timer)
+      .field("startMovement", &Assistant::startMovement)
+      .field("pauseObject", &Assistant::pauseObject)
+      .field("skipBtn", &Assistant::skipBtn)
+      .field("joyStick", &Assistant::joyStick)
+      .field("mainCameraObject", &Assistant::mainCameraObject)
+      .field("closeBtn", &Assistant::closeBtn)
+      .op("ShowAssistant", &Assistant::ShowAssistant)
+      .op("Skip", &Assistant::Skip)
+      .op("onCloseTap", &Assistant::onCloseTap)
+      .op("showPanel", &Assistant::showPanel)
+      .op("hidePanel", &Assistant::hidePanel)
+      .op("OnStop", &Assistant::OnStop)
+      .op("OnMoveStart", &Assistant::OnMoveStart)
+      .op("bindEvent", &Assistant::bindEvent)
+      .op("DisablePlayer", &Assistant::DisablePlayer);
+}
+
+std::string Assistant::currentText() { return AssistantText::instruction(Constant::CurrEP, LevelSpawner::currentLevel); }
+
+void Assistant::awake() {
+  // The first level after launch, and the first after a level-complete screen, offer no skip.
+  if (Constant::Count < 2) {
+    show(skipBtn, false);
+    ++Constant::Count;
+  } else {
+    show(skipBtn, true);
+  }
+  if (timer) timer->setEnabled(false);
+  WayPointMovement::getReady = false;
+  invoke("bindEvent", 1);
+  startRoutine(showTextTypewriter(), "typewriter");
+}
+
+engine::Routine Assistant::showTextTypewriter() {
+  const std::string text = currentText();
+  if (instruction) instruction->text.clear();
+  for (char c : text) {
+    if (instruction) instruction->text.push_back(c);
+    co_await engine::wait(kSecondsPerCharacter);
+  }
+}
+
+void Assistant::update() {
+  if (WayPointMovement::getReady && !startMovement) handOver();
+}
+
+void Assistant::handOver() {
+  show(pauseObject, true);
+  startMovement = true;
+  WayPointMovement::getReady = true;
+  gameObject().setActive(false);
+  show(joyStick, true);
+}
+
+void Assistant::Skip() {
+  if (!CineCam)
+    if (engine::SceneObject* cam = engine().findWithTag(Constant::TAG::CineCam))
+      CineCam = cam->getComponent<CameraWayPointMovement>();
+  if (CineCam) {
+    CineCam->gameObject().setActive(false);
+    if (!CineCam->OnCinematicEnd.empty()) CineCam->OnCinematicEnd.raise();
+  }
+  WayPointMovement::getReady = true;
+  show(mainCameraObject, true);
+}
+
+void Assistant::ShowAssistant() {
+  show(Panel, true);
+  gameObject().setActive(true);
+  show(closeBtn, true);
+  if (instruction) instruction->text = currentText();
+}
+
+void Assistant::onCloseTap() {
+  show(Panel, false);
+  // Closing the first briefing also ends the opening: without a flight to end it, play begins here.
+  if (!startMovement) handOver();
+  gameObject().setActive(false);
+  Active.raise();
+}
+
+void Assistant::showPanel() { show(Panel, true); }
+void Assistant::hidePanel() { show(Panel, false); }
+
+void Assistant::OnStop() {
+  stopAllRoutines();
+  startRoutine(showTextTypewriter(), "typewriter");
+}
+
+void Assistant::onDisable() {
+  if (CineCam) CineCam->OnWayPointReached.remove(this, &Assistant::OnStop);
+}

@@ -1,0 +1,202 @@
+#include "game/ui/menu/MainMenu.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Widgets.h"
+#include "game/ads/Adds.h"
+#include "game/core/Constant.h"
+#include "game/core/PreferenceManager.h"
+#include "game/ui/menu/SettingStepper.h"
+
+namespace {
+void show(const engine::Ref<engine::SceneObject>& object, bool on) {
+  if (object) object->setActive(on);
+}
+}  // namespace
+
+void MainMenu::describe(engine::TypeBuilder<MainMenu>& t) {
+  t.field("mom", &MainMenu::mom)
+      .field("dad", &MainMenu::dad)
+      .field("bottumBar", &MainMenu::bottumBar)
+      .field("storyBoard", &MainMenu::storyBoard)
+      .field("levelScreen", &MainMenu::levelScreen)
+      .required()
+      .field("waitingBG", &MainMenu::waitingBG)
+      .required()
+      .field("DescriptionText", &MainMenu::DescriptionText)
+      .field("Continue", &MainMenu::Continue)
+      .field("loadImg", &MainMenu::loadImg)
+      .field("rewardedPanel", &MainMenu::rewardedPanel)
+      .field("textNotRewarded", &MainMenu::textNotRewarded)
+      .field("mainMenuPanel", &MainMenu::mainMenuPanel)
+      .required()
+      .field("settingPanel", &MainMenu::settingPanel)
+      .required()
+      .field("exitPanel", &MainMenu::exitPanel)
+      .required()
+      .field("CoinsValue", &MainMenu::CoinsValue)
+      .field("stunText", &MainMenu::stunText)
+      .field("stealthText", &MainMenu::stealthText)
+      .field("levelsInEpisode", &MainMenu::levelsInEpisode)
+      .field("episode2Entry", &MainMenu::episode2Entry)
+      .field("episode3Entry", &MainMenu::episode3Entry)
+      .field("episode2Soon", &MainMenu::episode2Soon)
+      .field("episode3Soon", &MainMenu::episode3Soon)
+      .op("OnPlayButtonPressed", &MainMenu::OnPlayButtonPressed)
+      .op("LevelBackBtnPressed", &MainMenu::LevelBackBtnPressed)
+      .op("BtnPressed", &MainMenu::BtnPressed)
+      .op("LoadingAndDescription", &MainMenu::LoadingAndDescription)
+      .op("Episode1Tap", &MainMenu::Episode1Tap)
+      .op("Episode2Tap", &MainMenu::Episode2Tap)
+      .op("Episode3Tap", &MainMenu::Episode3Tap)
+      .op("ActiveSettingPanel", &MainMenu::ActiveSettingPanel)
+      .op("BackFromSettingPanel", &MainMenu::BackFromSettingPanel)
+      .op("ActiveExitPanel", &MainMenu::ActiveExitPanel)
+      .op("BackFromExitPanel", &MainMenu::BackFromExitPanel)
+      .op("QuiteApplication", &MainMenu::QuiteApplication)
+      .op("ShowRewardedPanel", &MainMenu::ShowRewardedPanel)
+      .op("HideRewardedPanel", &MainMenu::HideRewardedPanel)
+      .op("RateUsButtonPressed", &MainMenu::RateUsButtonPressed)
+      .op("PrivacyPolicyButtonPressed", &MainMenu::PrivacyPolicyButtonPressed)
+      .op("FaceBookButtonPressed", &MainMenu::FaceBookButtonPressed)
+      .op("TwitterButtonPressed", &MainMenu::TwitterButtonPressed);
+}
+
+int MainMenu::levelsIn(int episode) const {
+  std::size_t slot = episode == 2 ? 1 : episode == 3 ? 2 : 0;
+  return slot < levelsInEpisode.size() ? levelsInEpisode[slot] : 0;
+}
+
+void MainMenu::start() {
+  if (Adds::instance) Adds::instance->ShowBannerAd();
+  SettingStepper::applyVolumes(engine());
+  std::string error;
+  links_ = MenuLinks::load(engine(), error);
+  if (!error.empty()) engine().log().write(error);
+  // Episodes without built levels are shown closed.
+  auto offer = [this](const engine::Ref<engine::Button>& entry, const engine::Ref<engine::SceneObject>& soon, int ep) {
+    bool open = levelsIn(ep) > 0;
+    if (entry) entry->interactable = open;
+    show(soon, !open);
+  };
+  offer(episode2Entry, episode2Soon, 2);
+  offer(episode3Entry, episode3Soon, 3);
+}
+
+void MainMenu::update() {
+  auto* input = engine().service<engine::Input>();
+  if (input && input->getKey(engine::Key::Escape)) QuiteApplication();
+}
+
+void MainMenu::OnPlayButtonPressed() {
+  show(levelScreen, true);
+  if (Adds::instance) Adds::instance->ShowInterstitialAd();
+}
+
+void MainMenu::LevelBackBtnPressed() {
+  show(mom, true);
+  show(dad, true);
+  show(levelScreen, false);
+}
+
+void MainMenu::BtnPressed(int index) {
+  if (index > PreferenceManager::getLevelLockingIndex()) return;  // locked
+  if (!levelExists(Constant::CurrEP, index)) {
+    engine().log().write("Episode " + std::to_string(Constant::CurrEP) + " has no level " + std::to_string(index) +
+                         " yet; staying in the menu");
+    return;
+  }
+  show(storyBoard, false);
+  LoadingAndDescription();
+  show(waitingBG, true);
+  loadGamePlay();
+  PreferenceManager::setCurrentLevel(index);
+}
+
+void MainMenu::LoadingAndDescription() {
+  if (Constant::CurrEP == 2 && DescriptionText) DescriptionText->text = kExploreText;
+  show(waitingBG, true);
+}
+
+void MainMenu::loadGamePlay() { engine().loadScene(Constant::SCENE::GAME_PLAY); }
+
+bool MainMenu::enterEpisode(int episode) {
+  int saved = PreferenceManager::getCurrentLevel();  // of the episode already selected
+  if (levelExists(episode, saved)) return true;
+  engine().log().write("Episode " + std::to_string(episode) + " has no level " + std::to_string(saved) +
+                       " yet; staying in the menu");
+  return false;
+}
+
+void MainMenu::Episode1Tap() {
+  if (!enterEpisode(Constant::CurrEP)) return;
+  show(waitingBG, true);
+  loadGamePlay();
+}
+
+void MainMenu::Episode2Tap() {
+  Constant::LogDesignEvent("MainMenu:Episode2");
+  int previous = Constant::CurrEP;
+  Constant::CurrEP = 2;
+  if (!enterEpisode(2)) {
+    Constant::CurrEP = previous;
+    return;
+  }
+  LoadingAndDescription();
+  loadGamePlay();
+}
+
+void MainMenu::Episode3Tap() {
+  Constant::LogDesignEvent("MainMenu:Episode3");
+  int previous = Constant::CurrEP;
+  Constant::CurrEP = 3;
+  if (!enterEpisode(3)) {
+    Constant::CurrEP = previous;
+    return;
+  }
+  show(waitingBG, true);
+  loadGamePlay();
+}
+
+void MainMenu::ActiveSettingPanel() {
+  show(mainMenuPanel, false);
+  show(settingPanel, true);
+}
+void MainMenu::BackFromSettingPanel() {
+  show(mainMenuPanel, true);
+  show(settingPanel, false);
+}
+void MainMenu::ActiveExitPanel() {
+  show(mainMenuPanel, false);
+  show(exitPanel, true);
+}
+void MainMenu::BackFromExitPanel() {
+  show(mainMenuPanel, true);
+  show(exitPanel, false);
+}
+
+void MainMenu::QuiteApplication() {
+  if (auto* platform = engine().system<engine::Platform>()) platform->quit();
+  else engine().quit();
+}
+
+void MainMenu::ShowRewardedPanel() {
+  if (PreferenceManager::getRewardedVideoPlayed() == 0) show(rewardedPanel, true);
+}
+
+void MainMenu::HideRewardedPanel() {
+  show(rewardedPanel, false);
+  show(textNotRewarded, false);
+}
+
+void MainMenu::openLink(const std::string& address, const char* what) {
+  if (address.empty()) {
+    engine().log().write(std::string("No ") + what + " address in settings/links.json");
+    return;
+  }
+  engine::openURL(engine(), address);
+}
+
+void MainMenu::PrivacyPolicyButtonPressed() { openLink(links_.privacyPolicy, "privacy-policy"); }
+void MainMenu::FaceBookButtonPressed() { openLink(links_.facebook, "Facebook"); }
+void MainMenu::TwitterButtonPressed() { openLink(links_.twitter, "Twitter"); }

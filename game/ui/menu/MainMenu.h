@@ -1,0 +1,73 @@
+// The main menu: its panels (main, settings, exit), the level screen, the episode entries, the
+// story board, the rewarded-video offer and the link buttons. Starting a level hands the episode
+// and level to the game-play scene through Constant::CurrEP and the saved current level.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "game/ui/menu/MenuLinks.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+class MainMenu : public engine::Component {
+ public:
+  engine::Ref<engine::SceneObject> mom, dad;
+  engine::Ref<engine::SceneObject> bottumBar;
+  engine::Ref<engine::SceneObject> storyBoard;
+  engine::Ref<engine::SceneObject> levelScreen;
+  engine::Ref<engine::SceneObject> waitingBG;
+  engine::Ref<engine::Text> DescriptionText;
+  engine::Ref<engine::SceneObject> Continue, loadImg;
+  engine::Ref<engine::SceneObject> rewardedPanel, textNotRewarded;
+  engine::Ref<engine::SceneObject> mainMenuPanel, settingPanel, exitPanel;
+  engine::Ref<engine::Text> CoinsValue, stunText, stealthText;  // counters; nothing writes them
+
+  // How many levels the game-play scene has built for episodes 1, 2 and 3. Levels past these
+  // are not offered: their buttons stay locked and an episode without levels cannot be entered.
+  std::vector<int> levelsInEpisode{14, 0, 0};
+  // The entries of episodes 2 and 3 and the "coming soon" marks shown over them while closed.
+  engine::Ref<engine::Button> episode2Entry, episode3Entry;
+  engine::Ref<engine::SceneObject> episode2Soon, episode3Soon;
+
+  static constexpr const char* kExploreText = "Explore the House...!!!";
+
+  void OnPlayButtonPressed();
+  void LevelBackBtnPressed();
+  void BtnPressed(int index);
+  void LoadingAndDescription();
+  void Episode1Tap();
+  void Episode2Tap();
+  void Episode3Tap();
+  void ActiveSettingPanel();
+  void BackFromSettingPanel();
+  void ActiveExitPanel();
+  void BackFromExitPanel();
+  void QuiteApplication();
+  void ShowRewardedPanel();
+  void HideRewardedPanel();
+  void RateUsButtonPressed() {}
+  void PrivacyPolicyButtonPressed();
+  void FaceBookButtonPressed();
+  void TwitterButtonPressed();
+
+  // Levels the game-play scene has for an episode (0 and 1 both name the first).
+  int levelsIn(int episode) const;
+  bool levelExists(int episode, int level) const { return level >= 1 && level <= levelsIn(episode); }
+
+  void start() override;
+  void update() override;
+  static void describe(engine::TypeBuilder<MainMenu>& t);
+
+ private:
+  // An episode entry: false (and a log line) when the episode's saved level is not built yet.
+  bool enterEpisode(int episode);
+  void openLink(const std::string& address, const char* what);
+  void loadGamePlay();
+  MenuLinks links_;
+};
