@@ -11,6 +11,7 @@
 #include "game/enemy/DetectionOFF.h"
 #include "game/enemy/DetectionSound.h"
 #include "game/enemy/EnemyAnimationController.h"
+#include "game/enemy/EnemyDoorInteraction.h"
 #include "game/enemy/EnemyCam.h"
 #include "game/enemy/LineOfSight.h"
 #include "game/enemy/MomAnimEvents.h"
@@ -59,6 +60,7 @@ void registerEnemyTypes(engine::TypeRegistry& registry) {
   registry.add<CatchPlayer>("CatchPlayer");
   registry.add<AngryAnimation>("AngryAnimation");
   registry.add<VandalizeRun>("VandalizeRun");
+  registry.add<EnemyDoorInteraction>("EnemyDoorInteraction");
 }
 
 void resetEnemyStatics() {

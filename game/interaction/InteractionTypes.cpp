@@ -5,6 +5,7 @@
 #include "game/interaction/BlanketTrigger.h"
 #include "game/interaction/CatPlaced.h"
 #include "game/interaction/ChairReaction.h"
+#include "game/interaction/DoorTypes.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/OnMouseTrap.h"
 #include "game/interaction/PinReaction.h"
@@ -13,6 +14,7 @@
 
 void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<Interactable>("Interactable");
+  registerDoorTypes(registry);
   registry.add<TrapReaction>("TrapReaction");
   registry.add<AngryReaction>("AngryReaction");
   registry.add<PinReaction>("PinReaction");

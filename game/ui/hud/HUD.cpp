@@ -85,6 +85,7 @@ void HUD::describe(engine::TypeBuilder<HUD>& t) {
       .op("ShowAssistant", &HUD::ShowAssistant)
       .op("ThrowObject", &HUD::ThrowObject)
       .op("HideRunTutorial", &HUD::HideRunTutorial);
+  describeInteraction(t);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -268,6 +269,6 @@ void HUD::ShowAssistant() {
     if (auto* assistant = Assistant->getComponent<::Assistant>()) assistant->ShowAssistant();
 }
 
-void HUD::ThrowObject() {}
+void HUD::ThrowObject() { ThrowObjectByForce.raise(); }
 
 void HUD::HideRunTutorial() {}

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Routine.h"
 #include "game/core/Constant.h"
 
+class DoorManual;
 class MouseLook2;
+class OpenDoorByKey;
 class SoundManager;
 
 class HUD : public engine::Component {
@@ -64,6 +67,48 @@ class HUD : public engine::Component {
   // The run tutorial's overlay belongs to the tutorial screens; the run button asks to hide it.
   void HideRunTutorial();
 
+  // ---- Usable objects and doors (HUDInteraction.cpp) -----------------------------------------
+  engine::Ref<engine::SceneObject> Collectable;  // the collectable the collect control takes
+  engine::Ref<engine::SceneObject> TutorialPanel;
+  engine::Ref<engine::SceneObject> pickBtn;
+  engine::Ref<engine::SceneObject> doorOpenButton;
+  engine::Ref<engine::SceneObject> doorCloseButton;
+  engine::Ref<DoorManual> currentDoor;  // the door the door buttons act on
+  engine::Ref<engine::SceneObject> dooropenTutorialBtn;
+  engine::Ref<engine::SceneObject> DoorOpenTutorialPanel;
+  bool doorTutorial = false;  // the level-1 door tutorial has been closed
+  engine::Ref<engine::SceneObject> doorCloseBtn;
+  engine::Ref<engine::SceneObject> doorlockPopUp;
+  engine::Ref<engine::SceneObject> doorUnlockPopUp;
+  engine::Ref<engine::SceneObject> keyUnlockBtn;
+  engine::Ref<OpenDoorByKey> currDoorLock;  // the lock the unlock button acts on
+
+  // The collect control: the designated collectable flies to the child and is collected.
+  void OnCollect(bool isTutorial);
+  void OnCollect() { OnCollect(false); }
+  engine::Routine CollectObject(engine::Ref<engine::SceneObject> collectObj);
+  void HidePickBtn();
+  void OnDestroyTap() {}
+  void DestroyDestructableObject(engine::Ref<engine::SceneObject>) {}
+  // The door buttons follow the door whose volume the child stands in.
+  void showDoorOpenButton(DoorManual* pCurrDoor);
+  void showDoorCloseButton(DoorManual* pCurrDoor);
+  void hideDoorButton(DoorManual* pCurrDoor);
+  void DoorOpenPressed();
+  void showDoorOpenTutorial();
+  void hideDoorOpenTutorial();
+  void ShowDoorlockPopUp();
+  void HideDoorlockrPopUp();
+  void HideDoorUnlockrPopUp() {}
+  // The unlock button follows the lock whose volume the child stands in.
+  void EnableUnlockKeyBtn(OpenDoorByKey* mKeyDoor);
+  void DisableUnlockKeyBtn(OpenDoorByKey* mKeyDoor);
+  void UnlockDoorThroughKey();
+  void ShowDoorCloseBtn();
+  void HideDoorCloseBtn();
+  void ShowOpenBtn();
+  void ShowCloseBtn();
+
   // "won", "failed" (the fail sequence has run) or "none".
   const char* outcome() const;
 
@@ -72,6 +117,7 @@ class HUD : public engine::Component {
   void onDisable() override;
 
   static void describe(engine::TypeBuilder<HUD>& t);
+  static void describeInteraction(engine::TypeBuilder<HUD>& t);
 
  private:
   engine::Routine ResetJoystick();

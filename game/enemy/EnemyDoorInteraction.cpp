@@ -1,0 +1,80 @@
+#include "game/enemy/EnemyDoorInteraction.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/Constant.h"
+#include "game/interaction/DoorManual.h"
+
+using engine::Space;
+
+namespace {
+bool isWalker(const engine::Collider& c) {
+  return c.gameObject().compareTag(Constant::TAG::ENEMY) || c.gameObject().compareTag(Constant::TAG::NPC);
+}
+}  // namespace
+
+void EnemyDoorInteraction::describe(engine::TypeBuilder<EnemyDoorInteraction>& t) {
+  t.field("doorObj", &EnemyDoorInteraction::doorObj)
+      .field("doorPivot", &EnemyDoorInteraction::doorPivot)
+      .field("doorPivot2", &EnemyDoorInteraction::doorPivot2)
+      .field("isSlider", &EnemyDoorInteraction::isSlider)
+      .field("isFridge", &EnemyDoorInteraction::isFridge)
+      .op("OpenDoor", &EnemyDoorInteraction::OpenDoor)
+      .op("CloseDoor", &EnemyDoorInteraction::CloseDoor)
+      .op("TempClose", &EnemyDoorInteraction::TempClose)
+      .op("enableDoorCollider", &EnemyDoorInteraction::enableDoorCollider);
+}
+
+void EnemyDoorInteraction::OpenDoor() {
+  engine::Tweens& tw = engine::tweens(engine());
+  if (isFridge) {
+    if (doorPivot) tw.rotate(*doorPivot, engine::Vec3{0, 0, -90}, kSwingSeconds, Space::Local);
+    return;
+  }
+  // Without its door logic the doorway has no state to share: it does nothing.
+  if (!doorObj || doorObj->isOpen) return;
+  if (isSlider) {
+    if (doorPivot2) tw.move(*doorPivot2, {-kSlideOffset, 0, 0}, kSwingSeconds, Space::Local);
+    if (doorPivot) tw.move(*doorPivot, {kSlideOffset, 0, 0}, kSwingSeconds, Space::Local);
+  } else {
+    if (doorPivot) tw.rotate(*doorPivot, engine::Vec3{0, 0, 90}, kSwingSeconds, Space::Local);
+    if (doorPivot2) tw.rotate(*doorPivot2, engine::Vec3{0, 0, -90}, kSwingSeconds, Space::Local);
+  }
+  doorObj->isOpen = true;
+}
+
+void EnemyDoorInteraction::CloseDoor() {
+  engine::Tweens& tw = engine::tweens(engine());
+  if (isFridge) {
+    if (doorPivot) tw.rotate(*doorPivot, engine::Vec3{0, 0, 0}, kSwingSeconds, Space::Local);
+    return;
+  }
+  if (!doorObj || !doorObj->isOpen) return;
+  if (isSlider) {
+    if (doorPivot2) tw.move(*doorPivot2, {0, 0, 0}, kSwingSeconds, Space::Local);
+    if (doorPivot) tw.move(*doorPivot, {0, 0, 0}, kSwingSeconds, Space::Local);
+  } else {
+    if (doorPivot)
+      tw.rotate(*doorPivot, engine::Vec3{0, 0, 0}, kSwingSeconds, Space::Local).onComplete("enableDoorCollider");
+    if (doorPivot2) tw.rotate(*doorPivot2, engine::Vec3{0, 0, 0}, kSwingSeconds, Space::Local);
+  }
+  doorObj->isOpen = false;
+}
+
+void EnemyDoorInteraction::TempClose() {
+  engine::Tweens& tw = engine::tweens(engine());
+  if (doorPivot2) tw.move(*doorPivot2, {0, 0, 0}, kSwingSeconds, Space::Local);
+  if (doorPivot) tw.move(*doorPivot, {0, 0, 0}, kSwingSeconds, Space::Local);
+}
+
+void EnemyDoorInteraction::enableDoorCollider() {
+  if (doorObj && doorObj->doorCollider) doorObj->doorCollider->setEnabled(true);
+}
+
+void EnemyDoorInteraction::onTriggerEnter(engine::Collider& other) {
+  if (isWalker(other)) OpenDoor();
+}
+
+void EnemyDoorInteraction::onTriggerExit(engine::Collider& other) {
+  if (isWalker(other)) CloseDoor();
+}
