@@ -4,6 +4,7 @@
 #include "game/enemy/AlertComponent.h"
 #include "game/enemy/AngryAnimation.h"
 #include "game/enemy/AnimEvents.h"
+#include "game/enemy/BossReposition.h"
 #include "game/enemy/CatchPlayer.h"
 #include "game/enemy/CheckPlayer.h"
 #include "game/enemy/DadAnimEvents.h"
@@ -61,6 +62,7 @@ void registerEnemyTypes(engine::TypeRegistry& registry) {
   registry.add<AngryAnimation>("AngryAnimation");
   registry.add<VandalizeRun>("VandalizeRun");
   registry.add<EnemyDoorInteraction>("EnemyDoorInteraction");
+  registry.add<BossReposition>("BossReposition");
 }
 
 void resetEnemyStatics() {

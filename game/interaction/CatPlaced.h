@@ -1,4 +1,4 @@
-// The placed-cat prank. So far only its class-wide event.
+// The placed cat: every frame the cat is out, the adults are told (they do nothing about it yet).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -6,7 +6,14 @@
 
 class CatPlaced : public engine::Component {
  public:
+  engine::Ref<engine::SceneObject> Cat;
+
   static inline BasicCallBack CatPlace;
 
+  void update() override {
+    if (Cat && Cat->activeInHierarchy()) CatPlace.raise();
+  }
+
+  static void describe(engine::TypeBuilder<CatPlaced>& t) { t.field("Cat", &CatPlaced::Cat); }
   static void resetStatics() { CatPlace.clear(); }
 };

@@ -2,27 +2,77 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/interaction/AngryReaction.h"
+#include "game/interaction/BasketWithWater.h"
 #include "game/interaction/BlanketTrigger.h"
+#include "game/interaction/BottleMixing.h"
+#include "game/interaction/BottleSwaping.h"
+#include "game/interaction/BreakAC.h"
+#include "game/interaction/BurningEffect.h"
 #include "game/interaction/CatPlaced.h"
 #include "game/interaction/ChairReaction.h"
 #include "game/interaction/DoorTypes.h"
+#include "game/interaction/ChairWithPin.h"
+#include "game/interaction/ChilliBowl.h"
+#include "game/interaction/CookiePlacement.h"
+#include "game/interaction/DetectPinObject.h"
+#include "game/interaction/DoorOpenByCrowBar.h"
+#include "game/interaction/EnemyInteraction.h"
 #include "game/interaction/Interactable.h"
+#include "game/interaction/LevelEnd.h"
+#include "game/interaction/LooseChair.h"
+#include "game/interaction/Next.h"
+#include "game/interaction/OilSpilt.h"
 #include "game/interaction/OnMouseTrap.h"
+#include "game/interaction/OnThroneTrap.h"
 #include "game/interaction/PinReaction.h"
+#include "game/interaction/PlaceRat.h"
+#include "game/interaction/RatReaction.h"
+#include "game/interaction/ThronePlacement.h"
+#include "game/interaction/ToolPlacer.h"
 #include "game/interaction/TrapReaction.h"
 #include "game/interaction/VandalizeFloorReaction.h"
+#include "game/interaction/VandalizeReaction.h"
+#include "game/interaction/WaterBasketTrap.h"
+#include "game/interaction/WaterTrap.h"
 
 void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<Interactable>("Interactable");
   registerDoorTypes(registry);
-  registry.add<TrapReaction>("TrapReaction");
-  registry.add<AngryReaction>("AngryReaction");
   registry.add<PinReaction>("PinReaction");
-  registry.add<ChairReaction>("ChairReaction");
-  registry.add<OnMouseTrap>("OnMouseTrap");
   registry.add<BlanketTrigger>("BlanketTrigger");
   registry.add<VandalizeFloorReaction>("VandalizeFloorReaction");
   registry.add<CatPlaced>("CatPlaced");
+
+  // Prank spots: where a collected object is put to use.
+  registry.add<ChairWithPin>("ChairWithPin");
+  registry.add<BreakAC>("BreakAC");
+  registry.add<OilSpilt>("OilSpilt");
+  registry.add<PlaceRat>("PlaceRat");
+  registry.add<LooseChair>("LooseChair");
+  registry.add<ThronePlacement>("ThronePlacement");
+  registry.add<WaterTrap>("WaterTrap");
+  registry.add<WaterBasketTrap>("WaterBasketTrap");
+  registry.add<CookiePlacement>("CookiePlacement");
+  registry.add<ToolPlacer>("ToolPlacer");
+  registry.add<DoorOpenByCrowBar>("DoorOpenByCrowBar");
+  registry.add<BottleMixing>("BottleMixing");
+
+  // The adults' reactions when they walk into a prank.
+  registry.add<EnemyInteraction>("EnemyInteraction");
+  registry.add<TrapReaction>("TrapReaction");
+  registry.add<AngryReaction>("AngryReaction");
+  registry.add<ChairReaction>("ChairReaction");
+  registry.add<OnMouseTrap>("OnMouseTrap");
+  registry.add<VandalizeReaction>("VandalizeReaction");
+  registry.add<RatReaction>("RatReaction");
+  registry.add<OnThroneTrap>("OnThroneTrap");
+  registry.add<BasketWithWater>("BasketWithWater");
+  registry.add<ChilliBowl>("ChilliBowl");
+  registry.add<BottleSwaping>("BottleSwaping");
+  registry.add<BurningEffect>("BurningEffect");
+  registry.add<LevelEnd>("LevelEnd");
+  registry.add<Next>("Next");
+  registry.add<DetectPinObject>("DetectPinObject");
 }
 
 void resetInteractionStatics() {
@@ -35,4 +85,13 @@ void resetInteractionStatics() {
   BlanketTrigger::resetStatics();
   VandalizeFloorReaction::resetStatics();
   CatPlaced::resetStatics();
+  ChairWithPin::resetStatics();
+  BreakAC::resetStatics();
+  OilSpilt::resetStatics();
+  PlaceRat::resetStatics();
+  LooseChair::resetStatics();
+  ThronePlacement::resetStatics();
+  BottleMixing::resetStatics();
+  VandalizeReaction::resetStatics();
+  RatReaction::resetStatics();
 }
