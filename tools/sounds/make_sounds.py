@@ -410,6 +410,24 @@ def gen_music(p, rng):
     return normalise(buf, 0.8)
 
 
+def gen_ambience(p, rng):
+    """A seamless room-tone loop: a low hum of air, a clock ticking in the hall, or birds outside."""
+    seconds = p["seconds"]
+    buf = buffer(seconds)
+    noise(buf, 0, seconds, rng, amp=0.05, lowpass=p.get("air", 400), wrap=True)
+    if p.get("clock"):
+        for i in range(int(seconds)):
+            for half, freq in ((0.0, 2400), (0.5, 2000)):
+                tone(buf, i + half, 0.02, freq, amp=0.12, shape="sine", decay=0.006, wrap=True)
+    for _ in range(p.get("birds", 0)):
+        at = rng.uniform(0, seconds)
+        base = rng.uniform(2600, 3800)
+        for k in range(rng.randint(2, 4)):
+            tone(buf, at + k * 0.13, 0.09, base, amp=0.1, glide=base * rng.uniform(1.15, 1.4), decay=0.05,
+                 wrap=True)
+    return normalise(buf, 0.5)
+
+
 GENERATORS = {name[4:]: fn for name, fn in globals().items() if name.startswith("gen_")}
 
 

@@ -1,0 +1,266 @@
+"""Furniture and props, one prefab each, built from boxes, cylinders and spheres.
+
+Local frame of every piece: it stands on y 0, its front faces +z, its back is at -z; the house
+places it with a yaw. Solid parts are static colliders (the nav mesh goes round them); small
+decorations are only drawn.
+"""
+from house import BLACK, DARK_WOOD, GLASS, METAL, WHITE, WOOD
+from scene import box, obj
+
+FABRIC_RED = (0.7, 0.2, 0.18)
+FABRIC_BLUE = (0.25, 0.38, 0.62)
+FABRIC_GREEN = (0.3, 0.5, 0.32)
+CREAM = (0.94, 0.9, 0.8)
+LEAF = (0.25, 0.5, 0.22)
+
+
+def piece(name, c, s, color, solid=False, shape="box", rot=None, emissive=None):
+    return box(name, c, s, color, solid=solid, shape=shape, rot=rot, emissive=emissive)
+
+
+def legs(w, d, h, color, inset=0.06, r=0.05, shape="cylinder"):
+    out = []
+    for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
+        out.append(piece("Leg%d" % i, (x * (w / 2 - inset), h / 2, z * (d / 2 - inset)), (r, h / 2 if shape == "cylinder" else h, r),
+                         color, shape=shape))
+    return out
+
+
+def prefab(name, parts):
+    return {"name": name, "children": parts}
+
+
+def furniture_prefabs():
+    P = {}
+    P["PoolTable"] = prefab("PoolTable", [
+        piece("Body", (0, 0.45, 0), (2.5, 0.5, 1.4), DARK_WOOD, solid=True),
+        piece("Cloth", (0, 0.71, 0), (2.3, 0.03, 1.2), (0.1, 0.5, 0.25)),
+        piece("RailN", (0, 0.76, 0.65), (2.5, 0.08, 0.1), DARK_WOOD), piece("RailS", (0, 0.76, -0.65), (2.5, 0.08, 0.1), DARK_WOOD),
+        piece("RailE", (1.2, 0.76, 0), (0.1, 0.08, 1.4), DARK_WOOD), piece("RailW", (-1.2, 0.76, 0), (0.1, 0.08, 1.4), DARK_WOOD),
+        piece("Base", (0, 0.1, 0), (1.8, 0.2, 0.8), DARK_WOOD),
+        piece("Ball0", (0.5, 0.76, 0.1), (0.07, 0.07, 0.07), WHITE, shape="sphere"),
+        piece("Ball1", (-0.4, 0.76, -0.2), (0.07, 0.07, 0.07), (0.9, 0.8, 0.1), shape="sphere"),
+        piece("Ball2", (-0.5, 0.76, 0.0), (0.07, 0.07, 0.07), (0.8, 0.1, 0.1), shape="sphere"),
+        piece("Ball3", (-0.5, 0.76, 0.2), (0.07, 0.07, 0.07), (0.1, 0.2, 0.7), shape="sphere"),
+        piece("Cue", (0.2, 0.78, -0.4), (0.03, 0.7, 0.03), (0.8, 0.7, 0.5), shape="cylinder", rot=(0, 0, 85)),
+    ])
+    P["Bookshelf"] = prefab("Bookshelf", [piece("Case", (0, 0.95, 0), (1.2, 1.9, 0.4), WOOD, solid=True)] + [
+        piece("Books%d" % i, (0, 0.25 + i * 0.45, 0.12), (1.05, 0.3, 0.2),
+              [(0.7, 0.2, 0.2), (0.2, 0.4, 0.7), (0.85, 0.7, 0.2), (0.25, 0.55, 0.3)][i]) for i in range(4)])
+    P["Sofa"] = prefab("Sofa", [
+        piece("Seat", (0, 0.22, 0.05), (2.0, 0.44, 0.85), FABRIC_BLUE, solid=True),
+        piece("Back", (0, 0.6, -0.35), (2.0, 0.75, 0.22), FABRIC_BLUE, solid=True),
+        piece("ArmL", (-1.0, 0.4, 0), (0.2, 0.6, 0.9), (0.2, 0.32, 0.55), solid=True),
+        piece("ArmR", (1.0, 0.4, 0), (0.2, 0.6, 0.9), (0.2, 0.32, 0.55), solid=True),
+        piece("CushionL", (-0.45, 0.5, 0.08), (0.85, 0.14, 0.7), (0.32, 0.46, 0.72)),
+        piece("CushionR", (0.45, 0.5, 0.08), (0.85, 0.14, 0.7), (0.32, 0.46, 0.72)),
+        piece("Pillow", (0.7, 0.7, -0.18), (0.35, 0.35, 0.12), (0.95, 0.8, 0.3)),
+    ])
+    P["Armchair"] = prefab("Armchair", [  # the seat has no collider: an adult can sit (doze) in it
+        piece("Seat", (0, 0.22, 0.05), (0.9, 0.44, 0.8), FABRIC_RED),
+        piece("Back", (0, 0.6, -0.42), (0.9, 0.85, 0.2), FABRIC_RED, solid=True),
+        piece("ArmL", (-0.48, 0.35, 0), (0.14, 0.3, 0.85), (0.55, 0.15, 0.12)),
+        piece("ArmR", (0.48, 0.35, 0), (0.14, 0.3, 0.85), (0.55, 0.15, 0.12)),
+    ])
+    P["Curtain"] = prefab("Curtain", [
+        piece("Rod", (0, 2.3, 0.08), (1.6, 0.03, 0.03), METAL, shape="cylinder", rot=(0, 0, 90)),
+        piece("Left", (-0.45, 1.15, 0.08), (0.6, 2.25, 0.06), (0.75, 0.3, 0.35)),
+        piece("Right", (0.45, 1.15, 0.08), (0.6, 2.25, 0.06), (0.75, 0.3, 0.35)),
+    ])
+    P["Fridge"] = prefab("Fridge", [
+        piece("Body", (0, 0.95, 0), (0.8, 1.9, 0.7), WHITE, solid=True),
+        piece("Line", (0, 1.25, 0.355), (0.78, 0.02, 0.01), (0.6, 0.6, 0.62)),
+        piece("Handle", (0.3, 1.0, 0.38), (0.03, 0.5, 0.03), METAL),
+        piece("Magnet", (-0.15, 1.55, 0.36), (0.12, 0.12, 0.01), (0.9, 0.3, 0.3)),
+    ])
+    P["Counter"] = prefab("Counter", [
+        piece("Cabinet", (0, 0.43, 0), (1.4, 0.86, 0.6), CREAM, solid=True),
+        piece("Top", (0, 0.88, 0.02), (1.44, 0.05, 0.64), (0.35, 0.33, 0.32)),
+        piece("Upper", (0, 1.85, -0.12), (1.4, 0.7, 0.35), CREAM),
+    ])
+    P["Stove"] = prefab("Stove", [
+        piece("Body", (0, 0.43, 0), (0.8, 0.86, 0.6), (0.85, 0.85, 0.85), solid=True),
+        piece("Top", (0, 0.87, 0), (0.8, 0.03, 0.6), BLACK),
+        piece("Pot", (0.18, 1.0, 0.1), (0.28, 0.12, 0.28), METAL, shape="cylinder"),
+        piece("Pan", (-0.2, 0.91, -0.05), (0.3, 0.02, 0.3), (0.2, 0.2, 0.22), shape="cylinder"),
+        piece("Oven", (0, 0.45, 0.305), (0.6, 0.4, 0.01), (0.15, 0.15, 0.17)),
+        piece("Hood", (0, 1.9, -0.1), (0.8, 0.3, 0.45), METAL),
+    ])
+    P["Sink"] = prefab("Sink", [
+        piece("Cabinet", (0, 0.43, 0), (1.2, 0.86, 0.6), CREAM, solid=True),
+        piece("Top", (0, 0.88, 0.02), (1.24, 0.05, 0.64), (0.35, 0.33, 0.32)),
+        piece("Basin", (0, 0.9, 0.05), (0.6, 0.02, 0.4), METAL),
+        piece("Tap", (0, 1.05, -0.18), (0.04, 0.15, 0.04), METAL, shape="cylinder"),
+        piece("Dishes", (0.45, 0.95, 0.05), (0.22, 0.08, 0.22), WHITE, shape="cylinder"),
+    ])
+    P["DiningTable"] = prefab("DiningTable", [
+        piece("Top", (0, 0.74, 0), (1.6, 0.06, 0.95), WOOD, solid=True),
+        piece("Block", (0, 0.36, 0), (1.2, 0.7, 0.5), (0.0, 0.0, 0.0)) | {"components": [{"type": "BoxCollider"}],
+                                                                         "static": True},
+        piece("Vase", (0, 0.87, 0), (0.14, 0.2, 0.14), (0.3, 0.5, 0.8), shape="cylinder"),
+        piece("Fruit", (0.4, 0.8, 0.1), (0.3, 0.08, 0.3), (0.9, 0.6, 0.2), shape="cylinder"),
+    ] + legs(1.6, 0.95, 0.72, DARK_WOOD))
+    P["Chair"] = prefab("Chair", [
+        piece("Seat", (0, 0.45, 0), (0.46, 0.05, 0.46), WOOD, solid=True),
+        piece("Back", (0, 0.75, -0.21), (0.46, 0.55, 0.05), WOOD),
+    ] + legs(0.46, 0.46, 0.44, DARK_WOOD, r=0.04))
+    P["Cupboard"] = prefab("Cupboard", [
+        piece("Body", (0, 1.0, 0), (1.1, 2.0, 0.55), (0.78, 0.7, 0.58), solid=True),
+        piece("DoorLine", (0, 1.0, 0.28), (0.02, 1.9, 0.01), DARK_WOOD),
+        piece("KnobL", (-0.08, 1.0, 0.29), (0.04, 0.04, 0.04), METAL, shape="sphere"),
+        piece("KnobR", (0.08, 1.0, 0.29), (0.04, 0.04, 0.04), METAL, shape="sphere"),
+    ])
+    P["Wardrobe"] = prefab("Wardrobe", [
+        piece("Body", (0, 1.05, 0), (1.2, 2.1, 0.6), (0.66, 0.5, 0.36), solid=True),
+        piece("DoorLine", (0, 1.05, 0.305), (0.02, 2.0, 0.01), DARK_WOOD),
+        piece("KnobL", (-0.08, 1.1, 0.31), (0.04, 0.04, 0.04), METAL, shape="sphere"),
+        piece("KnobR", (0.08, 1.1, 0.31), (0.04, 0.04, 0.04), METAL, shape="sphere"),
+        piece("Box", (0.2, 2.22, 0), (0.5, 0.25, 0.4), (0.8, 0.7, 0.5)),
+    ])
+    P["Plant"] = prefab("Plant", [
+        piece("Pot", (0, 0.2, 0), (0.4, 0.2, 0.4), (0.7, 0.4, 0.25), solid=True, shape="cylinder"),
+        piece("Leaves", (0, 0.75, 0), (0.6, 0.8, 0.6), LEAF, shape="sphere"),
+    ])
+    P["TvStand"] = prefab("TvStand", [
+        piece("Stand", (0, 0.25, 0), (1.6, 0.5, 0.45), DARK_WOOD, solid=True),
+        piece("Screen", (0, 1.05, -0.05), (1.3, 0.75, 0.06), BLACK),
+        piece("Picture", (0, 1.05, -0.015), (1.2, 0.66, 0.01), (0.3, 0.45, 0.75), emissive=(0.25, 0.35, 0.6)),
+        piece("Foot", (0, 0.6, -0.05), (0.3, 0.2, 0.15), BLACK),
+    ])
+    P["CoffeeTable"] = prefab("CoffeeTable", [
+        piece("Top", (0, 0.42, 0), (0.6, 0.05, 1.1), WOOD, solid=True),
+        piece("Magazine", (0.05, 0.455, 0.2), (0.25, 0.01, 0.32), (0.9, 0.3, 0.3)),
+        piece("Mug", (-0.1, 0.49, -0.25), (0.08, 0.05, 0.08), WHITE, shape="cylinder"),
+    ] + legs(0.6, 1.1, 0.4, DARK_WOOD, r=0.05))
+    P["FloorLamp"] = prefab("FloorLamp", [
+        piece("Pole", (0, 0.8, 0), (0.04, 0.8, 0.04), METAL, solid=True, shape="cylinder"),
+        piece("Shade", (0, 1.65, 0), (0.45, 0.18, 0.45), (1, 0.93, 0.75), shape="cylinder", emissive=(0.6, 0.5, 0.3)),
+        piece("Base", (0, 0.02, 0), (0.35, 0.02, 0.35), METAL, shape="cylinder"),
+    ])
+    P["Bed"] = prefab("Bed", [
+        piece("Frame", (0, 0.25, 0), (1.0, 0.5, 2.0), WOOD, solid=True),
+        piece("Mattress", (0, 0.56, 0.02), (0.95, 0.14, 1.94), WHITE),
+        piece("Blanket", (0, 0.64, 0.3), (0.98, 0.06, 1.3), (0.25, 0.5, 0.85)),
+        piece("Pillow", (0, 0.68, -0.75), (0.6, 0.12, 0.35), WHITE),
+        piece("Headboard", (0, 0.55, -1.0), (1.0, 1.1, 0.08), DARK_WOOD),
+    ])
+    P["DoubleBed"] = prefab("DoubleBed", [
+        piece("Frame", (0, 0.25, 0), (1.7, 0.5, 2.1), DARK_WOOD, solid=True),
+        piece("Mattress", (0, 0.56, 0.02), (1.65, 0.14, 2.04), WHITE),
+        piece("Blanket", (0, 0.64, 0.35), (1.68, 0.06, 1.35), (0.8, 0.45, 0.55)),
+        piece("PillowL", (-0.4, 0.68, -0.8), (0.6, 0.12, 0.35), WHITE),
+        piece("PillowR", (0.4, 0.68, -0.8), (0.6, 0.12, 0.35), WHITE),
+        piece("Headboard", (0, 0.65, -1.05), (1.7, 1.3, 0.08), DARK_WOOD),
+    ])
+    P["Desk"] = prefab("Desk", [
+        piece("Top", (0, 0.74, 0), (1.3, 0.05, 0.65), WOOD, solid=True),
+        piece("Drawers", (0.45, 0.37, 0), (0.4, 0.72, 0.6), WOOD, solid=True),
+        piece("Lamp", (-0.45, 0.95, -0.15), (0.15, 0.2, 0.15), (0.95, 0.8, 0.2), shape="cylinder"),
+        piece("Books", (0.2, 0.82, -0.15), (0.35, 0.12, 0.25), (0.3, 0.5, 0.8)),
+        piece("Laptop", (-0.05, 0.78, 0.05), (0.4, 0.02, 0.28), (0.3, 0.3, 0.32)),
+    ] + legs(1.3, 0.65, 0.72, DARK_WOOD, r=0.04)[:2])
+    P["ToyBox"] = prefab("ToyBox", [
+        piece("Box", (0, 0.25, 0), (0.8, 0.5, 0.5), (0.9, 0.3, 0.25), solid=True),
+        piece("Ball", (0.2, 0.6, 0), (0.22, 0.22, 0.22), (0.2, 0.5, 0.95), shape="sphere"),
+        piece("Bear", (-0.2, 0.62, 0), (0.2, 0.26, 0.18), (0.7, 0.5, 0.3), shape="sphere"),
+    ])
+    P["Console"] = prefab("Console", [
+        piece("Box", (0, 0.55, 0), (0.4, 0.08, 0.3), BLACK),
+        piece("Pad", (0.6, 0.3, 0.9), (0.18, 0.04, 0.1), (0.2, 0.2, 0.25)),
+        piece("Light", (0.12, 0.56, 0.151), (0.05, 0.02, 0.005), (0.2, 0.9, 0.4), emissive=(0.1, 0.8, 0.3)),
+    ])
+    P["BeanBag"] = prefab("BeanBag", [piece("Bag", (0, 0.3, 0), (0.9, 0.6, 0.9), (0.85, 0.45, 0.2), solid=True,
+                                             shape="sphere")])
+    P["Bathtub"] = prefab("Bathtub", [
+        piece("Tub", (0, 0.28, 0), (1.7, 0.56, 0.8), WHITE, solid=True),
+        piece("Water", (0, 0.55, 0), (1.5, 0.02, 0.6), (0.6, 0.8, 0.95)),
+        piece("Tap", (-0.78, 0.7, 0), (0.05, 0.15, 0.05), METAL, shape="cylinder"),
+    ])
+    P["Toilet"] = prefab("Toilet", [
+        piece("Bowl", (0, 0.22, 0.08), (0.4, 0.22, 0.55), WHITE, solid=True, shape="cylinder"),
+        piece("Tank", (0, 0.6, -0.2), (0.45, 0.45, 0.2), WHITE, solid=True),
+        piece("Lid", (0, 0.46, 0.08), (0.42, 0.03, 0.5), (0.9, 0.9, 0.92)),
+    ])
+    P["Washbasin"] = prefab("Washbasin", [
+        piece("Stand", (0, 0.4, 0), (0.6, 0.8, 0.45), WHITE, solid=True),
+        piece("Basin", (0, 0.82, 0.02), (0.5, 0.04, 0.35), (0.85, 0.9, 0.95)),
+        piece("Tap", (0, 0.95, -0.15), (0.04, 0.12, 0.04), METAL, shape="cylinder"),
+    ])
+    P["Dresser"] = prefab("Dresser", [
+        piece("Body", (0, 0.45, 0), (1.2, 0.9, 0.5), (0.75, 0.58, 0.45), solid=True),
+        piece("Mirror", (0, 1.45, -0.2), (0.8, 1.0, 0.04), (0.8, 0.9, 0.95), emissive=(0.15, 0.2, 0.25)),
+        piece("Bottle", (0.35, 1.0, 0.05), (0.07, 0.1, 0.07), (0.9, 0.5, 0.7), shape="cylinder"),
+        piece("Box", (-0.3, 0.95, 0.05), (0.25, 0.1, 0.18), (0.95, 0.85, 0.4)),
+    ])
+    P["Tree"] = prefab("Tree", [
+        piece("Trunk", (0, 1.4, 0), (0.45, 1.4, 0.45), (0.42, 0.3, 0.2), solid=True, shape="cylinder"),
+        piece("Crown", (0, 3.6, 0), (3.2, 3.0, 3.2), (0.2, 0.45, 0.2), shape="sphere"),
+        piece("CrownTop", (0.4, 4.6, 0.3), (2.0, 1.8, 2.0), (0.26, 0.52, 0.24), shape="sphere"),
+    ])
+    P["Lounger"] = prefab("Lounger", [
+        piece("Bed", (0, 0.3, 0.2), (0.7, 0.1, 1.5), WHITE),
+        piece("Back", (0, 0.55, -0.7), (0.7, 0.6, 0.1), WHITE, rot=(-30, 0, 0)),
+        piece("Cushion", (0, 0.37, 0.2), (0.65, 0.05, 1.45), (0.2, 0.6, 0.7)),
+        piece("Frame", (0, 0.12, 0), (0.6, 0.24, 1.6), METAL) | {"components": [{"type": "BoxCollider"}],
+                                                                "static": True},
+    ])
+    P["Umbrella"] = prefab("Umbrella", [
+        piece("Pole", (0, 1.1, 0), (0.06, 1.1, 0.06), METAL, solid=True, shape="cylinder"),
+        piece("Canopy", (0, 2.2, 0), (2.4, 0.25, 2.4), (0.95, 0.5, 0.2), shape="sphere"),
+    ])
+    P["Crate"] = prefab("Crate", [piece("Box", (0, 0.35, 0), (0.7, 0.7, 0.7), (0.65, 0.5, 0.3), solid=True)])
+    P["Doghouse"] = prefab("Doghouse", [
+        piece("Body", (0, 0.45, 0), (1.1, 0.9, 1.2), (0.75, 0.35, 0.2), solid=True),
+        piece("RoofL", (-0.32, 1.05, 0), (0.75, 0.06, 1.35), (0.45, 0.22, 0.15), rot=(0, 0, 35)),
+        piece("RoofR", (0.32, 1.05, 0), (0.75, 0.06, 1.35), (0.45, 0.22, 0.15), rot=(0, 0, -35)),
+        piece("Door", (0, 0.35, 0.605), (0.45, 0.55, 0.01), BLACK),
+        piece("Sign", (0, 0.8, 0.61), (0.4, 0.12, 0.01), (0.95, 0.9, 0.7)),
+    ])
+    fur = (0.85, 0.65, 0.4)
+    P["Puppy"] = prefab("Puppy", [
+        piece("Body", (0, 0.3, 0), (0.3, 0.25, 0.55), fur, solid=True),
+        piece("Head", (0, 0.48, 0.32), (0.24, 0.22, 0.24), fur),
+        piece("Snout", (0, 0.45, 0.46), (0.12, 0.09, 0.1), (0.95, 0.85, 0.7)),
+        piece("Nose", (0, 0.47, 0.515), (0.04, 0.04, 0.03), BLACK),
+        piece("EarL", (-0.11, 0.55, 0.3), (0.06, 0.14, 0.1), (0.55, 0.35, 0.2)),
+        piece("EarR", (0.11, 0.55, 0.3), (0.06, 0.14, 0.1), (0.55, 0.35, 0.2)),
+        piece("EyeL", (-0.06, 0.52, 0.44), (0.035, 0.035, 0.02), BLACK),
+        piece("EyeR", (0.06, 0.52, 0.44), (0.035, 0.035, 0.02), BLACK),
+        piece("Tail", (0, 0.42, -0.32), (0.05, 0.2, 0.05), fur, rot=(-40, 0, 0)),
+    ] + legs(0.26, 0.45, 0.2, fur, inset=0.04, r=0.07, shape="box"))
+    P["Bicycle"] = prefab("Bicycle", [
+        piece("WheelF", (0, 0.35, 0.55), (0.7, 0.05, 0.7), BLACK, shape="cylinder", rot=(0, 0, 90)),
+        piece("WheelB", (0, 0.35, -0.55), (0.7, 0.05, 0.7), BLACK, shape="cylinder", rot=(0, 0, 90)),
+        piece("Frame", (0, 0.55, 0), (0.05, 0.05, 1.0), (0.9, 0.15, 0.15)),
+        piece("Down", (0, 0.5, 0.2), (0.05, 0.4, 0.05), (0.9, 0.15, 0.15), rot=(35, 0, 0)),
+        piece("Saddle", (0, 0.85, -0.3), (0.14, 0.05, 0.25), BLACK),
+        piece("Post", (0, 0.7, -0.3), (0.04, 0.3, 0.04), METAL),
+        piece("Bars", (0, 0.95, 0.45), (0.55, 0.04, 0.04), METAL),
+        piece("Stem", (0, 0.75, 0.45), (0.04, 0.4, 0.04), METAL),
+        piece("Ribbon", (0, 0.98, 0.45), (0.2, 0.12, 0.05), (0.95, 0.85, 0.2)),
+        piece("Block", (0, 0.5, 0), (0.3, 1.0, 1.5), WHITE) | {"components": [{"type": "BoxCollider"}], "static": True},
+    ])
+    P["Car"] = prefab("Car", [
+        piece("Body", (0, 0.65, 0), (1.8, 0.7, 4.2), (0.2, 0.35, 0.7), solid=True),
+        piece("Cabin", (0, 1.25, -0.2), (1.6, 0.55, 2.2), (0.2, 0.35, 0.7), solid=True),
+        piece("Windscreen", (0, 1.25, 0.92), (1.5, 0.45, 0.02), GLASS, emissive=(0.15, 0.2, 0.25)),
+        piece("SideL", (-0.805, 1.25, -0.2), (0.01, 0.42, 2.0), GLASS, emissive=(0.15, 0.2, 0.25)),
+        piece("SideR", (0.805, 1.25, -0.2), (0.01, 0.42, 2.0), GLASS, emissive=(0.15, 0.2, 0.25)),
+        piece("LampL", (-0.6, 0.7, 2.1), (0.3, 0.15, 0.02), (1, 1, 0.85), emissive=(0.5, 0.5, 0.4)),
+        piece("LampR", (0.6, 0.7, 2.1), (0.3, 0.15, 0.02), (1, 1, 0.85), emissive=(0.5, 0.5, 0.4)),
+    ] + [piece("Wheel%d" % i, (x * 0.85, 0.33, z * 1.35), (0.65, 0.12, 0.65), BLACK, shape="cylinder", rot=(0, 0, 90))
+         for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])])
+    return P
+
+
+def door_prefab():
+    """A closed door leaf: drawn, and a kinematic collider that blocks walking and sight."""
+    return {"name": "Door", "tag": "Door", "components": [
+        {"type": "BoxCollider", "isKinematic": True, "center": [0, 1.07, 0], "size": [1.1, 2.14, 0.08]}],
+        "children": [
+            piece("Leaf", (0, 1.07, 0), (1.08, 2.12, 0.06), (0.72, 0.52, 0.34)),
+            piece("Panel", (0, 1.5, 0.035), (0.8, 0.6, 0.01), (0.64, 0.45, 0.29)),
+            piece("PanelLow", (0, 0.6, 0.035), (0.8, 0.6, 0.01), (0.64, 0.45, 0.29)),
+            piece("Knob", (0.42, 1.0, 0.06), (0.06, 0.06, 0.06), (0.85, 0.75, 0.3), shape="sphere"),
+            piece("KnobBack", (0.42, 1.0, -0.06), (0.06, 0.06, 0.06), (0.85, 0.75, 0.3), shape="sphere"),
+        ]}

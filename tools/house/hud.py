@@ -1,0 +1,89 @@
+"""The game-play HUD canvas: movement joystick, look pad, run button with its energy bar, the
+use/hide/door/pause buttons, the hint module, banner space and the win/fail/pause screens."""
+from scene import image, rect, stretch, text, ui
+
+PANEL = (0.1, 0.12, 0.18, 0.92)
+SHADE = (0, 0, 0, 0.55)
+BUTTON = (0.98, 0.98, 0.98, 0.85)
+ACCENT = (0.98, 0.72, 0.2, 1)
+
+
+def round_button(name, pos, size, color, label, anchor=(1, 0), active=True, on_click=None, label_size=22):
+    comps = [rect(pos, (size, size), anchor), image(color), {"type": "Button"}]
+    if on_click:
+        comps[-1]["onClick"] = [{"target": t, "operation": op} for t, op in on_click]
+    return ui(name, comps, [ui("Label", [stretch(), text(label, label_size, (0.15, 0.15, 0.2, 1), bold=True)])],
+              active=active)
+
+
+def wide_button(name, pos, label, color=ACCENT, width=220):
+    return ui(name, [rect(pos, (width, 70)), image(color), {"type": "Button"}],
+              [ui("Label", [stretch(), text(label, 28, (0.12, 0.12, 0.16, 1), bold=True)])])
+
+
+def screen(name, title, subtitle, buttons, title_color):
+    """A full-screen outcome panel: a dark shade, a card with a title, a line and its buttons."""
+    card = ui("Card", [rect((0, 0), (620, 380)), image(PANEL)], [
+        ui("Title", [rect((0, 120), (600, 70)), text(title, 48, title_color, bold=True)]),
+        ui("Subtitle", [rect((0, 55), (560, 50)), text(subtitle, 24, (0.9, 0.9, 0.92, 1))]),
+    ] + [wide_button(n, (x, -80), label) for n, x, label in buttons])
+    return ui(name, [stretch(), image(SHADE)], [card], active=False)
+
+
+def hud_canvas():
+    H = "Canvas/HUD/"
+    joystick = ui("Joystick", [rect((170, 170), (240, 240), (0, 0)), image((1, 1, 1, 0.22)),
+                               {"type": "Joystick", "thumb": H + "Joystick/Thumb"}],
+                  [ui("Ring", [rect((0, 0), (200, 200)), image((1, 1, 1, 0.12)) | {"raycastTarget": False}]),
+                   ui("Thumb", [rect((0, 0), (100, 100)), image((1, 1, 1, 0.75))])])
+    look_pad = ui("LookPad", [rect((0, 0), (0, 0), (0.35, 0), (1, 1)), {"type": "RaycastArea"},
+                              {"type": "TouchPad"}])
+    sprint = ui("SprintButton", [rect((-130, 150), (130, 130), (1, 0)), image(BUTTON), {"type": "Button"},
+                                 {"type": "Sprint", "controller": "Player", "eneryFiller": H + "Items/SprintButton/Energy",
+                                  "cameraController": "Player/PlayerCam"}],
+                [ui("Label", [stretch(), text("RUN", 26, (0.15, 0.15, 0.2, 1), bold=True)]),
+                 ui("EnergyBack", [rect((0, -82), (130, 16)), image((0, 0, 0, 0.5))]),
+                 ui("Energy", [rect((0, -82), (126, 12)),
+                               image((0.35, 0.9, 0.35, 1), imageType="Filled", fillMethod="Horizontal", fillAmount=1)])])
+    items = ui("Items", [stretch()], [
+        sprint,
+        round_button("UseButton", (-300, 150), 110, (0.55, 0.85, 0.55, 0.9), "USE", active=False),
+        round_button("HideButton", (-300, 290), 110, (0.55, 0.7, 0.95, 0.9), "HIDE", active=False),
+        round_button("DoorButton", (-150, 310), 110, (0.95, 0.8, 0.45, 0.9), "DOOR", active=False),
+        round_button("AssistantButton", (60, -150), 80, (0.95, 0.95, 0.95, 0.8), "?", anchor=(0, 1),
+                     on_click=[("Canvas/HUD", "ShowAssistant")], label_size=34),
+    ])
+    hint = ui("Hint", [rect((0, -140), (760, 76), (0.5, 1))], [
+        ui("Bar", [rect((0, 0), (760, 76)), image((0.08, 0.1, 0.16, 0.78))], [
+            ui("OffIcon", [rect((-335, 0), (50, 50)), image((0.98, 0.8, 0.25, 1))]),
+            ui("OnIcon", [rect((-335, 0), (50, 50)), image((1, 0.95, 0.55, 1))], active=False),
+            ui("Text", [rect((30, 0), (640, 66)), text("", 24, (1, 1, 1, 1), "MiddleLeft")]),
+        ]),
+        ui("HintButton", [rect((410, 0), (60, 60)), image((0.98, 0.8, 0.25, 0.95)), {"type": "Button"},
+                          {"type": "Blink"}],
+           [ui("Label", [stretch(), text("!", 34, (0.15, 0.15, 0.2, 1), bold=True)])]),
+    ], tag="Hint")
+    hint["components"].append({"type": "HintManager", "offIcon": H + "Hint/Bar/OffIcon", "onIcon": H + "Hint/Bar/OnIcon",
+                               "HintText": H + "Hint/Bar/Text", "Hintbar": H + "Hint/Bar",
+                               "BlinkButton": H + "Hint/HintButton"})
+    banner = ui("BannerSpace", [rect((0, -45), (728, 90), (0.5, 1))])
+    pause_btn = round_button("PauseButton", (-70, -70), 90, BUTTON, "II", anchor=(1, 1),
+                             on_click=[("Canvas/HUD", "OnPausePressed")], label_size=32)
+    win = screen("LevelWin", "Well done!", "Mission complete.",
+                 [("HomeButton", -230, "HOME"), ("RetryButton", 0, "RETRY"), ("NextButton", 230, "NEXT")],
+                 (0.5, 0.95, 0.5, 1))
+    fail = screen("LevelFail", "Caught!", "They saw you. Try again, more quietly.",
+                  [("HomeButton", -130, "HOME"), ("RetryButton", 130, "RETRY")], (1, 0.45, 0.4, 1))
+    pause = screen("Pause", "Paused", "Take a breath.",
+                   [("HomeButton", -130, "HOME"), ("ResumeButton", 130, "RESUME")], (0.95, 0.95, 1, 1))
+    flash = ui("Flash", [stretch(), image((1, 1, 1, 0.8))], active=False)
+    waiting = ui("WaitingBg", [stretch(), image((0, 0, 0, 0.85))],
+                 [ui("Label", [stretch(), text("Loading...", 36)])], active=False)
+    hud = ui("HUD", [stretch(), {
+        "type": "HUD", "CNControlCamera": H + "LookPad", "LevelWinScreen": H + "LevelWin",
+        "LevelFailScreen": H + "LevelFail", "PauseScreen": H + "Pause", "HUDITems": H + "Items",
+        "waitingBg": H + "WaitingBg", "joyStick": H + "Joystick", "playerCam": "Player", "MomObj": "Mom", "DadObj": "Dad",
+        "flash": H + "Flash", "HintMod": H + "Hint", "pauseBtn": H + "PauseButton",
+        "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton"]}],
+        [look_pad, joystick, items, hint, banner, pause_btn, win, fail, pause, flash, waiting], tag="HUD")
+    return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}

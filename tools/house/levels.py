@@ -1,0 +1,173 @@
+"""The fourteen level templates of episode 1: where the child, Mom and Dad start, the adults' routes
+through the house and the hints of each mission."""
+from house import FLOOR_H
+from scene import obj, rnd, trigger
+
+U = FLOOR_H
+
+# Spots in the house: position and the facing (yaw) an adult takes on arrival.
+SPOTS = {
+    # kitchen
+    "stove": ((-7.0, 0, 12.75), 0), "sink": ((-5.0, 0, 12.75), 0), "fridge": ((-8.75, 0, 12.0), -90),
+    "kitchen_table": ((-6.3, 0, 8.4), 0), "pantry": ((-8.6, 0, 8.0), -90), "kitchen_door": ((-4.0, 0, 10.6), 90),
+    # hall, living and dining rooms, game room
+    "hall_door": ((0, 0, 1.4), 180), "hall_mid": ((-0.8, 0, 6.5), 0), "hall_north": ((-0.5, 0, 12.5), 0),
+    "stairs_foot": ((2.36, 0, 4.0), 0), "sofa": ((5.0, 0, 3.6), 90), "armchair": ((8.6, 0, 7.15), 180),
+    "tv": ((8.3, 0, 3.6), 90), "living_window": ((6.8, 0, 0.9), 180), "dining": ((6.5, 0, 9.9), 0),
+    "sideboard": ((8.9, 0, 11.0), 90), "pool_table": ((-6.5, 0, 5.0), 180), "game_window": ((-8.8, 0, 2.2), -90),
+    "game_door": ((-4.2, 0, 3.6), 90),
+    # upstairs
+    "stairs_top": ((2.36, U, 10.6), 0), "upper_hall": ((-1.5, U, 8.5), 0), "upper_south": ((-1.0, U, 2.0), 180),
+    "bedroom": ((-6.0, U, 3.2), -90), "bedroom_desk": ((-5.2, U, 1.4), 180), "console": ((-6.5, U, 9.0), -90),
+    "bathroom": ((-5.5, U, 12.6), 0), "washbasin": ((-4.6, U, 13.0), 0), "mom_bed": ((4.8, U, 2.3), 90),
+    "mom_chair": ((8.8, U, 3.3), -90), "mom_dresser": ((4.3, U, 5.6), -90), "mom_tv": ((6.5, U, 4.5), 0),
+    "study_desk": ((6.8, U, 12.6), 0), "study_shelf": ((4.3, U, 9.6), -90), "study_door": ((4.0, U, 11.6), 90),
+    # outside
+    "front_left": ((-4.5, 0, -3.0), 180), "front_right": ((4.5, 0, -3.0), 180), "front_path": ((0, 0, -8.0), 180),
+    "porch": ((0.9, 0, -1.4), 180), "car": ((14.8, 0, -6.0), 90), "drive": ((16.5, 0, -12.0), 180),
+    "pool_side": ((9.0, 0, -10.3), 180), "pool_end": ((14.0, 0, -14.0), -90), "shed_door": ((-11.8, 0, -12.0), -90),
+    "bicycle": ((-11.0, 0, -9.5), 180), "puppy": ((-11.6, 0, 5.5), -90), "garden_west": ((-14.0, 0, -2.0), -90),
+    "back_garden": ((-2.0, 0, 16.0), 0), "flower_bed": ((-2.0, 0, -4.2), 180),
+}
+
+STARTS = {  # where the child starts: position and yaw
+    "gate": ((0, 0, -19.5), 0), "hall": ((-1.8, 0, 1.0), 40), "bedroom": ((-8.0, U, 2.8), 65),
+    "game_room": ((-4.0, 0, 1.6), -60), "yard_east": ((13.5, 0, 2.0), -20), "kitchen": ((-4.2, 0, 8.2), -45),
+    "living": ((4.2, 0, 1.0), 45), "console": ((-4.0, U, 10.0), -100), "upper_hall": ((-1.5, U, 1.0), 20),
+    "yard_west": ((-9.5, 0, -4.0), 0),
+}
+
+
+def point(name, spot, wait, anim, speed=1.5, detect=True, walk_anim="Walk"):
+    (pos, yaw) = SPOTS[spot]
+    w = {"type": "WayPoint", "waitTime": wait, "navAgentSpeed": speed, "animationToReachWaypoint": walk_anim,
+         "animationToPlay": anim}
+    if not detect:
+        w["playerDetection"] = "notDetect"
+    return obj(name, pos, (0, yaw, 0), tag="WayPoint", comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1, 2, 1]}, w])
+
+
+def door(name, pos, yaw):
+    return obj(name, pos, (0, yaw, 0), prefab="Door")
+
+
+DOORS = {"main": ((0, 0, 0), 0), "study": ((3.0, U, 11.6), 90), "kitchen": ((-3.0, 0, 10.6), 90)}
+
+
+# (start, Mom route, Dad route, flags, hints, closed doors)
+# A route: list of (spot, wait, animation[, speed]).
+LEVELS = [
+    dict(start="gate", mom=None,
+         dad=[("front_left", 3, "IDLE"), ("flower_bed", 4, "Dusting"), ("front_right", 3, "IDLE"),
+              ("front_path", 2, "InstrcutionTokid")],
+         dad_loop=True,
+         hints=["Dad is watering the front garden: keep out of his sight.",
+                "Sneak along the path while he looks away.", "Walk in through the main door."]),
+    dict(start="hall",
+         mom=[("stove", 6, "Cooking"), ("sink", 5, "DishWashing"), ("fridge", 3, "GetThingsFromFridge")], mom_loop=True,
+         dad=[("armchair", 12, "DozingInChair"), ("tv", 4, "IDLE")], dad_loop=True,
+         hints=["Your bedroom is upstairs: take the stairs.", "Find the fidget spinner in your bedroom.",
+                "Play with the fidget spinner."]),
+    dict(start="bedroom",
+         mom=[("stove", 6, "Cooking"), ("kitchen_table", 4, "Dusting"), ("sink", 5, "DishWashing")], mom_loop=True,
+         dad=[("hall_mid", 2, "IDLE"), ("game_door", 3, "InstrcutionTokid"), ("sofa", 6, "Sit"), ("hall_north", 2, "IDLE")],
+         dad_loop=True,
+         hints=["Go down to the game room.", "Dad walks the hall: wait until he passes.", "Play with the pool table."]),
+    dict(start="bedroom", doors=["main"],
+         mom=[("hall_door", 4, "IDLE"), ("hall_mid", 3, "Dusting"), ("kitchen_door", 3, "IDLE")], mom_loop=True,
+         dad=[("sofa", 8, "Sit"), ("living_window", 4, "IDLE")], dad_loop=True,
+         hints=["The main door is closed: go to the game room.", "Climb out through the game room window.",
+                "Find the puppy's place and play with him."]),
+    dict(start="yard_east", doors=["study"], mom_wait=15, dad_wait=12,
+         mom=[("drive", 1, "IDLE"), ("front_path", 1, "IDLE"), ("hall_door", 2, "IDLE"), ("stove", 20, "Cooking")],
+         dad=[("car", 4, "GetInCar"), ("porch", 1, "IDLE"), ("hall_mid", 1, "IDLE"), ("stairs_top", 1, "IDLE"),
+              ("study_door", 10, "IDLE")],
+         hints=["Mom and Dad are back from shopping soon!", "Climb the ladder beside the house.",
+                "Get into the study room through its window."]),
+    dict(start="game_room",
+         mom=[("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE"), ("mom_dresser", 5, "Dusting"),
+              ("mom_bed", 4, "IDLE")], mom_loop=True,
+         dad=[("tv", 5, "IDLE"), ("armchair", 10, "DozingInChair")], dad_loop=True,
+         hints=["The game console room is upstairs.", "Mom is tidying up there: time your moves.",
+                "Play a game on the console."]),
+    dict(start="living", doors=["main"],
+         mom=[("stove", 6, "Cooking"), ("hall_door", 3, "IDLE"), ("sink", 5, "DishWashing")], mom_loop=True,
+         dad=[("pool_side", 6, "Dusting"), ("pool_end", 4, "IDLE"), ("shed_door", 5, "Work")], dad_loop=True,
+         hints=["Mom locked the main door.", "Find another way out: the game room window.",
+                "Get to the swimming pool without Dad seeing you."]),
+    dict(start="hall",
+         mom=[("stove", 8, "Cooking"), ("fridge", 3, "GetThingsFromFridge"), ("sink", 6, "DishWashing"),
+              ("kitchen_table", 3, "Dusting"), ("kitchen_door", 2, "IDLE")], mom_loop=True,
+         dad=[("armchair", 15, "DozingInChair"), ("dining", 4, "IDLE")], dad_loop=True,
+         hints=["The chocolate cake is in the kitchen fridge.", "Wait until Mom turns to the sink.",
+                "Open the fridge and eat the cake."]),
+    dict(start="bedroom", doors=["kitchen"],
+         mom=[("pantry", 4, "Dusting"), ("stove", 6, "Cooking"), ("kitchen_table", 3, "IDLE"), ("sink", 5, "DishWashing")],
+         mom_random=True, mom_loop=True,
+         dad=[("dining", 6, "Sit"), ("hall_north", 2, "IDLE"), ("sideboard", 4, "Dusting")], dad_loop=True,
+         hints=["Mom hid the chocolates in the kitchen.", "The kitchen door is shut: try the back of the house.",
+                "Search the kitchen and take the chocolates."]),
+    dict(start="kitchen",
+         mom=[("game_door", 3, "IDLE"), ("pool_table", 5, "Dusting"), ("game_window", 4, "IDLE"), ("hall_door", 3, "IDLE")],
+         mom_loop=True, dad=None,
+         hints=["Your puppy loves chocolates.", "Go out to the puppy's place without Mom seeing you.",
+                "Feed the puppy the chocolates."]),
+    dict(start="living",
+         mom=[("flower_bed", 6, "Dusting"), ("front_left", 3, "IDLE"), ("porch", 3, "PutKeyUnderMat")], mom_loop=True,
+         dad=[("bicycle", 5, "Work"), ("shed_door", 4, "IDLE"), ("garden_west", 4, "IDLE"), ("front_path", 3, "IDLE")],
+         dad_random=True, dad_loop=True,
+         hints=["Your new bicycle is by the shed.", "Mom and Dad are in the garden: stay hidden.",
+                "Ride the bicycle."]),
+    dict(start="bedroom",
+         mom=[("mom_dresser", 6, "Dusting"), ("upper_hall", 2, "IDLE"), ("washbasin", 5, "Work"), ("mom_chair", 8, "Sit")],
+         mom_loop=True,
+         dad=[("sofa", 10, "Sit"), ("dining", 3, "IDLE")], dad_loop=True,
+         hints=["Mom's new perfume is in the bathroom.", "Mom walks between her room and the bathroom.",
+                "Try the new perfume."]),
+    dict(start="console",
+         mom=[("upper_south", 3, "IDLE"), ("mom_dresser", 5, "Dusting"), ("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE")],
+         mom_loop=True,
+         dad=[("study_desk", 15, "Work"), ("study_shelf", 4, "IDLE")], dad_loop=True,
+         hints=["Your favourite show is on Mom's TV.", "Sneak into Mom's room when she leaves it.",
+                "Watch TV in Mom's room."]),
+    dict(start="kitchen",
+         mom=[("bedroom", 5, "Dusting"), ("bedroom_desk", 4, "Dusting"), ("upper_south", 2, "IDLE"), ("console", 4, "IDLE")],
+         mom_random=True, mom_loop=True,
+         dad=[("front_right", 4, "IDLE"), ("flower_bed", 5, "Dusting"), ("front_left", 3, "IDLE")], dad_loop=True,
+         hints=["The remote plane is in your bedroom.", "Mom is tidying upstairs.",
+                "Take the plane outside and fly it."]),
+]
+
+
+def level_template(number, spec):
+    name = "Level%d" % number
+    start_pos, start_yaw = STARTS[spec["start"]]
+    children = [obj("Start", start_pos, (0, start_yaw, 0)),
+                # the child is safe from sight until it leaves the start area
+                trigger("StartSafeZone", start_pos, (3, 2.4, 3), "DisableSight")]
+    children[-1]["components"][0]["center"] = [0, 1.2, 0]
+    data = {"type": "LevelData", "PlayerStartPosition": name + "/Start", "Hints": spec["hints"]}
+    for who, prefix in (("mom", "Mom"), ("dad", "Dad")):
+        route = spec.get(who)
+        data["should%sEnableInLevel" % prefix] = route is not None
+        if route is None:
+            continue
+        letter = prefix[0]
+        points = [point("%s%d" % (letter, i), *r) for i, r in enumerate(route)]
+        first_pos, first_yaw = SPOTS[route[0][0]]
+        children.append(obj(prefix + "Start", first_pos, (0, first_yaw, 0)))
+        children += points
+        data["%sStartPosition" % prefix] = "%s/%sStart" % (name, prefix)
+        data["%slevelWayPoints" % prefix] = ["%s/%s" % (name, p["name"]) for p in points]
+        data["%sWaypointLoopMovement" % prefix] = spec.get(who + "_loop", False)
+        data["should%sMoveRandomly" % prefix] = spec.get(who + "_random", False)
+        data["%sWaitBeforeWaypointMovement" % prefix] = spec.get(who + "_wait", 1)
+    for d in spec.get("doors", []):
+        pos, yaw = DOORS[d]
+        children.append(door("%sDoor" % d.capitalize(), pos, yaw))
+    return obj(name, comps=[data], children=children, active=False)
+
+
+def level_templates():
+    return [level_template(i + 1, spec) for i, spec in enumerate(LEVELS)]

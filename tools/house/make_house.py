@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Writes the parents' house and the "GamePlay" scene: assets/scenes/GamePlay.json, the prefabs under
+assets/prefabs/ (Mom, Dad, the door, the furniture) and the animator controllers under
+assets/animators/ (the adults' states, the child's head-bob).
+
+    python3 tools/house/make_house.py          # write every file
+    python3 tools/house/make_house.py --check  # exit 1 if a written file differs from what it would write
+
+The output is committed; this script is its source, so edit here and run it again.
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from furniture import door_prefab, furniture_prefabs  # noqa: E402
+from house import house  # noqa: E402
+from hud import hud_canvas  # noqa: E402
+from levels import STARTS, level_templates  # noqa: E402
+from people import adult_animator, child_rig, dad, head_bob_animator, mom  # noqa: E402
+from scene import obj  # noqa: E402
+
+ASSETS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets")
+
+SOUNDS = {  # SoundManager field -> clip under assets/audio/
+    "buttonClick": "button_click", "SCREAM": "scream", "DOOR_OPEN": "door_open", "OPEN_DOOR": "open_door",
+    "CLOSE_DOOR": "close_door", "HIDE": "hide", "UNHIDE": "unhide", "GRAVESOUND": "grave_sound",
+    "CARDCOLLECTION": "card_collection", "DOORLOCK": "door_lock", "RUNNING": "running",
+    "UNLOCKINGWITHKEY": "unlocking_with_key", "STUNGUN": "stun_gun", "LADYPIN": "lady_pin", "BEEPER": "beeper",
+    "MAIN_GATE": "main_gate",
+}
+
+
+def sound_objects():
+    manager = obj("SoundManager", comps=[{"type": "AudioSource", "group": "Effects"},
+                                         dict({"type": "SoundManager", "efxSource": "SoundManager",
+                                               "FootStepSound": "SoundManager/Footsteps"}, **SOUNDS)],
+                  children=[obj("Footsteps", comps=[{"type": "AudioSource", "clip": "footstep_1", "group": "Effects"}])])
+
+    def music(name, clip, tag, volume, play=True):
+        return obj(name, tag=tag, comps=[{"type": "AudioSource", "clip": clip, "loop": True, "playOnEnable": play,
+                                          "volume": volume, "group": "Music"}])
+    return [manager,
+            music("HouseMusic", "music_house", "BGsound", 0.45),
+            music("HouseAmbience", "ambience_house", "BGsound", 0.35),
+            obj("YardAmbience", (0, 2, -12), tag="BGsound", comps=[
+                {"type": "AudioSource", "clip": "ambience_yard", "loop": True, "playOnEnable": True, "volume": 0.6,
+                 "group": "Music", "spatialBlend": 1, "minDistance": 8, "maxDistance": 30}]),
+            obj("DangerMusic", tag="DangerSound", active=False, comps=[
+                {"type": "AudioSource", "clip": "music_danger", "loop": True, "playOnEnable": True, "volume": 0.6,
+                 "group": "Music"}])]
+
+
+def spawner(levels):
+    names = [lv["name"] for lv in levels]
+    return obj("Spawner", comps=[{"type": "LevelSpawner", "Mom": "Mom", "Dad": "Dad", "Player": "Player",
+                                  "playerCam": "Player/PlayerCam", "levelEp1": names, "levelEp2": [], "levelEp3": []}])
+
+
+def game_play_scene():
+    levels = level_templates()
+    gate_pos, _ = STARTS["gate"]
+    objects = [house(), child_rig(gate_pos),
+               obj("Mom", (-7, 0, 12), prefab="Mom"), obj("Dad", (0, 0, -4), prefab="Dad"),
+               hud_canvas(), *sound_objects(), obj("Adds", comps=[{"type": "Adds"}]), spawner(levels), *levels]
+    return {"settings": {"navigation": {"agentRadius": 0.3, "agentHeight": 1.8, "maxClimb": 0.35, "maxSlope": 45},
+                         "ambientSky": [0.62, 0.66, 0.74], "ambientGround": [0.36, 0.32, 0.28]},
+            "objects": objects}
+
+
+def outputs():
+    files = {"scenes/GamePlay.json": game_play_scene(), "prefabs/Mom.json": mom(), "prefabs/Dad.json": dad(),
+             "prefabs/Door.json": door_prefab(), "animators/Adult.json": adult_animator(),
+             "animators/HeadBob.json": head_bob_animator()}
+    for name, data in furniture_prefabs().items():
+        files["prefabs/%s.json" % name] = data
+    return {path: json.dumps(data, indent=1) + "\n" for path, data in files.items()}
+
+
+def main(argv):
+    check = "--check" in argv
+    stale = []
+    for path, text in outputs().items():
+        full = os.path.join(ASSETS, path)
+        old = open(full).read() if os.path.exists(full) else None
+        if old == text:
+            continue
+        if check:
+            stale.append(path)
+            continue
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w") as f:
+            f.write(text)
+        print("wrote assets/" + path)
+    if stale:
+        print("out of date (run tools/house/make_house.py): " + ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

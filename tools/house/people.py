@@ -1,0 +1,141 @@
+"""Mom, Dad and the child's rig, and the animator controllers that move them."""
+from scene import box, obj, rnd
+
+SKIN = (0.96, 0.8, 0.66)
+
+
+def part(name, c, s, color, shape="box"):
+    return box(name, c, s, color, solid=False, shape=shape)
+
+
+def adult(name, head_tag, look):
+    """A box-person: bones named for the procedural poses (Body, Head, arms, legs), each a pivot at
+    its joint with the drawn pieces below it, plus the eye point and the sight volume."""
+    h = look["height"]          # overall scale
+    hip = 0.95 * h
+    shirt, legs_c, hair, shoes = look["shirt"], look["legs"], look["hair"], (0.15, 0.12, 0.1)
+    torso = [part("Torso", (0, 0.33 * h, 0), (look["width"], 0.62 * h, 0.27), shirt)]
+    if look.get("skirt"):
+        torso.append(part("Skirt", (0, -0.08 * h, 0), (look["width"] + 0.08, 0.36 * h, 0.34), look["skirt"]))
+    if look.get("belt"):
+        torso.append(part("Belt", (0, 0.04 * h, 0), (look["width"] + 0.01, 0.05, 0.28), look["belt"]))
+    torso.append(part("Collar", (0, 0.64 * h, 0.02), (0.18, 0.05, 0.2), look.get("collar", shirt)))
+    head = [
+        part("Face", (0, 0.13, 0), (0.26, 0.3, 0.26), SKIN),
+        part("Hair", (0, 0.26, -0.02), (0.28, 0.08, 0.28), hair),
+        part("EyeL", (-0.06, 0.16, 0.13), (0.04, 0.04, 0.01), (0.1, 0.1, 0.15)),
+        part("EyeR", (0.06, 0.16, 0.13), (0.04, 0.04, 0.01), (0.1, 0.1, 0.15)),
+        part("Mouth", (0, 0.06, 0.13), (0.09, 0.02, 0.01), (0.6, 0.25, 0.25)),
+        part("Nose", (0, 0.11, 0.14), (0.04, 0.05, 0.03), (0.9, 0.72, 0.6)),
+        obj("EyePoint", (0, 0.16, 0.15)),
+    ]
+    head += look["head_extra"]
+    arm_len = 0.62 * h
+
+    def arm(side, x):
+        return obj(side + "Arm", (x, 0.6 * h, 0), children=[
+            part("Sleeve", (0, -0.15 * h, 0), (0.14, 0.3 * h, 0.14), look.get("sleeve", shirt)),
+            part("Forearm", (0, -0.42 * h, 0), (0.11, 0.26 * h, 0.11), SKIN if look.get("bare_arms") else shirt),
+            part("Hand", (0, -arm_len + 0.02, 0), (0.1, 0.1, 0.1), SKIN, shape="sphere")])
+
+    def leg(side, x):
+        return obj(side + "Leg", (x, hip, 0), children=[
+            part("Thigh", (0, -0.45 * hip, 0), (0.17, 0.9 * hip, 0.19), legs_c),
+            part("Shoe", (0, -hip + 0.05, 0.05), (0.17, 0.1, 0.28), shoes)])
+
+    model = obj("Model", children=[
+        obj("Body", (0, hip, 0), children=torso + [
+            obj("Head", (0, 0.68 * h, 0), tag=head_tag, children=head),
+            arm("Left", -(look["width"] / 2 + 0.08)), arm("Right", look["width"] / 2 + 0.08)]),
+        leg("Left", -0.11), leg("Right", 0.11)])
+    sight = obj("Sight", (0, 1.5, 0), comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 4.5], "size": [5, 2.2, 9]}])
+    return {"name": name, "tag": "Enemy", "components": [
+        {"type": "NavMeshAgent", "speed": 1.5, "acceleration": 20, "angularSpeed": 360, "stoppingDistance": 0.1,
+         "updateRotation": False},
+        {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
+        {"type": "Animator", "controller": "Adult", "model": "Model"},
+        {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 15, "group": "Voice"},
+        {"type": "NeighbourController", "bossDialogue": ""},
+        {"type": "WayPointMovement", "Obj": "Model"},
+        {"type": "EnemyAnimationController", "animatorController": "", "Neighbor": "", "Obj": "Model",
+         "alerComp": "Relay"}],
+        "children": [model, sight, obj("Relay", tag="alert", comps=[{"type": "AlertComponent"}])]}
+
+
+def mom():
+    return adult("Mom", "MomHead", {
+        "height": 0.95, "width": 0.36, "shirt": (0.85, 0.3, 0.4), "skirt": (0.62, 0.18, 0.3),
+        "legs": (0.93, 0.78, 0.66), "hair": (0.55, 0.3, 0.12), "bare_arms": True, "collar": (0.95, 0.9, 0.9),
+        "head_extra": [part("Ponytail", (0, 0.1, -0.17), (0.14, 0.28, 0.1), (0.55, 0.3, 0.12)),
+                       part("Fringe", (0, 0.25, 0.1), (0.28, 0.06, 0.08), (0.55, 0.3, 0.12)),
+                       part("EarringL", (-0.14, 0.08, 0), (0.03, 0.03, 0.03), (0.95, 0.85, 0.3), "sphere"),
+                       part("EarringR", (0.14, 0.08, 0), (0.03, 0.03, 0.03), (0.95, 0.85, 0.3), "sphere")]})
+
+
+def dad():
+    return adult("Dad", "DadHead", {
+        "height": 1.03, "width": 0.44, "shirt": (0.3, 0.5, 0.72), "legs": (0.22, 0.25, 0.32),
+        "hair": (0.2, 0.15, 0.1), "belt": (0.25, 0.16, 0.1), "sleeve": (0.26, 0.45, 0.66),
+        "head_extra": [part("Moustache", (0, 0.085, 0.135), (0.13, 0.03, 0.02), (0.2, 0.15, 0.1)),
+                       part("GlassesL", (-0.06, 0.16, 0.135), (0.08, 0.06, 0.01), (0.15, 0.15, 0.15)),
+                       part("GlassesR", (0.06, 0.16, 0.135), (0.08, 0.06, 0.01), (0.15, 0.15, 0.15)),
+                       part("Bridge", (0, 0.17, 0.135), (0.05, 0.015, 0.01), (0.15, 0.15, 0.15))]})
+
+
+# Each adult state and the pose that shows it, in the order of the state numbers.
+ADULT_STATES = [
+    ("IDLE", "idle", 2), ("Walk", "walk", 1.1), ("Run", "run", 0.6), ("Work", "washDishes", 1.5),
+    ("Attack", "attack", 0.8), ("Sit", "sit", 3), ("InstrcutionTokid", "yell", 1.5), ("GetThingsFromFridge", "reach", 2),
+    ("PinReaction", "hop", 0.8), ("GetInCar", "crouch", 1.5), ("Sleep", "lieDown", 4), ("RunningUp", "run", 0.6),
+    ("RunningDown", "run", 0.6), ("ShoutInFear", "yell", 1.2), ("ShoutBeforeLeave", "yell", 1.5),
+    ("WalkingUp", "walk", 1.1), ("WalkingDown", "walk", 1.1), ("StormAround", "stomp", 1.0),
+    ("BreakingThings", "attack", 0.8), ("DishWashing", "washDishes", 1.2), ("AnimalTrap", "hop", 0.7),
+    ("PutKeyUnderMat", "crouch", 2), ("DozingInChair", "doze", 4), ("FingerTrapped", "hop", 0.6),
+    ("PickingChocolate", "reach", 1.5), ("Cooking", "cook", 1.2), ("Dusting", "dust", 1.2), ("Crying", "cry", 1.5),
+    ("VampireSlip", "slip", 1.2), ("ThornReaction", "hop", 0.6), ("BurnReaction", "hop", 0.5),
+    ("StandingReaction", "idle", 1.5), ("Screaming", "yell", 1.0), ("LevelEndYelling", "yell", 1.2),
+]
+
+
+def adult_animator():
+    states = []
+    for name, pose, duration in ADULT_STATES:
+        s = {"name": name, "pose": pose, "duration": duration, "loop": name not in ("VampireSlip",)}
+        if pose in ("walk", "run"):
+            s["events"] = [{"time": round(duration * 0.25, 3), "op": "playFootSound"},
+                           {"time": round(duration * 0.75, 3), "op": "playFootSound"}]
+        states.append(s)
+    any_state = [{"to": name, "conditions": [{"param": "State", "mode": "equals", "value": i}], "fade": 0.25}
+                 for i, (name, _, _) in enumerate(ADULT_STATES)]
+    return {"parameters": [{"name": "State", "type": "int"}], "defaultState": "IDLE", "states": states,
+            "anyState": any_state}
+
+
+def head_bob_animator():
+    return {"parameters": [{"name": "Sprint", "type": "bool"}],
+            "states": [{"name": "Walk", "pose": "idle", "duration": 0.6, "loop": True},
+                       {"name": "Run", "pose": "idle", "duration": 0.4, "loop": True,
+                        "transitions": [{"to": "Walk", "conditions": [{"param": "Sprint", "mode": "false"}]}]}],
+            "anyState": [{"to": "Run", "conditions": [{"param": "Sprint", "mode": "true"}]}]}
+
+
+def child_rig(start):
+    """The child: capsule mover, locomotion on the HUD joystick, look drags, and the camera rig."""
+    return obj("Player", start, tag="Player", comps=[
+        {"type": "CharacterMover", "center": [0, 0.6, 0], "radius": 0.25, "height": 1.2},
+        {"type": "Controller3DExample", "movementSpeed": 3, "MovementJoystick": "Canvas/HUD/Joystick",
+         "mainCamera": "Player/PlayerCam"},
+        {"type": "MouseLook2", "axes": "MouseX"},
+        {"type": "HeadBobbing", "bobbingFreq": 1.6, "bobbingRatio": 0.03},
+        {"type": "AudioSource", "clip": "footstep_1", "loop": True, "volume": 0.5}],
+        children=[
+            obj("Cocoon"),
+            obj("PlayerCam", (0, 1.1, 0), tag="PlayerCam", comps=[
+                {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 0.3, 0.3]},
+                {"type": "Animator", "controller": "HeadBob"}],
+                children=[obj("Main Camera", tag="MainCamera", comps=[
+                    {"type": "Camera", "fieldOfView": 65, "nearClipPlane": 0.05, "farClipPlane": 200,
+                     "backgroundColor": [0.56, 0.74, 0.92, 1]},
+                    {"type": "MouseLook2", "axes": "MouseY"},
+                    {"type": "AudioListener"}])])])
