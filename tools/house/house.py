@@ -34,8 +34,8 @@ GRASS = (0.36, 0.58, 0.3)
 PATH = (0.72, 0.68, 0.6)
 WOOD = (0.56, 0.38, 0.22)
 DARK_WOOD = (0.36, 0.23, 0.13)
-GLASS = (0.62, 0.8, 0.95)
-GLASS_GLOW = (0.25, 0.35, 0.45)
+GLASS = (0.45, 0.62, 0.8)
+GLASS_GLOW = (0.12, 0.18, 0.26)
 METAL = (0.7, 0.72, 0.75)
 WHITE = (0.95, 0.95, 0.95)
 BLACK = (0.08, 0.08, 0.09)
@@ -239,7 +239,7 @@ def stairs():
 
 def roof():
     out = slab("RoofSlab", 6.4, -10.2, 10.2, -0.2, 14.2, (0.8, 0.78, 0.74))
-    rise, half = 2.4, 7.6
+    rise, half = 4.0, 7.6
     angle = math.degrees(math.atan2(rise, half))
     length = math.hypot(rise, half)
     for name, sign in (("RoofSouth", -1), ("RoofNorth", 1)):
@@ -452,8 +452,12 @@ def ground():
         top = -0.25 * (i + 1)
         x = px0 + 0.4 * i + 0.2
         out.append(box("PoolStep%d" % i, (x, (top - depth) / 2, pz1 - 1.0), (0.4, top + depth, 2.0), (0.8, 0.85, 0.85)))
-    out.append(box("PoolRim", ((px0 + px1) / 2, 0.02, (pz0 + pz1) / 2), (px1 - px0 + 1.0, 0.04, pz1 - pz0 + 1.0),
-                   (0.9, 0.88, 0.82), solid=False, shadows=False))
+    rim = (0.9, 0.88, 0.82)
+    for i, (c, size) in enumerate([(((px0 + px1) / 2, pz0 - 0.35), (px1 - px0 + 1.1, 0.5)),
+                                   (((px0 + px1) / 2, pz1 + 0.35), (px1 - px0 + 1.1, 0.5)),
+                                   ((px0 - 0.35, (pz0 + pz1) / 2), (0.5, pz1 - pz0)),
+                                   ((px1 + 0.35, (pz0 + pz1) / 2), (0.5, pz1 - pz0))]):
+        out.append(box("PoolRim%d" % i, (c[0], 0.02, c[1]), (size[0], 0.04, size[1]), rim, solid=False, shadows=False))
     out.append(box("Water", ((px0 + px1) / 2, -0.18, (pz0 + pz1) / 2), (px1 - px0, 0.02, pz1 - pz0),
                    (0.25, 0.6, 0.9), solid=False, emissive=(0.05, 0.2, 0.35), shadows=False))
     out.append(furniture("Lounger", "LoungerA", (9.0, 0, -9.6), 180))

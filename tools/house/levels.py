@@ -24,14 +24,14 @@ SPOTS = {
     "study_desk": ((6.8, U, 12.6), 0), "study_shelf": ((4.3, U, 9.6), -90), "study_door": ((4.0, U, 11.6), 90),
     # outside
     "front_left": ((-4.5, 0, -3.0), 180), "front_right": ((4.5, 0, -3.0), 180), "front_path": ((0, 0, -8.0), 180),
-    "porch": ((0.9, 0, -1.4), 180), "car": ((14.8, 0, -6.0), 90), "drive": ((16.5, 0, -12.0), 180),
+    "porch": ((0.9, 0, -1.4), 180), "car": ((14.8, 0, -6.0), 90), "car_mom": ((14.8, 0, -3.8), 180), "drive": ((16.5, 0, -12.0), 180),
     "pool_side": ((9.0, 0, -10.3), 180), "pool_end": ((14.0, 0, -14.0), -90), "shed_door": ((-11.8, 0, -12.0), -90),
     "bicycle": ((-11.0, 0, -9.5), 180), "puppy": ((-11.6, 0, 5.5), -90), "garden_west": ((-14.0, 0, -2.0), -90),
     "back_garden": ((-2.0, 0, 16.0), 0), "flower_bed": ((-2.0, 0, -4.2), 180),
 }
 
 STARTS = {  # where the child starts: position and yaw
-    "gate": ((0, 0, -19.5), 0), "hall": ((-1.8, 0, 1.0), 40), "bedroom": ((-8.0, U, 2.8), 65),
+    "gate": ((0, 0, -19.5), 0), "hall": ((-1.8, 0, 1.0), 40), "bedroom": ((-4.5, U, 1.5), -55),
     "game_room": ((-4.0, 0, 1.6), -60), "yard_east": ((13.5, 0, 2.0), -20), "kitchen": ((-4.2, 0, 8.2), -45),
     "living": ((4.2, 0, 1.0), 45), "console": ((-4.0, U, 10.0), -100), "upper_hall": ((-1.5, U, 1.0), 20),
     "yard_west": ((-9.5, 0, -4.0), 0),
@@ -79,7 +79,7 @@ LEVELS = [
          dad=[("sofa", 8, "Sit"), ("living_window", 4, "IDLE")], dad_loop=True,
          hints=["The main door is closed: go to the game room.", "Climb out through the game room window.",
                 "Find the puppy's place and play with him."]),
-    dict(start="yard_east", doors=["study"], mom_wait=15, dad_wait=12,
+    dict(start="yard_east", doors=["study"], mom_wait=15, dad_wait=12, mom_start="car_mom", dad_start="drive",
          mom=[("drive", 1, "IDLE"), ("front_path", 1, "IDLE"), ("hall_door", 2, "IDLE"), ("stove", 20, "Cooking")],
          dad=[("car", 4, "GetInCar"), ("porch", 1, "IDLE"), ("hall_mid", 1, "IDLE"), ("stairs_top", 1, "IDLE"),
               ("study_door", 10, "IDLE")],
@@ -155,7 +155,8 @@ def level_template(number, spec):
             continue
         letter = prefix[0]
         points = [point("%s%d" % (letter, i), *r) for i, r in enumerate(route)]
-        first_pos, first_yaw = SPOTS[route[0][0]]
+        # An adult must start outside its first waypoint's volume, or walking there never "arrives".
+        first_pos, first_yaw = SPOTS[spec.get(who + "_start", route[-1][0])]
         children.append(obj(prefix + "Start", first_pos, (0, first_yaw, 0)))
         children += points
         data["%sStartPosition" % prefix] = "%s/%sStart" % (name, prefix)

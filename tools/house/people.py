@@ -59,7 +59,8 @@ def adult(name, head_tag, look):
         {"type": "NeighbourController", "bossDialogue": ""},
         {"type": "WayPointMovement", "Obj": "Model"},
         {"type": "EnemyAnimationController", "animatorController": "", "Neighbor": "", "Obj": "Model",
-         "alerComp": "Relay"}],
+         "alerComp": "Relay"},
+        {"type": name + "AnimEvents", "myFootStep": ""}],
         "children": [model, sight, obj("Relay", tag="alert", comps=[{"type": "AlertComponent"}])]}
 
 
