@@ -1,0 +1,107 @@
+// Mom's sight: what she sees from her eyes inside her sight volume, and the alert that follows.
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "game/enemy/EnemyCam.h"
+#include "game/player/Controller3DExample.h"
+#include "sight_test_support.h"
+
+namespace {
+
+using sighttest::House;
+
+struct SightCase {
+  const char* name;
+  engine::Vec3 at;
+  bool seen;
+};
+
+TEST(SightTest, SeesOnlyAChildInClearViewOutsideSafeZones) {
+  const SightCase cases[] = {
+      {"in clear view", {0, 0, 0}, true},
+      {"behind the wall", {3, 0, 0}, false},
+      {"in the safe nook", {-2, 0, 0}, false},
+      {"beside the volume", {6, 0, 0}, false},
+  };
+  for (const SightCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    House h;
+    h.placeChild(c.at);
+    h.run(2);
+    EXPECT_EQ(h.momCtrl->isAlert, c.seen);
+    EXPECT_EQ(h.momRelay->foundPlayer, c.seen);
+    EXPECT_EQ(h.momSight->_target.get() == h.child, c.seen);
+  }
+}
+
+TEST(SightTest, LooksFirstAfterAFullIntervalAndNotAtAllWhenTheChildLeavesSooner) {
+  House h;
+  h.placeChild({0, 0, 0});
+  h.run(0.3f);
+  EXPECT_FALSE(h.momSight->hit.has_value()) << "no look before 0.4 s";
+  h.placeChild({0, 0, -9});
+  h.run(1);
+  EXPECT_FALSE(h.momSight->hit.has_value()) << "the child left: no look at all";
+  EXPECT_FALSE(h.momSight->targetInLineOFSight);
+  EXPECT_FALSE(h.momCtrl->isAlert);
+}
+
+TEST(SightTest, SteppingOutFromBehindTheWallIsSeenWithinOneLook) {
+  House h;
+  h.placeChild({3, 0, 0});
+  h.run(1.5f);
+  ASSERT_TRUE(h.momSight->hit.has_value()) << "looks while the child is inside";
+  EXPECT_NE(h.momSight->hit->object, h.child);
+  EXPECT_FALSE(h.momCtrl->isAlert);
+  h.placeChild({0, 0, 0});
+  float seenAfter = h.secondsUntil([&] { return h.momCtrl->isAlert; }, 1);
+  EXPECT_GE(seenAfter, 0);
+  EXPECT_LE(seenAfter, LineOfSight::LOOK_INTERVAL + 0.05f);
+}
+
+TEST(SightTest, TheAlertFreezesThePlayerAndTurnsTheCameraToMomsFace) {
+  House h;
+  h.placeChild({0, 0, 0});
+  h.run(0.5f);
+  ASSERT_TRUE(h.momCtrl->isAlert);
+  EXPECT_EQ(h.momCtrl->Target.get(), h.child);
+  EXPECT_FALSE(h.momSight->targetInLineOFSight) << "the volume stops looking after its alert";
+  EXPECT_EQ(h.child->getComponent<Controller3DExample>()->movementSpeed, 0);
+  EXPECT_EQ(h.child->getComponent<engine::AudioSource>()->volume(), 0);
+  EXPECT_TRUE(h.momRelay->detectionSound->activeSelf()) << "the detection cue sounds";
+  h.run(1.1f);
+  engine::SceneObject* camera = h.e.findWithTag("MainCamera");
+  engine::Vec3 toHead = h.e.findWithTag("MomHead")->transform().position() - camera->transform().position();
+  EXPECT_GT(engine::Vec3::dot(camera->transform().forward(), toHead.normalized()), 0.99f);
+}
+
+TEST(SightTest, LookingSwitchesTheCuesButNeverTheSightTest) {
+  House h;
+  h.momRelay->StopLookingForTarget();
+  EXPECT_TRUE(h.momRelay->foundPlayer);
+  EXPECT_FALSE(h.momRelay->detectionSound->activeSelf());
+  h.placeChild({0, 0, 0});
+  h.run(0.5f);
+  EXPECT_TRUE(h.momCtrl->isAlert) << "a relay that stopped looking still lets its adult see";
+  h.momRelay->StartLookingForTarget();
+  EXPECT_FALSE(h.momRelay->foundPlayer);
+}
+
+TEST(SightTest, RoomCamerasFollowTheRoomAnAdultIsIn) {
+  House h;
+  auto* rooms = h.e.createObject("Rooms")->addComponent<EnemyCam>();
+  for (int i = 0; i < 5; ++i) rooms->CamArray.emplace_back(h.e.createObject("RoomCam" + std::to_string(i)));
+  auto active = [&] {
+    std::string out;
+    for (auto& cam : rooms->CamArray) out += cam->activeSelf() ? '1' : '0';
+    return out;
+  };
+  rooms->enaableEnemyCam(2);
+  EXPECT_EQ(active(), "00100");
+  rooms->disableEnemyCam(7);
+  rooms->disableEnemyCam(-1);
+  EXPECT_EQ(active(), "00100");
+  rooms->disableEnemyCam(2);
+  EXPECT_EQ(active(), "00000");
+}
+
+}  // namespace
