@@ -1,6 +1,7 @@
 // Mom's sight: what she sees from her eyes inside her sight volume, and the alert that follows.
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "game/enemy/DetectionSound.h"
 #include "game/enemy/EnemyCam.h"
 #include "game/player/Controller3DExample.h"
 #include "sight_test_support.h"
@@ -84,6 +85,20 @@ TEST(SightTest, LookingSwitchesTheCuesButNeverTheSightTest) {
   EXPECT_TRUE(h.momCtrl->isAlert) << "a relay that stopped looking still lets its adult see";
   h.momRelay->StartLookingForTarget();
   EXPECT_FALSE(h.momRelay->foundPlayer);
+}
+
+TEST(SightTest, TheDetectionCueWaitsForTheRelayToFindTheChild) {
+  House h;
+  h.placeChild({-2, 0, 0});  // in the safe nook: in plain view, never alerted
+  engine::SceneObject* speaker = h.e.createObject("Speaker");
+  speaker->transform().setPosition({-2, 1, 3});
+  speaker->addComponent<engine::AudioSource>();
+  auto* cue = speaker->addComponent<DetectionSound>();
+  cue->enemyDetection = speaker->getComponent<engine::AudioSource>();
+  h.run(1);
+  EXPECT_FALSE(cue->foundPlayer) << "no cue before the relay has found the child";
+  h.momRelay->StopLookingForTarget();
+  EXPECT_GE(h.secondsUntil([&] { return cue->foundPlayer; }, 0.3f), 0);
 }
 
 TEST(SightTest, RoomCamerasFollowTheRoomAnAdultIsIn) {
