@@ -4,7 +4,6 @@
 
 void EpisodeManager::describe(engine::TypeBuilder<EpisodeManager>& t) {
   t.field("episodes", &EpisodeManager::episodes)
-      .required()
       .field("episodeMenu", &EpisodeManager::episodeMenu)
       .required()
       .field("lockedMedium", &EpisodeManager::lockedMedium)

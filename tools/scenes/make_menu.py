@@ -1,0 +1,316 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/Menu.json: the main menu (title, Mom and Dad standing in a room, the level
+screen with easy/medium/hard panels, episode entries, settings, exit and rewarded-offer panels).
+Laid out for a 1280x720 landscape screen. Run it again after changing the layout here."""
+import json, os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
+
+# ---- colours ---------------------------------------------------------------------------------
+INK = [0.10, 0.08, 0.16, 1]
+CREAM = [1, 0.96, 0.86, 1]
+ORANGE = [1, 0.55, 0.15, 1]
+TEAL = [0.13, 0.62, 0.62, 1]
+PURPLE = [0.42, 0.25, 0.62, 1]
+RED = [0.85, 0.25, 0.25, 1]
+GREEN = [0.30, 0.72, 0.35, 1]
+GOLD = [1, 0.80, 0.20, 1]
+PANEL = [0.12, 0.10, 0.20, 0.92]
+DIM = [0, 0, 0, 0.55]
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), stretch=False):
+    if stretch:
+        return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def node(name, comps, children=(), active=True, tag=None):
+    n = {"name": name, "components": comps}
+    if children:
+        n["children"] = list(children)
+    if not active:
+        n["active"] = False
+    if tag:
+        n["tag"] = tag
+    return n
+
+
+def image(color, raycast=True):
+    c = {"type": "Image", "color": color}
+    if not raycast:
+        c["raycastTarget"] = False
+    return c
+
+
+def text(s, size=24, color=CREAM, bold=False, align="MiddleCenter"):
+    return {"type": "Text", "text": s, "fontSize": size, "color": color, "bold": bold, "alignment": align}
+
+
+def label(name, s, pos=(0, 0), size=(300, 50), font=24, color=CREAM, bold=False, align="MiddleCenter",
+          anchor=(0.5, 0.5), active=True):
+    return node(name, [rect(pos, size, anchor), text(s, font, color, bold, align)], active=active)
+
+
+def listener(target, op, arg=None, comp=None):
+    l = {"target": target, "operation": op}
+    if arg is not None:
+        l["argument"] = str(arg)
+    if comp:
+        l["component"] = comp
+    return l
+
+
+def button(name, caption, pos, size, color, clicks, font=28, anchor=(0.5, 0.5), extra=(), children=(),
+           text_color=CREAM, active=True, action=None):
+    b = {"type": "Button", "onClick": clicks}
+    if action:
+        b["action"] = action
+    kids = [node("Shadow", [rect((4, -6), size), image([0, 0, 0, 0.35], raycast=False)])] if False else []
+    kids.append(label("Label", caption, (0, 0), (size[0] - 16, size[1]), font, text_color, True))
+    kids.extend(children)
+    return node(name, [rect(pos, size, anchor), image(color), b] + list(extra), kids, active=active)
+
+
+MENU = "MenuLogic"  # the MainMenu object
+
+
+def menu_call(op, arg=None):
+    return [listener(MENU, op, arg, "MainMenu")]
+
+
+# ---- 3D: a living room with Mom and Dad --------------------------------------------------------
+def box(name, pos, scale, color, mesh="box", rot=None):
+    o = {"name": name, "position": list(pos), "scale": list(scale),
+         "components": [{"type": "MeshRenderer", "mesh": mesh, "material": {"color": color}}]}
+    if rot:
+        o["rotation"] = list(rot)
+    return o
+
+
+def person(name, pos, yaw, shirt, trousers, hair, skin=(0.96, 0.78, 0.64, 1), tall=1.0, dress=False, pose=0):
+    h = tall
+    parts = [
+        box("LegL", (-0.13, 0.42 * h, 0), (0.2, 0.84 * h, 0.22), list(trousers)),
+        box("LegR", (0.13, 0.42 * h, 0), (0.2, 0.84 * h, 0.22), list(trousers)),
+        box("Body", (0, 1.12 * h, 0), (0.56, 0.62 * h, 0.3), list(shirt)),
+        box("ArmL", (-0.37, 1.08 * h, 0), (0.15, 0.62 * h, 0.17), list(shirt), rot=(0, 0, -8 - pose)),
+        box("ArmR", (0.37, 1.08 * h, 0), (0.15, 0.62 * h, 0.17), list(shirt), rot=(0, 0, 8 + pose)),
+        box("Head", (0, 1.62 * h, 0), (0.34, 0.36, 0.34), list(skin)),
+        box("Hair", (0, 1.82 * h, 0.02), (0.37, 0.1, 0.37), list(hair)),
+        box("EyeL", (-0.08, 1.66 * h, -0.172), (0.05, 0.05, 0.01), [0.1, 0.1, 0.1, 1]),
+        box("EyeR", (0.08, 1.66 * h, -0.172), (0.05, 0.05, 0.01), [0.1, 0.1, 0.1, 1]),
+        box("Mouth", (0, 1.54 * h, -0.172), (0.12, 0.03, 0.01), [0.55, 0.2, 0.2, 1]),
+    ]
+    if dress:
+        parts.append(box("Skirt", (0, 0.72 * h, 0), (0.6, 0.34 * h, 0.34), list(shirt)))
+        parts.append(box("HairBack", (0, 1.62 * h, 0.16), (0.38, 0.42, 0.08), list(hair)))
+    return {"name": name, "position": list(pos), "rotation": [0, yaw, 0], "children": parts}
+
+
+room = [
+    {"name": "Main Camera", "position": [0, 1.55, -5.2], "rotation": [6, 0, 0],
+     "components": [{"type": "Camera", "fieldOfView": 55, "backgroundColor": [0.55, 0.75, 0.95, 1]},
+                    {"type": "AudioListener"}]},
+    {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight", "intensity": 1.0, "shadows": True}]},
+    {"name": "Lamp", "position": [0, 2.6, -1.5], "components": [{"type": "PointLight", "color": [1, 0.9, 0.75, 1], "intensity": 1.2, "range": 8}]},
+    box("Floor", (0, -0.05, 1), (12, 0.1, 8), [0.62, 0.45, 0.30, 1]),
+    box("Rug", (0, 0.005, 0), (4.2, 0.02, 2.4), [0.70, 0.22, 0.26, 1]),
+    box("BackWall", (0, 2, 3), (12, 4, 0.2), [0.93, 0.85, 0.66, 1]),
+    box("Skirting", (0, 0.08, 2.88), (12, 0.16, 0.05), [0.95, 0.95, 0.92, 1]),
+    box("WindowFrame", (-3.2, 2.1, 2.88), (1.7, 1.3, 0.05), [0.96, 0.96, 0.96, 1]),
+    box("WindowGlass", (-3.2, 2.1, 2.85), (1.5, 1.1, 0.03), [0.55, 0.78, 1, 1]),
+    box("Picture", (3.2, 2.2, 2.88), (1.1, 0.8, 0.05), [0.35, 0.20, 0.12, 1]),
+    box("PictureArt", (3.2, 2.2, 2.85), (0.9, 0.6, 0.03), [0.35, 0.62, 0.45, 1]),
+    box("SofaBase", (0, 0.25, 2.2), (2.6, 0.5, 0.9), [0.25, 0.40, 0.62, 1]),
+    box("SofaBack", (0, 0.75, 2.55), (2.6, 0.6, 0.25), [0.25, 0.40, 0.62, 1]),
+    box("SofaArmL", (-1.35, 0.45, 2.2), (0.25, 0.5, 0.9), [0.22, 0.36, 0.56, 1]),
+    box("SofaArmR", (1.35, 0.45, 2.2), (0.25, 0.5, 0.9), [0.22, 0.36, 0.56, 1]),
+    box("PlantPot", (-4.6, 0.3, 2.2), (0.5, 0.6, 0.5), [0.72, 0.38, 0.22, 1], mesh="cylinder"),
+    box("Plant", (-4.6, 0.95, 2.2), (0.8, 0.9, 0.8), [0.25, 0.58, 0.28, 1], mesh="sphere"),
+    person("Mom", (-2.3, 0, 0.4), 25, (0.86, 0.30, 0.45, 1), (0.30, 0.25, 0.45, 1), (0.45, 0.25, 0.12, 1),
+           tall=0.97, dress=True, pose=6),
+    person("Dad", (2.3, 0, 0.4), -25, (0.25, 0.55, 0.35, 1), (0.22, 0.24, 0.30, 1), (0.15, 0.12, 0.10, 1),
+           tall=1.06, pose=-4),
+]
+
+# ---- UI ----------------------------------------------------------------------------------------
+def lock_mark(name, active=True):
+    """A padlock: a shackle over a gold body."""
+    return node(name, [rect((0, 0), (110, 90))], [
+        node("Cover", [rect(stretch=True), image([0.05, 0.05, 0.1, 0.55], raycast=False)]),
+        node("Shackle", [rect((0, 14), (34, 34)), image([0.75, 0.75, 0.8, 1], raycast=False)], [
+            node("Hole", [rect((0, -4), (18, 26)), image([0.2, 0.18, 0.3, 1], raycast=False)])]),
+        node("Body", [rect((0, -10), (48, 34)), image(GOLD, raycast=False)], [
+            node("Keyhole", [rect((0, 0), (8, 14)), image(INK, raycast=False)])]),
+    ], active=active)
+
+
+def level_button(n, pos):
+    path = f"Canvas/LevelScreen/Panels/Panel{(n - 1) // 5}/Level{n}"
+    return node(f"Level{n}", [
+        rect(pos, (120, 120)), image([0.98, 0.93, 0.80, 1]),
+        {"type": "Button", "onClick": menu_call("BtnPressed", n)},
+        {"type": "LevelScreen", "index": n, "LockedObj": f"{path}/Lock", "unLockObj": f"{path}/Next"},
+        {"type": "ButtonLocStateManagement", "index": n, "label": f"{path}/Label", "unlockedState": f"{path}/Done"},
+    ], [
+        node("Label", [rect((0, 8), (110, 80)), text(str(n), 46, [0.35, 0.30, 0.45, 1], True)]),
+        label("Done", "DONE", (0, -38), (110, 26), 16, GREEN, True, active=False),
+        node("Next", [rect((0, -42), (96, 26)), image(ORANGE, raycast=False)],
+             [label("Text", "PLAY", (0, 0), (96, 26), 16, CREAM, True)], active=False),
+        lock_mark("Lock", active=False),
+    ])
+
+
+def level_panel(i, title, first, last, color):
+    levels = list(range(first, last + 1))
+    xs = [-(len(levels) - 1) * 75 + 150 * k for k in range(len(levels))]
+    return node(f"Panel{i}", [rect((0, -20), (900, 360)), image(PANEL)], [
+        node("Header", [rect((0, 150), (900, 60)), image(color, raycast=False)],
+             [label("Text", title, (0, 0), (880, 60), 30, CREAM, True)]),
+        *[level_button(n, (x, 10)) for n, x in zip(levels, xs)],
+        button("Back", "BACK", (0, -130), (200, 60), RED,
+               [listener("Canvas/LevelScreen", ["BackButtonEasyEpisodes", "BackButtonMediumEpisodes",
+                                                "BackButtonHardEpisodes"][i], None, "EpisodeManager")], 24),
+    ], active=False)
+
+
+def difficulty_entry(name, title, subtitle, x, color, op, lock=None):
+    kids = [label("Sub", subtitle, (0, -40), (240, 40), 20, CREAM)]
+    if lock:
+        kids.append(lock_mark(lock))
+    return node(name, [rect((x, 0), (250, 220)), image(color),
+                       {"type": "Button", "onClick": [listener("Canvas/LevelScreen", op, None, "EpisodeManager")]}],
+                [label("Title", title, (0, 30), (240, 60), 40, CREAM, True)] + kids)
+
+
+level_screen = node("LevelScreen", [rect(stretch=True), image([0.05, 0.04, 0.10, 0.92]),
+    {"type": "EpisodeManager",
+     "episodes": ["Canvas/LevelScreen/Panels/Panel0", "Canvas/LevelScreen/Panels/Panel1", "Canvas/LevelScreen/Panels/Panel2"],
+     "episodeMenu": "Canvas/LevelScreen/EpisodeMenu",
+     "lockedMedium": "Canvas/LevelScreen/EpisodeMenu/Medium/Lock",
+     "lockedHard": "Canvas/LevelScreen/EpisodeMenu/Hard/Lock"}], [
+    label("Title", "SELECT LEVEL", (0, 290), (800, 80), 56, GOLD, True),
+    node("EpisodeMenu", [rect((0, 0), (900, 260))], [
+        difficulty_entry("Easy", "EASY", "Levels 1 - 5", -290, GREEN, "ShowEasyEpisodes"),
+        difficulty_entry("Medium", "MEDIUM", "Finish level 5", 0, ORANGE, "ShowMediumEpisodes", lock="Lock"),
+        difficulty_entry("Hard", "HARD", "Finish level 10", 290, RED, "ShowHardEpisodes", lock="Lock"),
+    ]),
+    node("Panels", [rect(stretch=True)], [
+        level_panel(0, "EASY", 1, 5, GREEN),
+        level_panel(1, "MEDIUM", 6, 10, ORANGE),
+        level_panel(2, "HARD", 11, 14, RED),
+    ]),
+    button("Back", "BACK", (110, 60), (180, 64), RED, menu_call("LevelBackBtnPressed"), 26, anchor=(0, 0)),
+], active=False)
+
+
+def episode_entry(name, title, subtitle, x, color, op, soon):
+    kids = [label("Sub", subtitle, (0, -22), (250, 30), 18, CREAM)]
+    if soon:
+        kids.append(node("Soon", [rect((0, 0), (270, 100)), image([0.1, 0.1, 0.15, 0.9], raycast=False)],
+                         [label("Text", "COMING SOON", (0, 0), (260, 40), 24, GOLD, True)], active=False))
+    return node(name, [rect((x, -5), (270, 100)), image(color), {"type": "Button", "onClick": menu_call(op)}],
+                [label("Title", title, (0, 18), (250, 40), 26, CREAM, True)] + kids)
+
+
+bottom_bar = node("BottomBar", [rect((0, 0), (1280, 150), anchor=(0.5, 0), pivot=(0.5, 0)),
+                                image([0.08, 0.06, 0.14, 0.65]), {"type": "BottumBar"}], [
+    label("Heading", "EPISODES", (0, 60), (300, 26), 20, GOLD, True),
+    episode_entry("Episode1", "OUR HOUSE", "Mom and Dad", -300, TEAL, "Episode1Tap", False),
+    episode_entry("Episode2", "MRS. BRAMBLE", "The neighbour", 0, PURPLE, "Episode2Tap", True),
+    button("Privacy", "Privacy", (560, -30), (110, 40), [0.3, 0.3, 0.4, 0.9], menu_call("PrivacyPolicyButtonPressed"), 16),
+    button("Facebook", "f", (530, 25), (50, 40), [0.23, 0.35, 0.6, 1], menu_call("FaceBookButtonPressed"), 22),
+    button("Twitter", "t", (590, 25), (50, 40), [0.25, 0.6, 0.9, 1], menu_call("TwitterButtonPressed"), 22),
+    episode_entry("Episode3", "MYSTERY HOUSE", "Who lives there?", 300, [0.30, 0.30, 0.42, 1], "Episode3Tap", True),
+])
+
+small = dict(font=18)
+main_panel = node("MainPanel", [rect(stretch=True)], [
+    node("TitleBack", [rect((0, -110), (760, 150), anchor=(0.5, 1)), image([0.08, 0.06, 0.14, 0.7], raycast=False)], [
+        label("Title", "PRANKHOUSE", (0, 20), (740, 100), 84, GOLD, True),
+        label("Tagline", "Sneak in. Set the prank. Don't get caught!", (0, -45), (740, 36), 24, CREAM),
+    ]),
+    button("Play", "PLAY", (0, 40), (300, 110), ORANGE, menu_call("OnPlayButtonPressed"), 54),
+    button("Settings", "SETTINGS", (-110, -50), (180, 60), TEAL, menu_call("ActiveSettingPanel"), 22, anchor=(1, 1)),
+    button("Exit", "EXIT", (80, -50), (120, 60), RED, menu_call("ActiveExitPanel"), 22, anchor=(0, 1)),
+    button("Gift", "FREE GIFT", (-110, -125), (180, 60), PURPLE, menu_call("ShowRewardedPanel"), 22, anchor=(1, 1)),
+    bottom_bar,
+])
+
+
+def stepper_row(name, caption, y, setting, step):
+    path = f"Canvas/SettingPanel/Box/{name}"
+    return node(name, [rect((0, y), (640, 60)), {"type": "SettingStepper", "setting": setting, "step": step,
+                                                  "valueText": f"{path}/Value"}], [
+        label("Caption", caption, (-170, 0), (280, 50), 26, CREAM, False, "MiddleLeft"),
+        button("Minus", "-", (60, 0), (60, 54), TEAL, [listener(path, "Decrease", None, "SettingStepper")], 34),
+        label("Value", "", (160, 0), (120, 50), 26, GOLD, True),
+        button("Plus", "+", (260, 0), (60, 54), TEAL, [listener(path, "Increase", None, "SettingStepper")], 34),
+    ])
+
+
+setting_panel = node("SettingPanel", [rect(stretch=True), image(DIM)], [
+    node("Box", [rect((0, 0), (720, 540)), image(PANEL)], [
+        label("Title", "SETTINGS", (0, 225), (600, 70), 48, GOLD, True),
+        stepper_row("Music", "Music", 140, "MusicVolume", 10),
+        stepper_row("Effects", "Sound effects", 70, "EffectsVolume", 10),
+        stepper_row("Voice", "Voices", 0, "VoiceVolume", 10),
+        stepper_row("Sensitivity", "Look sensitivity", -70, "LookSensitivity", 25),
+        node("InvertY", [rect((0, -140), (640, 60)), {"type": "InvertYToggle", "checkMark": "Canvas/SettingPanel/Box/InvertY/Box/Check"}], [
+            label("Caption", "Invert look up/down", (-170, 0), (280, 50), 26, CREAM, False, "MiddleLeft"),
+            node("Box", [rect((160, 0), (54, 54)), image(CREAM),
+                         {"type": "Button", "onClick": [listener("Canvas/SettingPanel/Box/InvertY", "Toggle", None, "InvertYToggle")]}],
+                 [node("Check", [rect((0, 0), (34, 34)), image(GREEN, raycast=False)], active=False)]),
+        ]),
+        button("Back", "BACK", (0, -220), (200, 60), RED, menu_call("BackFromSettingPanel"), 24),
+    ]),
+], active=False)
+
+exit_panel = node("ExitPanel", [rect(stretch=True), image(DIM)], [
+    node("Box", [rect((0, 0), (560, 300)), image(PANEL)], [
+        label("Question", "Leave the house already?", (0, 70), (520, 60), 32, CREAM, True),
+        button("Quit", "QUIT", (-120, -60), (200, 70), RED, menu_call("QuiteApplication"), 28),
+        button("Back", "STAY", (120, -60), (200, 70), GREEN, menu_call("BackFromExitPanel"), 28),
+    ]),
+], active=False)
+
+rewarded_panel = node("RewardedPanel", [rect(stretch=True), image(DIM)], [
+    node("Box", [rect((0, 0), (600, 320)), image(PANEL)], [
+        label("Offer", "Watch a short video for a surprise?", (0, 80), (560, 60), 28, CREAM, True),
+        button("Watch", "WATCH", (-130, -60), (200, 70), GREEN, [listener("Adds", "ShowRewardBasedVideo", None, "Adds")], 26),
+        button("Close", "NO THANKS", (130, -60), (200, 70), RED, menu_call("HideRewardedPanel"), 22),
+        label("NotRewarded", "No video right now. Try later!", (0, 10), (560, 40), 22, GOLD, active=False),
+    ]),
+], active=False)
+
+waiting = node("WaitingBG", [rect(stretch=True), image([0.05, 0.04, 0.10, 1])], [
+    label("Loading", "LOADING...", (0, 60), (800, 80), 56, GOLD, True),
+    label("Description", "Tip: hide in wardrobes and under beds when someone comes.", (0, -30), (900, 80), 26, CREAM),
+    node("Spinner", [rect((0, -120), (60, 60)), image(ORANGE, raycast=False)]),
+], active=False)
+
+canvas = node("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}], [
+    main_panel, level_screen, setting_panel, exit_panel, rewarded_panel, waiting,
+])
+
+logic = node(MENU, [{
+    "type": "MainMenu", "mom": "Mom", "dad": "Dad", "bottumBar": "Canvas/MainPanel/BottomBar",
+    "levelScreen": "Canvas/LevelScreen", "waitingBG": "Canvas/WaitingBG",
+    "DescriptionText": "Canvas/WaitingBG/Description", "loadImg": "Canvas/WaitingBG/Spinner",
+    "rewardedPanel": "Canvas/RewardedPanel", "textNotRewarded": "Canvas/RewardedPanel/Box/NotRewarded",
+    "mainMenuPanel": "Canvas/MainPanel", "settingPanel": "Canvas/SettingPanel", "exitPanel": "Canvas/ExitPanel",
+    "levelsInEpisode": [14, 0, 0],
+    "episode2Entry": "Canvas/MainPanel/BottomBar/Episode2", "episode3Entry": "Canvas/MainPanel/BottomBar/Episode3",
+    "episode2Soon": "Canvas/MainPanel/BottomBar/Episode2/Soon", "episode3Soon": "Canvas/MainPanel/BottomBar/Episode3/Soon",
+}])
+
+music = {"name": "MenuMusic", "components": [{"type": "AudioSource", "clip": "music_menu", "loop": True,
+                                                "playOnEnable": True, "group": "Music"}]}
+ads = {"name": "Adds", "components": [{"type": "Adds"}]}
+
+scene = {"objects": room + [logic, music, ads, canvas]}
+with open(os.path.join(ROOT, "assets", "scenes", "Menu.json"), "w") as f:
+    json.dump(scene, f, indent=1)
+    f.write("\n")
