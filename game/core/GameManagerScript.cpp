@@ -162,6 +162,9 @@ void GameManagerScript::UnHideTutorial() {
 void GameManagerScript::giveBackAfterHiding() {
   if (!frozenByHiding_) return;
   frozenByHiding_ = false;
+  if (HUD)
+    if (auto* hum = HUD->getComponent<engine::AudioSource>()) hum->setEnabled(false);
+  show(insideComponent, true);
   if (player)
     if (auto* walking = player->getComponent<Controller3DExample>()) walking->movementSpeed = kWalkingSpeed;
   setCameraCollider(true);

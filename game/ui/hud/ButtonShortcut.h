@@ -2,6 +2,7 @@
 // Button on this object is clicked as a tap would click it (not while hidden or not interactable).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -13,8 +14,13 @@ class ButtonShortcut : public engine::Component {
   // a time-stopping screen (pause) does not also press this button again behind it.
   bool worksWhileStopped = false;
 
+  void onEnable() override;
   void start() override;
   void update() override;
 
   static void describe(engine::TypeBuilder<ButtonShortcut>& t);
+
+ private:
+  // The key press that showed this button (opening its screen) does not press it as well.
+  std::int64_t shownInFrame_ = -1;
 };

@@ -64,8 +64,18 @@ class HUD : public engine::Component {
   void HideRateUsPanel();
   void ShowAssistant();
   void ThrowObject();
-  // The run tutorial's overlay belongs to the tutorial screens; the run button asks to hide it.
+  // The tutorial screens' overlays come with the tutorial panels; the child's tutorial volumes,
+  // the run button and the hide logic already ask for them.
   void HideRunTutorial();
+  void ShowRotateTutorialScreen();
+  void HideRotateTutorialScreen();
+  void ShowForwardTutorialScreen();
+  void HideForwardTutorialScreen();
+  void HideBackwardTutorial();
+  void EnableHideTutorialPanel();
+  void DisableHideTutorialPanelUpdated();
+  // The pick button comes with the collectable objects.
+  void ShowPickingBtn();
 
   // ---- Usable objects and doors (HUDInteraction.cpp) -----------------------------------------
   engine::Ref<engine::SceneObject> Collectable;  // the collectable the collect control takes

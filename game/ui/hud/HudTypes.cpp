@@ -6,10 +6,13 @@
 #include "game/ui/hud/Caption.h"
 #include "game/ui/hud/SelfTalkOnStart.h"
 #include "game/ui/hud/Blink.h"
+#include "game/ui/hud/ButtonShortcut.h"
 #include "game/ui/hud/ChangeHairColorClass.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/HintManager.h"
 #include "game/ui/hud/HintUpdater.h"
+#include "game/ui/hud/SecondaryCam.h"
+#include "game/ui/hud/TestHud.h"
 #include "game/ui/hud/Update_Hint.h"
 
 void registerHudTypes(engine::TypeRegistry& registry) {
@@ -23,6 +26,9 @@ void registerHudTypes(engine::TypeRegistry& registry) {
   registry.add<HintManager>("HintManager");
   registry.add<HintUpdater>("HintUpdater");
   registry.add<Update_Hint>("Update_Hint");
+  registry.add<SecondaryCam>("SecondaryCam");
+  registry.add<TestHud>("TestHud");
+  registry.add<ButtonShortcut>("ButtonShortcut");
 }
 
 void resetHudStatics() {
