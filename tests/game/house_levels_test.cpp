@@ -1,0 +1,55 @@
+// Every level of episode 1 builds in the real GamePlay scene and its adults walk their routes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/Constant.h"
+#include "game/core/LevelSpawner.h"
+#include "game/core/PreferenceManager.h"
+#include "game_test_support.h"
+
+namespace {
+
+int reachedWaypoints(engine::Engine& e) {
+  int count = 0;
+  for (const auto& line : e.log().lines())
+    if (line.text.find("Waypoint has been reached") != std::string::npos) ++count;
+  return count;
+}
+
+struct LevelCase {
+  int level;
+  bool mom, dad;
+};
+
+class HouseLevel : public testing::TestWithParam<LevelCase> {};
+
+TEST_P(HouseLevel, BuildsAndItsAdultsWalkTheirRoutesForAMinute) {
+  const LevelCase c = GetParam();
+  gametest::FullGame g("house-level-" + std::to_string(c.level), PRANKHOUSE_SOURCE_ASSETS);
+  Constant::CurrEP = 1;
+  PreferenceManager::setCurrentLevel(c.level);
+  ASSERT_TRUE(g.load("GamePlay"));
+  g.run(60);
+  EXPECT_EQ(Constant::CurrLevel, c.level);
+  auto* spawner = g.e.findObjectOfType<LevelSpawner>();
+  ASSERT_NE(spawner, nullptr);
+  ASSERT_TRUE(spawner->currentLevelObject);
+  EXPECT_TRUE(spawner->currentLevelObject->gameObject().activeInHierarchy());
+  EXPECT_EQ(spawner->Mom->activeSelf(), c.mom);
+  EXPECT_EQ(spawner->Dad->activeSelf(), c.dad);
+  // Each adult taking part reaches more than one of its waypoints in a minute.
+  EXPECT_GE(reachedWaypoints(g.e), 2 * (int(c.mom) + int(c.dad)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Episode1, HouseLevel,
+                         testing::Values(LevelCase{1, false, true}, LevelCase{2, true, true}, LevelCase{3, true, true},
+                                         LevelCase{4, true, true}, LevelCase{5, true, true}, LevelCase{6, true, true},
+                                         LevelCase{7, true, true}, LevelCase{8, true, true}, LevelCase{9, true, true},
+                                         LevelCase{10, true, false}, LevelCase{11, true, true},
+                                         LevelCase{12, true, true}, LevelCase{13, true, true},
+                                         LevelCase{14, true, true}),
+                         [](const testing::TestParamInfo<LevelCase>& i) { return "Level" + std::to_string(i.param.level); });
+
+}  // namespace

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Screenshots of the house under a virtual X server: the yard, a furnished room, the stairs and the
+pause screen over the game room. Each must show a real picture (not one flat colour) with the HUD
+drawn over it. Skips (exit 77) when xvfb-run is missing.
+
+    house_screenshots.py PRANKHOUSE_BINARY ASSET_DIR OUT_DIR
+"""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import zlib
+
+SHOTS = [  # name, level, script lines, fewest distinct colours (the pause shade flattens the view)
+    ("yard", 1, [], 200), ("bedroom", 3, [], 200), ("stairs", 2, [], 200),
+    ("pause", 6, ["wait 1", "press Canvas/HUD/PauseButton", "wait 0.5"], 25),
+]
+
+
+def read_png(path):
+    """Decodes an 8-bit RGB or RGBA PNG into (width, height, channels, rows of bytes)."""
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("%s: not a PNG file" % path)
+    pos, idat, width = 8, b"", 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, color = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or color not in (2, 6):
+                raise ValueError("%s: expected 8-bit RGB(A), found depth %d colour type %d" % (path, depth, color))
+            channels = 3 if color == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw, stride, rows, prev = zlib.decompress(idat), width * channels, [], bytearray(width * channels)
+    for y in range(height):
+        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b, c = prev[i], prev[i - channels] if i >= channels else 0
+            if f == 1:
+                line[i] = (line[i] + a) & 255
+            elif f == 2:
+                line[i] = (line[i] + b) & 255
+            elif f == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return width, height, channels, rows
+
+
+def mean(rows, channels, x0, y0, x1, y1):
+    total, n = 0, 0
+    for y in range(y0, y1, 4):
+        for x in range(x0, x1, 4):
+            total += sum(rows[y][x * channels:x * channels + 3]) / 3
+            n += 1
+    return total / n
+
+
+def check(path, min_colours):
+    w, h, ch, rows = read_png(path)
+    if (w, h) != (1280, 720):
+        return "%s is %dx%d, expected 1280x720" % (path, w, h)
+    # Not blank: the picture has many distinct colours.
+    colours = {rows[y][x * ch:x * ch + 3] for y in range(0, h, 9) for x in range(0, w, 9)}
+    if len(colours) < min_colours:
+        return "%s looks blank (%d colours)" % (path, len(colours))
+    # The HUD is drawn: the white RUN button and the joystick's thumb stand out bright.
+    run = mean(rows, ch, 1095, 515, 1205, 625)
+    thumb = mean(rows, ch, 125, 505, 215, 595)
+    if run < 170 or thumb < 170:
+        return "%s: no HUD over the view (run button %.0f, joystick thumb %.0f)" % (path, run, thumb)
+    return None
+
+
+def main(binary, assets, out_dir):
+    if not shutil.which("xvfb-run"):
+        print("xvfb-run is missing: skipped")
+        return 77
+    os.makedirs(out_dir, exist_ok=True)
+    failures = []
+    for name, level, script, min_colours in SHOTS:
+        png = os.path.join(out_dir, name + ".png")
+        data = os.path.join(out_dir, "data-" + name)
+        shutil.rmtree(data, ignore_errors=True)
+        cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", binary, "--scene", "GamePlay", "--episode", "1",
+               "--level", str(level), "--seconds", "2", "--screenshot", png, "--data-dir", data]
+        if script:
+            path = os.path.join(out_dir, name + ".script")
+            open(path, "w").write("\n".join(script) + "\n")
+            cmd += ["--script", path]
+        env = dict(os.environ, PRANKHOUSE_ASSET_DIR=assets)
+        run = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=120)
+        if run.returncode != 0 or not os.path.exists(png):
+            failures.append("%s: the program failed (%d): %s" % (name, run.returncode, run.stderr.strip()[-400:]))
+            continue
+        problem = check(png, min_colours)
+        if problem:
+            failures.append(problem)
+        else:
+            print("ok  " + png)
+    for f in failures:
+        print("FAILED  " + f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    sys.exit(main(*sys.argv[1:]))
