@@ -16,7 +16,7 @@ int momState(House& h) { return h.mom->getComponent<engine::Animator>()->getInte
 
 TEST(ChaseTest, TheChildWalkingIntoViewIsCaughtAndTheFailScreenShowsFourSecondsLater) {
   House h;
-  h.placeChild({0, 0, -2});
+  h.placeChild({-3.5f, 0, -1.5f});  // off to her side, so that facing the child is a real turn
   float caughtAfter = h.secondsUntil([&] { return h.momCtrl->isAlert; }, 1);
   ASSERT_GE(caughtAfter, 0) << "not seen";
   EXPECT_EQ(momState(h), static_cast<int>(Enemy_States::Run));
@@ -29,6 +29,9 @@ TEST(ChaseTest, TheChildWalkingIntoViewIsCaughtAndTheFailScreenShowsFourSecondsL
   EXPECT_EQ(momState(h), static_cast<int>(Enemy_States::LevelEndYelling));
   EXPECT_FALSE(h.momCtrl->NavAgent->enabled()) << "the adult stays where it caught the child";
   EXPECT_FALSE(h.child->getComponent<Controller3DExample>()->isActive);
+  engine::Vec3 toCam = h.e.find("Player/PlayerCam")->transform().position() - h.mom->transform().position();
+  toCam.y = 0;
+  EXPECT_GT(engine::Vec3::dot(h.mom->transform().forward(), toCam.normalized()), 0.99f) << "she faces the child";
 
   float shownAfter = h.secondsUntil([&] { return h.failScreenShown(); }, 6);
   EXPECT_NEAR(shownAfter, NeighbourController::FAIL_DELAY, 0.1f);

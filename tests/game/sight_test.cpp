@@ -1,8 +1,10 @@
 // Mom's sight: what she sees from her eyes inside her sight volume, and the alert that follows.
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "game/enemy/DetectionHook.h"
 #include "game/enemy/DetectionSound.h"
 #include "game/enemy/EnemyCam.h"
+#include "game/enemy/WayPointMovement.h"
 #include "game/player/Controller3DExample.h"
 #include "sight_test_support.h"
 
@@ -99,6 +101,26 @@ TEST(SightTest, TheDetectionCueWaitsForTheRelayToFindTheChild) {
   EXPECT_FALSE(cue->foundPlayer) << "no cue before the relay has found the child";
   h.momRelay->StopLookingForTarget();
   EXPECT_GE(h.secondsUntil([&] { return cue->foundPlayer; }, 0.3f), 0);
+}
+
+// The hooks follow the patrol of the adult tagged "Enemy" (Mom) and switch the relay tagged "alert".
+TEST(SightTest, DetectionHooksSwitchLookingAtEveryWaypointUntilSwitchedOff) {
+  House h;
+  auto* patrol = h.mom->getComponent<WayPointMovement>();
+  engine::SceneObject* holder = h.e.createObject("Hooks");
+  auto* on = holder->addComponent<EnableDetection>();
+  auto* off = holder->addComponent<DisableDetection>();
+  h.run(0.1f);
+  EXPECT_TRUE(h.momRelay->foundPlayer) << "the off hook stops looking when it starts";
+  off->setEnabled(false);
+  on->BindEvent();
+  patrol->OnWayPointReached.raise();
+  EXPECT_FALSE(h.momRelay->foundPlayer);
+  on->setEnabled(false);
+  off->setEnabled(true);
+  off->BindEvent();
+  patrol->OnWayPointReached.raise();
+  EXPECT_TRUE(h.momRelay->foundPlayer) << "only the off hook is still bound";
 }
 
 TEST(SightTest, RoomCamerasFollowTheRoomAnAdultIsIn) {
