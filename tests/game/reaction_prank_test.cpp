@@ -169,4 +169,21 @@ TEST(ReactionPrank, WithRedirectionOffMomKeepsHerRoute) {
   EXPECT_LT((h.momPosition() - engine::Vec3{5, 0, 10}).length(), 0.2f);
 }
 
+TEST(ReactionPrank, ThePinDetectorShowsTheTrialButtonWhileAPinIsInIt) {
+  House h;
+  ASSERT_TRUE(h.loaded);
+  engine::SceneObject* pin = h.e.createObject("Pin");
+  pin->setTag("pinObject");
+  pin->addComponent<engine::SphereCollider>()->isKinematic = true;
+  pin->transform().setPosition({-12, 0.5f, 4});
+  h.run(0.1f);
+  EXPECT_FALSE(h.shown("Canvas/HUD/TrialButton"));
+  pin->transform().setPosition({-12, 0.5f, 0});
+  h.run(0.1f);
+  EXPECT_TRUE(h.shown("Canvas/HUD/TrialButton"));
+  pin->transform().setPosition({-12, 0.5f, 4});
+  h.run(0.1f);
+  EXPECT_FALSE(h.shown("Canvas/HUD/TrialButton"));
+}
+
 }  // namespace
