@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/Constant.h"
+#include "game/core/LevelData.h"
 #include "game/core/LevelSpawner.h"
 #include "game/core/PreferenceManager.h"
 #include "game_test_support.h"
