@@ -155,7 +155,7 @@ def level_button(n, pos):
         {"type": "LevelScreen", "index": n, "LockedObj": f"{path}/Lock", "unLockObj": f"{path}/Next"},
         {"type": "ButtonLocStateManagement", "index": n, "label": f"{path}/Label", "unlockedState": f"{path}/Done"},
     ], [
-        node("Label", [rect((0, 8), (110, 80)), text(str(n), 46, [0.35, 0.30, 0.45, 1], True)]),
+        node("Label", [rect((0, 8), (110, 80)), text(str(n), 46, [0.35, 0.30, 0.45, 1], False)]),
         label("Done", "DONE", (0, -38), (110, 26), 16, GREEN, True, active=False),
         node("Next", [rect((0, -42), (96, 26)), image(ORANGE, raycast=False)],
              [label("Text", "PLAY", (0, 0), (96, 26), 16, CREAM, True)], active=False),
