@@ -12,9 +12,11 @@ import subprocess
 import sys
 import zlib
 
-SHOTS = [  # name, level, script lines, fewest distinct colours (the pause shade flattens the view)
-    ("yard", 1, [], 200), ("bedroom", 3, [], 200), ("stairs", 2, [], 200),
-    ("pause", 6, ["wait 1", "press Canvas/HUD/PauseButton", "wait 0.5"], 25),
+# name, level, script lines, fewest distinct colours (the pause shade flattens the view), and
+# whether the play controls show (pausing puts them away under the pause card)
+SHOTS = [
+    ("yard", 1, [], 200, True), ("bedroom", 3, [], 200, True), ("stairs", 2, [], 200, True),
+    ("pause", 6, ["wait 1", "press Canvas/HUD/PauseButton", "wait 0.5", "expect active Canvas/HUD/Pause"], 25, False),
 ]
 
 
@@ -65,7 +67,7 @@ def mean(rows, channels, x0, y0, x1, y1):
     return total / n
 
 
-def check(path, min_colours):
+def check(path, min_colours, controls):
     w, h, ch, rows = read_png(path)
     if (w, h) != (1280, 720):
         return "%s is %dx%d, expected 1280x720" % (path, w, h)
@@ -74,6 +76,8 @@ def check(path, min_colours):
     if len(colours) < min_colours:
         return "%s looks blank (%d colours)" % (path, len(colours))
     # The HUD is drawn: the white RUN button and the joystick's thumb stand out bright.
+    if not controls:
+        return None
     run = mean(rows, ch, 1095, 515, 1205, 625)
     thumb = mean(rows, ch, 125, 505, 215, 595)
     if run < 170 or thumb < 170:
@@ -87,7 +91,7 @@ def main(binary, assets, out_dir):
         return 77
     os.makedirs(out_dir, exist_ok=True)
     failures = []
-    for name, level, script, min_colours in SHOTS:
+    for name, level, script, min_colours, controls in SHOTS:
         png = os.path.join(out_dir, name + ".png")
         data = os.path.join(out_dir, "data-" + name)
         shutil.rmtree(data, ignore_errors=True)
@@ -102,7 +106,7 @@ def main(binary, assets, out_dir):
         if run.returncode != 0 or not os.path.exists(png):
             failures.append("%s: the program failed (%d): %s" % (name, run.returncode, run.stderr.strip()[-400:]))
             continue
-        problem = check(png, min_colours)
+        problem = check(png, min_colours, controls)
         if problem:
             failures.append(problem)
         else:
