@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "door_test_support.h"
+#include "engine/physics/Collider.h"
 #include "game/interaction/DoorLocks.h"
+#include "game/player/Controller3DExample.h"
 
 namespace {
 
@@ -88,6 +92,30 @@ TEST(Doors, LeavingTheFirstOfTwoDoorsLeavesTheSecondsButtons) {
   hud.hideDoorButton(&b);
   EXPECT_FALSE(hud.currentDoor);
   EXPECT_FALSE(h.active("Canvas/HUD/DoorOpen"));
+}
+
+TEST(Doors, TheTutorialLevelTurnsTheChildToTheDoorAndTeachesItsOwnButton) {
+  House h("door-tutorial", 1);
+  h.e.find("Mom")->setActive(false);
+  auto* walk = h.e.find("Player")->getComponent<Controller3DExample>();
+  walk->movementSpeed = 0;  // the tutorial holds the child still
+  int hint = Constant::HintCount;
+  h.standAt(-4.6f, 1.7f);
+  EXPECT_FALSE(h.active("Canvas/HUD/DoorOpen"));  // only the tutorial's button in level 1
+  EXPECT_EQ(h.hud().currentDoor.get(), &h.door("DoorA"));
+  EXPECT_FALSE(h.e.find("DoorA")->getComponent<engine::Collider>()->enabled());  // the volume is done
+  h.run(1.1f);
+  engine::Vec3 look = h.e.find("Player/PlayerCam")->transform().forward();
+  EXPECT_LT(look.x, 0);  // turned towards the door at (-5, 3)
+  EXPECT_NEAR(std::atan2(-look.x, look.z), std::atan2(0.4f, 1.3f), 0.05f);
+  ASSERT_TRUE(h.active("Canvas/HUD/DoorTutorial"));
+  EXPECT_EQ(Constant::HintCount, hint + 1);
+
+  h.tap("Canvas/HUD/DoorTutorial/Open");
+  EXPECT_TRUE(h.door("DoorA").isOpen);
+  EXPECT_FALSE(h.active("Canvas/HUD/DoorTutorial"));  // the first door of the level ends the lesson
+  EXPECT_EQ(Constant::HintCount, hint + 2);
+  EXPECT_EQ(walk->movementSpeed, 3);
 }
 
 TEST(Doors, AnAdultOpensTheDoorOnItsRouteAndShutsItBehindItself) {
