@@ -8,26 +8,49 @@ BUTTON = (0.98, 0.98, 0.98, 0.85)
 ACCENT = (0.98, 0.72, 0.2, 1)
 
 
-def round_button(name, pos, size, color, label, anchor=(1, 0), active=True, on_click=None, label_size=22):
+def clicks(on_click):
+    return [{"target": t, "operation": op} for t, op in on_click]
+
+
+def shortcut(action, while_stopped=False):
+    """A desktop key that presses the button (the Input service's action of that name)."""
+    s = {"type": "ButtonShortcut", "action": action}
+    if while_stopped:
+        s["worksWhileStopped"] = True
+    return s
+
+
+def round_button(name, pos, size, color, label, anchor=(1, 0), active=True, on_click=None, label_size=22,
+                 key=None):
     comps = [rect(pos, (size, size), anchor), image(color), {"type": "Button"}]
     if on_click:
-        comps[-1]["onClick"] = [{"target": t, "operation": op} for t, op in on_click]
+        comps[-1]["onClick"] = clicks(on_click)
+    if key:
+        comps.append(key)
     return ui(name, comps, [ui("Label", [stretch(), text(label, label_size, (0.15, 0.15, 0.2, 1), bold=True)])],
               active=active)
 
 
-def wide_button(name, pos, label, color=ACCENT, width=220):
-    return ui(name, [rect(pos, (width, 70)), image(color), {"type": "Button"}],
-              [ui("Label", [stretch(), text(label, 28, (0.12, 0.12, 0.16, 1), bold=True)])])
+def wide_button(name, pos, label, color=ACCENT, width=220, on_click=None, key=None):
+    comps = [rect(pos, (width, 70)), image(color), {"type": "Button"}]
+    if on_click:
+        comps[-1]["onClick"] = clicks(on_click)
+    if key:
+        comps.append(key)
+    return ui(name, comps, [ui("Label", [stretch(), text(label, 28, (0.12, 0.12, 0.16, 1), bold=True)])])
 
 
-def screen(name, title, subtitle, buttons, title_color):
-    """A full-screen outcome panel: a dark shade, a card with a title, a line and its buttons."""
+def screen(name, title, subtitle, buttons, title_color, component):
+    """A full-screen outcome panel: a dark shade, a card with a title, a line and its buttons, which
+    call the screen's own operations; "Wait" and "WaitHome" cover it while the next scene loads."""
+    path = "Canvas/HUD/" + name
     card = ui("Card", [rect((0, 0), (620, 380)), image(PANEL)], [
         ui("Title", [rect((0, 120), (600, 70)), text(title, 48, title_color, bold=True)]),
         ui("Subtitle", [rect((0, 55), (560, 50)), text(subtitle, 24, (0.9, 0.9, 0.92, 1))]),
-    ] + [wide_button(n, (x, -80), label) for n, x, label in buttons])
-    return ui(name, [stretch(), image(SHADE)], [card], active=False)
+    ] + [wide_button(n, (x, -80), label, on_click=[(path, op)], key=key) for n, x, label, op, key in buttons])
+    waits = [ui(w, [stretch(), image((0, 0, 0, 0.85))], [ui("Label", [stretch(), text("Loading...", 36)])],
+                active=False) for w in ("Wait", "WaitHome")]
+    return ui(name, [stretch(), image(SHADE), component], [card] + waits, active=False)
 
 
 def hud_canvas():
@@ -48,7 +71,8 @@ def hud_canvas():
     items = ui("Items", [stretch()], [
         sprint,
         round_button("UseButton", (-300, 150), 110, (0.55, 0.85, 0.55, 0.9), "USE", active=False),
-        round_button("HideButton", (-300, 290), 110, (0.55, 0.7, 0.95, 0.9), "HIDE", active=False),
+        round_button("HideButton", (-300, 290), 110, (0.55, 0.7, 0.95, 0.9), "HIDE", active=False,
+                     on_click=[("Manager", "HidePlayer")], key=shortcut("hide", while_stopped=True)),
         round_button("DoorButton", (-150, 310), 110, (0.95, 0.8, 0.45, 0.9), "DOOR", active=False),
         round_button("AssistantButton", (60, -150), 80, (0.95, 0.95, 0.95, 0.8), "?", anchor=(0, 1),
                      on_click=[("Canvas/HUD", "ShowAssistant")], label_size=34),
@@ -68,14 +92,27 @@ def hud_canvas():
                                "BlinkButton": H + "Hint/HintButton"})
     banner = ui("BannerSpace", [rect((0, -45), (728, 90), (0.5, 1))])
     pause_btn = round_button("PauseButton", (-70, -70), 90, BUTTON, "II", anchor=(1, 1),
-                             on_click=[("Canvas/HUD", "OnPausePressed")], label_size=32)
+                             on_click=[("Canvas/HUD", "OnPausePressed")], label_size=32, key=shortcut("pause"))
     win = screen("LevelWin", "Well done!", "Mission complete.",
-                 [("HomeButton", -230, "HOME"), ("RetryButton", 0, "RETRY"), ("NextButton", 230, "NEXT")],
-                 (0.5, 0.95, 0.5, 1))
+                 [("HomeButton", -230, "HOME", "OnHomePressed", None),
+                  ("RetryButton", 0, "RETRY", "OnRetryPressed", None),
+                  ("NextButton", 230, "NEXT", "OnNextPressed", None)],
+                 (0.5, 0.95, 0.5, 1),
+                 {"type": "LevelComplete", "nextBtn": H + "LevelWin/Card/NextButton", "waitBG": H + "LevelWin/Wait",
+                  "waitHome": H + "LevelWin/WaitHome"})
     fail = screen("LevelFail", "Caught!", "They saw you. Try again, more quietly.",
-                  [("HomeButton", -130, "HOME"), ("RetryButton", 130, "RETRY")], (1, 0.45, 0.4, 1))
+                  [("HomeButton", -130, "HOME", "OnHomePressed", None),
+                   ("RetryButton", 130, "RETRY", "OnRetryPressed", None)], (1, 0.45, 0.4, 1),
+                  {"type": "LevelFail", "waitBG": H + "LevelFail/Wait"})
     pause = screen("Pause", "Paused", "Take a breath.",
-                   [("HomeButton", -130, "HOME"), ("ResumeButton", 130, "RESUME")], (0.95, 0.95, 1, 1))
+                   [("HomeButton", -130, "HOME", "OnHomePressed", None),
+                    ("ResumeButton", 130, "RESUME", "OnResumePressed", shortcut("pause", while_stopped=True))],
+                   (0.95, 0.95, 1, 1),
+                   {"type": "PauseScreen", "hintObj": H + "Hint", "hudItem": H + "Items", "joystick": H + "Joystick",
+                    "waitBG": H + "Pause/Wait"})
+    hide_mode = ui("HideMode", [rect((0, 120), (420, 60), (0.5, 0)), image((0.08, 0.1, 0.16, 0.7))],
+                   [ui("Text", [stretch(), text("You are hiding", 26, (1, 1, 1, 1))])], active=False)
+    inside = ui("Inside", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}], active=False)
     flash = ui("Flash", [stretch(), image((1, 1, 1, 0.8))], active=False)
     waiting = ui("WaitingBg", [stretch(), image((0, 0, 0, 0.85))],
                  [ui("Label", [stretch(), text("Loading...", 36)])], active=False)
@@ -85,5 +122,6 @@ def hud_canvas():
         "waitingBg": H + "WaitingBg", "joyStick": H + "Joystick", "playerCam": "Player", "MomObj": "Mom", "DadObj": "Dad",
         "flash": H + "Flash", "HintMod": H + "Hint", "pauseBtn": H + "PauseButton",
         "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton"]}],
-        [look_pad, joystick, items, hint, banner, pause_btn, win, fail, pause, flash, waiting], tag="HUD")
+        [look_pad, inside, joystick, items, hint, banner, hide_mode, pause_btn, win, fail, pause, flash, waiting],
+        tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}

@@ -59,11 +59,12 @@ DOORS = {"main": ((0, 0, 0), 0), "study": ((3.0, U, 11.6), 90), "kitchen": ((-3.
 # A route: list of (spot, wait, animation[, speed]).
 LEVELS = [
     dict(start="gate", mom=None,
-         dad=[("front_left", 3, "IDLE"), ("flower_bed", 4, "Dusting"), ("front_right", 3, "IDLE"),
-              ("front_path", 2, "InstrcutionTokid")],
+         # Dad tends the west garden and the shed: the front path is clear while he works there.
+         dad=[("garden_west", 5, "Dusting"), ("bicycle", 4, "IDLE"), ("shed_door", 4, "Dusting")],
          dad_loop=True,
          hints=["Dad is watering the front garden: keep out of his sight.",
-                "Sneak along the path while he looks away.", "Walk in through the main door."]),
+                "Sneak along the path while he looks away.", "Walk in through the main door."],
+         end=((0, 0, 2.6), (2.6, 2, 1.6))),
     dict(start="hall",
          mom=[("stove", 6, "Cooking"), ("sink", 5, "DishWashing"), ("fridge", 3, "GetThingsFromFridge")], mom_loop=True,
          dad=[("armchair", 12, "DozingInChair"), ("tv", 4, "IDLE")], dad_loop=True,
@@ -167,6 +168,13 @@ def level_template(number, spec):
     for d in spec.get("doors", []):
         pos, yaw = DOORS[d]
         children.append(door("%sDoor" % d.capitalize(), pos, yaw))
+    if spec.get("end"):
+        # Reaching this volume wins the level: in level 1, stepping into the hall through the main door.
+        end_pos, end_size = spec["end"]
+        children.append(obj("End", end_pos, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
+            {"type": "End", "relatedEffects": name + "/Effects"}]))
+        children.append(obj("Effects"))
     return obj(name, comps=[data], children=children, active=False)
 
 

@@ -53,6 +53,16 @@ def sound_objects():
                  "group": "Music"}])]
 
 
+def manager():
+    """Hide state and key inventory."""
+    H = "Canvas/HUD/"
+    return obj("Manager", tag="Manager", comps=[{
+        "type": "GameManagerScript", "player": "Player", "neighbor": "Mom/Relay", "camObject": "Player/PlayerCam",
+        "HUD": "Canvas/HUD", "insideComponent": H + "Inside", "joyStick": H + "Joystick", "HintMod": H + "Hint",
+        "hideBtn": H + "Items/HideButton", "HideText": H + "HideMode/Text", "hideMode": H + "HideMode",
+        "bgSound": "HouseMusic", "bobbing": "Player/PlayerCam"}])
+
+
 def spawner(levels):
     names = [lv["name"] for lv in levels]
     return obj("Spawner", comps=[{"type": "LevelSpawner", "Mom": "Mom", "Dad": "Dad", "Player": "Player",
@@ -64,7 +74,8 @@ def game_play_scene():
     gate_pos, _ = STARTS["gate"]
     objects = [house(), child_rig(gate_pos),
                obj("Mom", (-7, 0, 12), prefab="Mom"), obj("Dad", (0, 0, -4), prefab="Dad"),
-               hud_canvas(), *sound_objects(), obj("Adds", comps=[{"type": "Adds"}]), spawner(levels), *levels]
+               hud_canvas(), *sound_objects(), obj("Adds", comps=[{"type": "Adds"}]), manager(), spawner(levels),
+               *levels]
     return {"settings": {"navigation": {"agentRadius": 0.3, "agentHeight": 1.8, "maxClimb": 0.35, "maxSlope": 45},
                          "ambientSky": [0.62, 0.66, 0.74], "ambientGround": [0.36, 0.32, 0.28]},
             "objects": objects}

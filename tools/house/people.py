@@ -133,9 +133,12 @@ def child_rig(start):
          "mainCamera": "Player/PlayerCam"},
         {"type": "MouseLook2", "axes": "MouseX"},
         {"type": "HeadBobbing", "bobbingFreq": 1.6, "bobbingRatio": 0.03},
-        {"type": "AudioSource", "clip": "footstep_1", "loop": True, "volume": 0.5}],
+        {"type": "AudioSource", "clip": "footstep_1", "loop": True, "volume": 0.5},
+        {"type": "PlayerController", "Hud": "Canvas/HUD", "playerCamObject": "Player/PlayerCam"}],
         children=[
             obj("Cocoon"),
+            obj("HidePos", tag="hidePos", comps=[
+                {"type": "PlayerCheck", "hideBtn": "Canvas/HUD/Items/HideButton", "hidePos": "Player/HidePos"}]),
             obj("PlayerCam", (0, 1.1, 0), tag="PlayerCam", comps=[
                 {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 0.3, 0.3]},
                 {"type": "Animator", "controller": "HeadBob"}],
