@@ -4,10 +4,20 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/Constant.h"
 #include "game/interaction/DoorManual.h"
+#include "game/ui/hud/HUD.h"
 
 using engine::Space;
 
 namespace {
+// The child standing at the door keeps a button that matches the door: an open button on a door
+// an adult just opened would shut it on the adult.
+void refreshButtons(DoorManual& door) {
+  HUD* hud = door.mHud.get();
+  if (!hud || !(hud->currentDoor == &door)) return;
+  if (door.isOpen) hud->showDoorCloseButton(&door);
+  else hud->showDoorOpenButton(&door);
+}
+
 bool isWalker(const engine::Collider& c) {
   return c.gameObject().compareTag(Constant::TAG::ENEMY) || c.gameObject().compareTag(Constant::TAG::NPC);
 }
@@ -41,6 +51,7 @@ void EnemyDoorInteraction::OpenDoor() {
     if (doorPivot2) tw.rotate(*doorPivot2, engine::Vec3{0, 0, -90}, kSwingSeconds, Space::Local);
   }
   doorObj->isOpen = true;
+  refreshButtons(*doorObj);
 }
 
 void EnemyDoorInteraction::CloseDoor() {
@@ -59,6 +70,7 @@ void EnemyDoorInteraction::CloseDoor() {
     if (doorPivot2) tw.rotate(*doorPivot2, engine::Vec3{0, 0, 0}, kSwingSeconds, Space::Local);
   }
   doorObj->isOpen = false;
+  refreshButtons(*doorObj);
 }
 
 void EnemyDoorInteraction::TempClose() {

@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/enemy/EnemyDoorInteraction.h"
 #include "game/interaction/DoorManual.h"
+#include "game/ui/hud/HUD.h"
 #include "game_test_support.h"
 
 namespace {
@@ -82,6 +83,23 @@ TEST(EnemyDoors, OthersAreIgnoredAndADoorTheChildOpenedIsOnlyShutByTheAdultLeavi
   d.run(1.1f);
   EXPECT_FALSE(d.door->isOpen);
   EXPECT_NEAR(d.left->transform().localEulerAngles().z, 0, 0.01f);
+}
+
+TEST(EnemyDoors, TheChildsDoorButtonFollowsWhatTheAdultDidToTheDoor) {
+  Doorway d("enemy-doors-buttons");
+  HUD* hud = d.f.e.createObject("HUD")->addComponent<HUD>();
+  engine::SceneObject* open = d.f.e.createObject("Open");
+  engine::SceneObject* close = d.f.e.createObject("Close");
+  hud->doorOpenButton = open;
+  hud->doorCloseButton = close;
+  d.door->mHud = hud;
+  hud->showDoorOpenButton(d.door);  // the child stands at the closed door
+  d.enter("Enemy");
+  EXPECT_TRUE(close->activeSelf());
+  EXPECT_FALSE(open->activeSelf());
+  d.leave();
+  EXPECT_TRUE(open->activeSelf());
+  EXPECT_FALSE(close->activeSelf());
 }
 
 TEST(EnemyDoors, AFridgeDoorAnswersEveryEntryWhateverItsDoorSays) {
