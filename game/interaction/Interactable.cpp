@@ -96,7 +96,9 @@ void Interactable::onCollection() {
   if (gameManager) gameManager->AddKeyToInventory(ObjectID);
   if (imageObj)
     if (auto* g = imageObj->getComponent<engine::Graphic>()) g->color = engine::Color{1, 1, 1, 1};
-  startRoutine(CollectObject(mObject), "CollectObject");
+  // Collected through the HUD's collect control, the object has already flown and is gone, and
+  // no routine runs on an inactive object: the end steps follow at once, so its win still comes.
+  if (!startRoutine(CollectObject(mObject), "CollectObject")) endCollection();
 }
 
 engine::Routine Interactable::CollectObject(engine::Ref<engine::SceneObject> collectObj) {
@@ -114,6 +116,10 @@ engine::Routine Interactable::CollectObject(engine::Ref<engine::SceneObject> col
   co_await engine::wait(1);
   if (!collectObj) co_return;
   collectObj->setActive(false);
+  endCollection();
+}
+
+void Interactable::endCollection() {
   if (Constant::CurrLevel == 1) invoke("RotateObject", 1.2f);
   show(relatedParticle, false);
   show(targetParticle, true);

@@ -74,4 +74,6 @@ class Interactable : public engine::Component {
   void hideUseButton();
   // The key-tutorial prompt is shown until the key tutorial has been done.
   static bool keyTutorialPending();
+  // After the flight: the particles swap, the collecting sound, and the win where it wins.
+  void endCollection();
 };

@@ -64,4 +64,30 @@ TEST(Collect, TheWinComesTheSetDelayAfterTheFlightOnlyWhereCollectingWins) {
   }
 }
 
+TEST(Collect, TheHudsCollectControlFliesTheCollectableAndCollectsItWithItsWin) {
+  gametest::FullGame g("collect-hud", PRANKHOUSE_TEST_FIXTURES "/game/doors");
+  g.load("GamePlay");  // the collect control hands over to the object in the game-play scene only
+  Constant::CurrLevel = 2;
+  engine::SceneObject* toy = g.e.find("Toy");
+  toy->getComponent<Interactable>()->showLevelComplete = true;
+  g.run(0.1f);
+  HUD& hud = *g.e.findWithTag("HUD")->getComponent<HUD>();
+  hud.ShowPickingBtn();  // as the child's search volume does
+  auto* ui = g.e.system<engine::UiSystem>();
+  ui->layout();
+  engine::Vec2 p;
+  std::string why;
+  ASSERT_TRUE(ui->buttonPoint(*g.e.find("Canvas/HUD/Pick")->getComponent<engine::Button>(), p, why)) << why;
+  auto* input = g.e.service<engine::Input>();
+  input->touchDown(5, p);
+  g.run(0.05f);
+  input->touchUp(5, p);
+  g.run(1.6f);
+  EXPECT_FALSE(toy->activeSelf());
+  EXPECT_TRUE(g.e.findWithTag("Manager")->getComponent<GameManagerScript>()->hasKey(9));
+  EXPECT_FALSE(hud.isLevelWon);
+  g.run(2.1f);
+  EXPECT_TRUE(hud.isLevelWon);
+}
+
 }  // namespace
