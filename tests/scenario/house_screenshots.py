@@ -12,10 +12,12 @@ import subprocess
 import sys
 import zlib
 
+CLOSE_BRIEFING = ["wait 1", "press Canvas/HUD/AssistantLayer/Panel/Box/Close", "wait 0.5"]
 # name, level, script lines, fewest distinct colours (the pause shade flattens the view), and
 # whether the play controls show (pausing puts them away under the pause card)
 SHOTS = [
-    ("yard", 1, [], 200, True), ("bedroom", 3, [], 200, True), ("stairs", 2, [], 200, True),
+    ("yard", 1, CLOSE_BRIEFING, 200, True), ("bedroom", 3, CLOSE_BRIEFING, 200, True),
+    ("stairs", 2, CLOSE_BRIEFING, 200, True),
     ("pause", 6, ["wait 1", "press Canvas/HUD/PauseButton", "wait 0.5", "expect active Canvas/HUD/Pause"], 25, False),
 ]
 

@@ -53,6 +53,13 @@ def screen(name, title, subtitle, buttons, title_color, component):
     return ui(name, [stretch(), image(SHADE), component], [card] + waits, active=False)
 
 
+def briefing():
+    """The assistant's typed-out briefing of the level, over the controls and under the outcome screens."""
+    H = "Canvas/HUD/"
+    return {"prefab": "AssistantPanel", "name": "AssistantLayer",
+            "overrides": {"Panel": {"Assistant": {"pauseObject": H + "PauseButton", "joyStick": H + "Joystick"}}}}
+
+
 def hud_canvas():
     H = "Canvas/HUD/"
     joystick = ui("Joystick", [rect((170, 170), (240, 240), (0, 0)), image((1, 1, 1, 0.22)),
@@ -119,9 +126,10 @@ def hud_canvas():
     hud = ui("HUD", [stretch(), {
         "type": "HUD", "CNControlCamera": H + "LookPad", "LevelWinScreen": H + "LevelWin",
         "LevelFailScreen": H + "LevelFail", "PauseScreen": H + "Pause", "HUDITems": H + "Items",
-        "waitingBg": H + "WaitingBg", "joyStick": H + "Joystick", "playerCam": "Player", "MomObj": "Mom", "DadObj": "Dad",
+        "waitingBg": H + "WaitingBg", "joyStick": H + "Joystick", "Assistant": H + "AssistantLayer/Panel", "playerCam": "Player", "MomObj": "Mom", "DadObj": "Dad",
         "flash": H + "Flash", "HintMod": H + "Hint", "pauseBtn": H + "PauseButton",
         "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton"]}],
-        [look_pad, inside, joystick, items, hint, banner, hide_mode, pause_btn, win, fail, pause, flash, waiting],
+        [look_pad, inside, joystick, items, hint, banner, hide_mode, pause_btn, briefing(), win, fail, pause, flash,
+         waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}

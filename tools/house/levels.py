@@ -62,8 +62,8 @@ LEVELS = [
          # Dad tends the west garden and the shed: the front path is clear while he works there.
          dad=[("garden_west", 5, "Dusting"), ("bicycle", 4, "IDLE"), ("shed_door", 4, "Dusting")],
          dad_loop=True,
-         hints=["Dad is watering the front garden: keep out of his sight.",
-                "Sneak along the path while he looks away.", "Walk in through the main door."],
+         hints=["Dad is working in the west garden: keep out of his sight.",
+                "Sneak up the path while he is busy by the shed.", "Walk in through the main door."],
          end=((0, 0, 2.6), (2.6, 2, 1.6))),
     dict(start="hall",
          mom=[("stove", 6, "Cooking"), ("sink", 5, "DishWashing"), ("fridge", 3, "GetThingsFromFridge")], mom_loop=True,
