@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -241,8 +242,8 @@ void ScriptDriver::runCommand(engine::Engine& e, const ScriptCommand& c) {
     }
     engine::SceneObject* target = findTarget(e, w[1]);
     if (!target) return fail("no active object at " + w[1]);
-    float x = 0, y = 0;
-    auto steer = hooks_.steer(e, *target, static_cast<float>(num(w[2])), x, y);
+    float x = 0, y = 0, left = 0;
+    auto steer = hooks_.steer(e, *target, static_cast<float>(num(w[2])), x, y, left);
     if (steer == ScriptHooks::Steer::Arrived) {
       hooks_.axes(e, 0, 0);
       return next();
@@ -250,7 +251,10 @@ void ScriptDriver::runCommand(engine::Engine& e, const ScriptCommand& c) {
     if (steer == ScriptHooks::Steer::NoPath) return fail("no path to " + w[1]);
     if (elapsed_ >= limit) {
       hooks_.axes(e, 0, 0);
-      return fail("walk_to " + w[1] + " gave up after " + std::to_string(static_cast<int>(limit)) + " s");
+      char shortBy[32];
+      std::snprintf(shortBy, sizeof shortBy, "%.1f", left);
+      return fail("walk_to " + w[1] + " gave up after " + std::to_string(static_cast<int>(limit)) + " s, " + shortBy +
+                  " m short");
     }
     hooks_.axes(e, x, y);
     return;

@@ -46,8 +46,9 @@ struct ScriptHooks {
   std::function<bool(engine::Engine&, engine::SceneObject& button, float& x, float& y, std::string& why)> buttonPoint;
   // Where a look drag starts: a point of the game view that no UI element covers.
   std::function<void(engine::Engine&, float& x, float& y)> lookDragPoint;
-  // Joystick axes that walk the child toward the target along a nav path.
-  std::function<Steer(engine::Engine&, engine::SceneObject& target, float radius, float& x, float& y)> steer;
+  // Joystick axes that walk the child toward the target along a nav path, and how far it still is.
+  std::function<Steer(engine::Engine&, engine::SceneObject& target, float radius, float& x, float& y, float& left)>
+      steer;
   // The drag, in pixels, that would turn the view to face the target.
   std::function<bool(engine::Engine&, engine::SceneObject& target, float& dx, float& dy)> lookToward;
   std::function<bool(const std::string& key)> knownKey;

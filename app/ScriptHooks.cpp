@@ -103,14 +103,14 @@ ScriptHooks gameScriptHooks() {
     x = size.x * 0.55f;
     y = size.y * 0.3f;
   };
-  h.steer = [](engine::Engine& e, engine::SceneObject& target, float radius, float& x, float& y) {
+  h.steer = [](engine::Engine& e, engine::SceneObject& target, float radius, float& x, float& y, float& left) {
     engine::SceneObject* player = e.findWithTag(Constant::TAG::PLAYER);
     if (!player) return ScriptHooks::Steer::NoPath;
     engine::Vec3 from = player->transform().position();
     engine::Vec3 to = target.transform().position();
-    engine::Vec3 flat = to - from;
-    flat.y = 0;
-    if (flat.length() <= radius) return ScriptHooks::Steer::Arrived;
+    // Distance in all three axes: the same spot one floor up is not there yet.
+    left = engine::Vec3::distance(from, to);
+    if (left <= radius) return ScriptHooks::Steer::Arrived;
     engine::Vec3 next = to;  // straight at it when there is no mesh
     if (auto* nav = engine::navigation(e)) {
       engine::NavPath path = nav->calculatePath(from, to);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -14,8 +16,9 @@
 
 namespace gametest {
 
+// A fresh data folder of this test process alone: ctest runs test cases side by side.
 inline std::string freshDataDir(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("prankhouse-test-" + name);
+  auto dir = std::filesystem::temp_directory_path() / ("prankhouse-test-" + name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();

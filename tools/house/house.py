@@ -221,10 +221,9 @@ def stairs():
     angle = math.degrees(math.atan2(STEPS * RISE, run))
     nx, ny = -math.sin(math.radians(angle)), math.cos(math.radians(angle))  # surface normal (z, y)
     mid_z, mid_y = STAIR_Z0 - RUN + run / 2, STEPS * RISE / 2
-    # The ramp's collider pitches the other way from the drawn banister: the physics world and the
-    # renderer disagree on the sign of a turn about x (reported), and walking is what counts here.
+    # Rising toward +z is a negative pitch (a positive pitch turns forward downward), as the banister.
     out.append(collider("StairRamp", (cx, mid_y - 0.05 * ny, mid_z - 0.05 * nx), (width, 0.1, length),
-                        rot=(angle, 0, 0)))
+                        rot=(-angle, 0, 0)))
     # Under the stairs: closed off so nobody walks into the steps from the side.
     out.append(collider("UnderStairs", (STAIR_X0 + 0.05, 1.0, (STAIR_Z0 + STAIR_Z1) / 2 + 0.6),
                         (0.1, 2.0, STAIR_Z1 - STAIR_Z0 - 1.2)))
@@ -503,11 +502,11 @@ def ladder():
     z = 11.0
     out = []
     mid_x, mid_y = x_wall + run / 2, top_y / 2
-    # Yaw 90 turns the ramp's forward (+z) to +x; it must rise toward the wall (-x). The colliders
-    # take the opposite pitch sign to the drawn rails (see the stair ramp).
-    out.append(collider("LadderRamp", (mid_x, mid_y - 0.05, z), (1.0, 0.1, length + 0.1), rot=(-angle, 90, 0)))
-    out.append(collider("LadderSideN", (mid_x, mid_y + 0.5, z + 0.55), (0.06, 1.0, length), rot=(-angle, 90, 0)))
-    out.append(collider("LadderSideS", (mid_x, mid_y + 0.5, z - 0.55), (0.06, 1.0, length), rot=(-angle, 90, 0)))
+    # Yaw 90 turns the ramp's forward (+z) to +x; it rises toward the wall (-x), so forward falls:
+    # a positive pitch, as the drawn rails.
+    out.append(collider("LadderRamp", (mid_x, mid_y - 0.05, z), (1.0, 0.1, length + 0.1), rot=(angle, 90, 0)))
+    out.append(collider("LadderSideN", (mid_x, mid_y + 0.5, z + 0.55), (0.06, 1.0, length), rot=(angle, 90, 0)))
+    out.append(collider("LadderSideS", (mid_x, mid_y + 0.5, z - 0.55), (0.06, 1.0, length), rot=(angle, 90, 0)))
     for side, dz in (("N", 0.45), ("S", -0.45)):
         out.append(box("LadderRail" + side, (mid_x, mid_y + 0.05, z + dz), (0.08, 0.08, length), (0.75, 0.75, 0.78),
                        solid=False, rot=(angle, 90, 0)))

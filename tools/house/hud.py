@@ -77,10 +77,16 @@ def hud_canvas():
                                image((0.35, 0.9, 0.35, 1), imageType="Filled", fillMethod="Horizontal", fillAmount=1)])])
     items = ui("Items", [stretch()], [
         sprint,
-        round_button("UseButton", (-300, 150), 110, (0.55, 0.85, 0.55, 0.9), "USE", active=False),
+        round_button("UseButton", (-300, 150), 110, (0.55, 0.85, 0.55, 0.9), "USE", active=False,
+                     key=shortcut("use")),
         round_button("HideButton", (-300, 290), 110, (0.55, 0.7, 0.95, 0.9), "HIDE", active=False,
                      on_click=[("Manager", "HidePlayer")], key=shortcut("hide", while_stopped=True)),
-        round_button("DoorButton", (-150, 310), 110, (0.95, 0.8, 0.45, 0.9), "DOOR", active=False),
+        round_button("DoorOpenButton", (-150, 310), 110, (0.95, 0.8, 0.45, 0.9), "OPEN", active=False,
+                     on_click=[("Canvas/HUD", "DoorOpenPressed")], key=shortcut("door")),
+        round_button("DoorCloseButton", (-150, 310), 110, (0.95, 0.8, 0.45, 0.9), "CLOSE", active=False,
+                     on_click=[("Canvas/HUD", "DoorOpenPressed")], key=shortcut("door")),
+        round_button("UnlockButton", (-150, 310), 110, (0.98, 0.85, 0.3, 0.9), "UNLOCK", active=False,
+                     on_click=[("Canvas/HUD", "UnlockDoorThroughKey")], key=shortcut("door"), label_size=18),
         round_button("AssistantButton", (60, -150), 80, (0.95, 0.95, 0.95, 0.8), "?", anchor=(0, 1),
                      on_click=[("Canvas/HUD", "ShowAssistant")], label_size=34),
     ])
@@ -117,6 +123,8 @@ def hud_canvas():
                    (0.95, 0.95, 1, 1),
                    {"type": "PauseScreen", "hintObj": H + "Hint", "hudItem": H + "Items", "joystick": H + "Joystick",
                     "waitBG": H + "Pause/Wait"})
+    lock_popup = ui("LockPopUp", [rect((0, 200), (520, 70), (0.5, 0)), image((0.45, 0.1, 0.1, 0.85))],
+                    [ui("Text", [stretch(), text("It's locked. Find the key.", 26, (1, 1, 1, 1))])], active=False)
     hide_mode = ui("HideMode", [rect((0, 120), (420, 60), (0.5, 0)), image((0.08, 0.1, 0.16, 0.7))],
                    [ui("Text", [stretch(), text("You are hiding", 26, (1, 1, 1, 1))])], active=False)
     inside = ui("Inside", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}], active=False)
@@ -128,8 +136,10 @@ def hud_canvas():
         "LevelFailScreen": H + "LevelFail", "PauseScreen": H + "Pause", "HUDITems": H + "Items",
         "waitingBg": H + "WaitingBg", "joyStick": H + "Joystick", "Assistant": H + "AssistantLayer/Panel", "playerCam": "Player", "MomObj": "Mom", "DadObj": "Dad",
         "flash": H + "Flash", "HintMod": H + "Hint", "pauseBtn": H + "PauseButton",
+        "doorOpenButton": H + "Items/DoorOpenButton", "doorCloseButton": H + "Items/DoorCloseButton",
+        "keyUnlockBtn": H + "Items/UnlockButton", "doorlockPopUp": H + "LockPopUp",
         "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton"]}],
-        [look_pad, inside, joystick, items, hint, banner, hide_mode, pause_btn, briefing(), win, fail, pause, flash,
+        [look_pad, inside, joystick, items, hint, banner, hide_mode, lock_popup, pause_btn, briefing(), win, fail, pause, flash,
          waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}

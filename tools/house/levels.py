@@ -1,7 +1,7 @@
 """The fourteen level templates of episode 1: where the child, Mom and Dad start, the adults' routes
 through the house and the hints of each mission."""
 from house import FLOOR_H
-from scene import obj, rnd, trigger
+from scene import box, obj, rnd, trigger
 
 U = FLOOR_H
 
@@ -103,12 +103,13 @@ LEVELS = [
          dad=[("armchair", 15, "DozingInChair"), ("dining", 4, "IDLE")], dad_loop=True,
          hints=["The chocolate cake is in the kitchen fridge.", "Wait until Mom turns to the sink.",
                 "Open the fridge and eat the cake."]),
-    dict(start="bedroom", doors=["kitchen"],
-         mom=[("pantry", 4, "Dusting"), ("stove", 6, "Cooking"), ("kitchen_table", 3, "IDLE"), ("sink", 5, "DishWashing")],
-         mom_random=True, mom_loop=True,
-         dad=[("dining", 6, "Sit"), ("hall_north", 2, "IDLE"), ("sideboard", 4, "Dusting")], dad_loop=True,
-         hints=["Mom hid the chocolates in the kitchen.", "The kitchen door is shut: try the back of the house.",
-                "Search the kitchen and take the chocolates."]),
+    dict(start="bedroom",
+         mom=[("back_garden", 8, "Dusting"), ("puppy", 5, "IDLE")], mom_loop=True,
+         dad=[("car", 8, "IDLE"), ("drive", 5, "IDLE")], dad_loop=True,
+         hints=["Mom hid the chocolates in the kitchen and locked its door.",
+                "The kitchen key is somewhere in the game room.", "Unlock the kitchen door.",
+                "Take the chocolates."],
+         mission="kitchen_key"),
     dict(start="kitchen",
          mom=[("game_door", 3, "IDLE"), ("pool_table", 5, "Dusting"), ("game_window", 4, "IDLE"), ("hall_door", 3, "IDLE")],
          mom_loop=True, dad=None,
@@ -141,6 +142,44 @@ LEVELS = [
 ]
 
 
+def usable(path, object_id, mesh, wins=False):
+    """Something the child takes with the use button while standing at it (path: its object's path)."""
+    data = {"type": "Interactable", "ObjectID": object_id, "interactionBtn": "Canvas/HUD/Items/UseButton",
+            "mObject": path + "/Mesh", "objCol": path, "shouldUpdateHint": True}
+    if wins:
+        data.update({"showLevelComplete": True, "waitTimeForLevelComplete": 2})
+    return [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.4, 2, 1.4]}, data], [mesh]
+
+
+def kitchen_key_mission(level):
+    """The kitchen door is locked; its key lies in a corner of the game room; the chocolates wait in the pantry."""
+    pos, yaw = DOORS["kitchen"]
+    key_comps, key_mesh = usable(level + "/KitchenKey", 21,
+                                 box("Mesh", (0, 0.95, 0), (0.22, 0.05, 0.1), (0.95, 0.8, 0.2), solid=False,
+                                     emissive=(0.35, 0.28, 0.05)))
+    sweet_comps, sweet_mesh = usable(level + "/Chocolates", 22,
+                                     box("Mesh", (0, 0.9, 0), (0.3, 0.08, 0.2), (0.45, 0.25, 0.1), solid=False),
+                                     wins=True)
+    door_path = "%s/KitchenDoor" % level
+    leaf = [box("Leaf", (0.55, 1.07, 0), (1.08, 2.12, 0.06), (0.72, 0.52, 0.34), solid=False),
+            box("Knob", (0.97, 1.0, 0.06), (0.06, 0.06, 0.06), (0.85, 0.75, 0.3), solid=False, shape="sphere")]
+    return [
+        # The door: its volume tells the lock which door it is; the leaf turns on its hinge.
+        obj("KitchenDoor", pos, (0, yaw, 0), tag="Door", comps=[
+            {"type": "BoxCollider", "isTrigger": True, "isKinematic": True, "center": [0, 1, 0], "size": [1.2, 2, 1.6]},
+            {"type": "DoorManual", "doorPivot": door_path + "/Pivot", "doorCollider": door_path + "/Pivot", "key": True}],
+            children=[obj("Pivot", (-0.55, 0, 0), comps=[
+                {"type": "BoxCollider", "isKinematic": True, "center": [0.55, 1.07, 0], "size": [1.1, 2.14, 0.08]},
+                {"type": "CallbackDoor"}], children=leaf)]),
+        # The lock, on the hall side: standing there offers the unlock button.
+        obj("KitchenLock", (pos[0] + 0.6, 0, pos[2]), comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.6, 2, 1.6]},
+            {"type": "OpenDoorByKey", "KeyID": 21, "keys": [level + "/KitchenKey"]}]),
+        obj("KitchenKey", (-8.6, 0, 1.4), comps=key_comps, children=key_mesh, active=False),
+        obj("Chocolates", (-8.3, 0, 8.6), comps=sweet_comps, children=sweet_mesh),
+    ]
+
+
 def level_template(number, spec):
     name = "Level%d" % number
     start_pos, start_yaw = STARTS[spec["start"]]
@@ -168,6 +207,8 @@ def level_template(number, spec):
     for d in spec.get("doors", []):
         pos, yaw = DOORS[d]
         children.append(door("%sDoor" % d.capitalize(), pos, yaw))
+    if spec.get("mission") == "kitchen_key":
+        children += kitchen_key_mission(name)
     if spec.get("end"):
         # Reaching this volume wins the level: in level 1, stepping into the hall through the main door.
         end_pos, end_size = spec["end"]
