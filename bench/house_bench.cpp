@@ -2,12 +2,14 @@
 // nav mesh from its cache), and one headless frame of level 8 with Mom and Dad patrolling.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/modules/Modules.h"
 #include "engine/nav/Navigation.h"
+#include "engine/render/Render.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/Game.h"
 #include "game/core/Constant.h"
@@ -16,8 +18,9 @@
 namespace {
 
 const std::string kCache = "/tmp/prankhouse-bench-house-nav";
+constexpr int kLivingRoomLevel = 7;  // starts in the living room
 
-std::unique_ptr<engine::Engine> houseEngine(int level) {
+std::unique_ptr<engine::Engine> houseEngine(int level, bool window = false) {
   engine::EngineOptions o;
   o.assetDir = PRANKHOUSE_SOURCE_DIR "/assets";
   o.dataDir = "/tmp/prankhouse-bench-house-data";
@@ -26,7 +29,10 @@ std::unique_ptr<engine::Engine> houseEngine(int level) {
   engine::registerEngineTypes(e->types());
   game::registerTypes(e->types());
   game::resetStatics();
-  engine::installEngineSystems(*e, engine::ModuleOptions{});
+  engine::ModuleOptions modules;
+  modules.headless = !window;
+  modules.vsync = false;
+  engine::installEngineSystems(*e, modules);
   engine::navigation(*e)->setCacheDirectory(kCache);
   Constant::CurrEP = 1;
   PreferenceManager::setCurrentLevel(level);
@@ -68,6 +74,27 @@ void BM_Level8Frame(benchmark::State& state) {
   for (auto _ : state) e->frame(1 / 60.f);
 }
 BENCHMARK(BM_Level8Frame)->Unit(benchmark::kMicrosecond);
+
+// Frames per second in the living room at 1280x720 in a real window (software GL under Xvfb):
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/house_bench --benchmark_filter=LivingRoom
+void BM_LivingRoomFrame(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no display: run under xvfb-run");
+    return;
+  }
+  auto e = houseEngine(kLivingRoomLevel, true);
+  auto* render = e->system<engine::RenderSystem>();
+  if (!render || !render->hasWindow()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  render->setTargetFrameRate(0);
+  if (!buildLevel(*e, state)) return;
+  for (int i = 0; i < 30; ++i) e->frame(1 / 60.f);
+  for (auto _ : state) e->frame(1 / 60.f);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
