@@ -209,8 +209,10 @@ level_screen = node("LevelScreen", [rect(stretch=True), image([0.05, 0.04, 0.10,
 def episode_entry(name, title, subtitle, x, color, op, soon):
     kids = [label("Sub", subtitle, (0, -22), (250, 30), 18, CREAM)]
     if soon:
-        kids.append(node("Soon", [rect((0, 0), (270, 100)), image([0.1, 0.1, 0.15, 0.9], raycast=False)],
-                         [label("Text", "COMING SOON", (0, 0), (260, 40), 24, GOLD, True)], active=False))
+        # Covers the entry whole: the episode's name above, the promise below.
+        kids.append(node("Soon", [rect((0, 0), (270, 100)), image([0.1, 0.1, 0.15, 1.0], raycast=False)],
+                         [label("Name", title, (0, 20), (250, 36), 22, [0.6, 0.6, 0.66, 1], True),
+                          label("Text", "COMING SOON", (0, -20), (260, 36), 22, GOLD, True)], active=False))
     return node(name, [rect((x, -5), (270, 100)), image(color), {"type": "Button", "onClick": menu_call(op)}],
                 [label("Title", title, (0, 18), (250, 40), 26, CREAM, True)] + kids)
 
