@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "game/core/PreferenceManager.h"
 
 void MouseLook2::describe(engine::TypeBuilder<MouseLook2>& t) {
   t.field("axes", &MouseLook2::axes)
@@ -16,13 +17,15 @@ void MouseLook2::describe(engine::TypeBuilder<MouseLook2>& t) {
 
 void MouseLook2::start() {
   if (auto* body = getComponent<engine::Rigidbody>()) body->freezeRotation = true;
+  settingsScale_ = static_cast<float>(PreferenceManager::getLookSensitivity()) / 100.0f;
+  settingsInvert_ = PreferenceManager::getInvertY() ? -1.0f : 1.0f;
 }
 
 void MouseLook2::update() {
   const engine::Input* input = engine().service<engine::Input>();
   if (!input || !input->pointerHeld() || input->isPointerOverUi()) return;
-  float mouseX = input->getAxis("Mouse X");
-  float mouseY = input->getAxis("Mouse Y");
+  float mouseX = input->getAxis("Mouse X") * settingsScale_;
+  float mouseY = input->getAxis("Mouse Y") * settingsScale_ * settingsInvert_;
   engine::Transform& t = transform();
   if (axes == RotationAxes::MouseX) {
     t.rotate({0, mouseX * sensitivityX, 0});

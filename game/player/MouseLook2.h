@@ -21,4 +21,9 @@ class MouseLook2 : public engine::Component {
   void update() override;
 
   static void describe(engine::TypeBuilder<MouseLook2>& t);
+
+ private:
+  // The player's settings: look speed in percent of the authored one, and up/down reversed.
+  float settingsScale_ = 1;
+  float settingsInvert_ = 1;
 };

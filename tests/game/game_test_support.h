@@ -16,17 +16,18 @@
 
 namespace gametest {
 
-// A fresh data folder of this test process alone: ctest runs test cases side by side.
-inline std::string freshDataDir(const std::string& name) {
+// The data folder of this test process alone (ctest runs test cases side by side); emptied unless
+// `keep` asks for what an earlier fixture of the same name saved.
+inline std::string freshDataDir(const std::string& name, bool keep = false) {
   auto dir = std::filesystem::temp_directory_path() / ("prankhouse-test-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  if (!keep) std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();
 }
 
 struct GameFixture {
-  explicit GameFixture(const std::string& name, const std::string& assetDir = {})
-      : dataDir(freshDataDir(name)), e(options(dataDir, assetDir)) {
+  explicit GameFixture(const std::string& name, const std::string& assetDir = {}, bool keepData = false)
+      : dataDir(freshDataDir(name, keepData)), e(options(dataDir, assetDir)) {
     game::resetStatics();
     game::registerTypes(e.types());
   }
@@ -43,7 +44,8 @@ struct GameFixture {
 
 // The whole game as the program runs it headless: every engine type and system, then a scene.
 struct FullGame {
-  FullGame(const std::string& name, const std::string& assetDir) : f(name, assetDir) {
+  FullGame(const std::string& name, const std::string& assetDir, bool keepData = false)
+      : f(name, assetDir, keepData) {
     engine::registerEngineTypes(f.e.types());
     engine::installEngineSystems(f.e, engine::ModuleOptions{});
     engine::navigation(f.e)->setCacheDirectory("");

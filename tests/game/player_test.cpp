@@ -7,13 +7,15 @@
 #include "engine/ui/Ui.h"
 #include "game/player/Controller3DExample.h"
 #include "game/player/MouseLook2.h"
+#include "game/core/PreferenceManager.h"
 #include "game/player/Sprint.h"
 #include "game_test_support.h"
 
 namespace {
 
 struct Child : gametest::FullGame {
-  Child() : FullGame("player", PRANKHOUSE_TEST_FIXTURES "/game/enemy") {
+  explicit Child(const char* name = "player", bool keepData = false)
+      : FullGame(name, PRANKHOUSE_TEST_FIXTURES "/game/enemy", keepData) {
     load("Play");
     run(0.2f);  // the level is built and the child stands on the floor
     player = e.find("Player");
@@ -125,6 +127,21 @@ TEST(Player, LookDragsTurnTheViewUnlessTheyStartOnAButtonAndPitchStaysWithinSixt
   EXPECT_NEAR(pitch->transform().localEulerAngles().x, 60.0f, 0.01f);
   c.drag({700, 100}, {0, -900});
   EXPECT_EQ(pitch->rotationY, 60.0f);
+}
+
+TEST(Player, TheLookSettingsScaleTheTurnAndCanReverseUpAndDown) {
+  {
+    gametest::GameFixture settings("look-settings");
+    PreferenceManager::setLookSensitivity(50);
+    PreferenceManager::setInvertY(true);
+  }
+  Child c("look-settings", true);  // the same saved settings
+  float yaw = c.player->transform().eulerAngles().y;
+  c.drag({700, 250}, {100, 0});
+  EXPECT_NEAR(engine::mathf::deltaAngle(yaw, c.player->transform().eulerAngles().y), 25.0f, 1.0f);
+  auto* pitch = c.e.find("Player/PlayerCam/Main Camera")->getComponent<MouseLook2>();
+  c.drag({700, 250}, {0, 40});  // down the screen now looks up
+  EXPECT_GT(pitch->rotationY, 0.0f);
 }
 
 }  // namespace
