@@ -180,38 +180,38 @@ def kitchen_key_mission(level):
     ]
 
 
-def level_template(number, spec):
+def level_template(number, plan):
     name = "Level%d" % number
-    start_pos, start_yaw = STARTS[spec["start"]]
+    start_pos, start_yaw = STARTS[plan["start"]]
     children = [obj("Start", start_pos, (0, start_yaw, 0)),
                 # the child is safe from sight until it leaves the start area
                 trigger("StartSafeZone", start_pos, (3, 2.4, 3), "DisableSight")]
     children[-1]["components"][0]["center"] = [0, 1.2, 0]
-    data = {"type": "LevelData", "PlayerStartPosition": name + "/Start", "Hints": spec["hints"]}
+    data = {"type": "LevelData", "PlayerStartPosition": name + "/Start", "Hints": plan["hints"]}
     for who, prefix in (("mom", "Mom"), ("dad", "Dad")):
-        route = spec.get(who)
+        route = plan.get(who)
         data["should%sEnableInLevel" % prefix] = route is not None
         if route is None:
             continue
         letter = prefix[0]
         points = [point("%s%d" % (letter, i), *r) for i, r in enumerate(route)]
         # An adult must start outside its first waypoint's volume, or walking there never "arrives".
-        first_pos, first_yaw = SPOTS[spec.get(who + "_start", route[-1][0])]
+        first_pos, first_yaw = SPOTS[plan.get(who + "_start", route[-1][0])]
         children.append(obj(prefix + "Start", first_pos, (0, first_yaw, 0)))
         children += points
         data["%sStartPosition" % prefix] = "%s/%sStart" % (name, prefix)
         data["%slevelWayPoints" % prefix] = ["%s/%s" % (name, p["name"]) for p in points]
-        data["%sWaypointLoopMovement" % prefix] = spec.get(who + "_loop", False)
-        data["should%sMoveRandomly" % prefix] = spec.get(who + "_random", False)
-        data["%sWaitBeforeWaypointMovement" % prefix] = spec.get(who + "_wait", 1)
-    for d in spec.get("doors", []):
+        data["%sWaypointLoopMovement" % prefix] = plan.get(who + "_loop", False)
+        data["should%sMoveRandomly" % prefix] = plan.get(who + "_random", False)
+        data["%sWaitBeforeWaypointMovement" % prefix] = plan.get(who + "_wait", 1)
+    for d in plan.get("doors", []):
         pos, yaw = DOORS[d]
         children.append(door("%sDoor" % d.capitalize(), pos, yaw))
-    if spec.get("mission") == "kitchen_key":
+    if plan.get("mission") == "kitchen_key":
         children += kitchen_key_mission(name)
-    if spec.get("end"):
+    if plan.get("end"):
         # Reaching this volume wins the level: in level 1, stepping into the hall through the main door.
-        end_pos, end_size = spec["end"]
+        end_pos, end_size = plan["end"]
         children.append(obj("End", end_pos, comps=[
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
             {"type": "End", "relatedEffects": name + "/Effects"}]))
@@ -220,4 +220,4 @@ def level_template(number, spec):
 
 
 def level_templates():
-    return [level_template(i + 1, spec) for i, spec in enumerate(LEVELS)]
+    return [level_template(i + 1, plan) for i, plan in enumerate(LEVELS)]
