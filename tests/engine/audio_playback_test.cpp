@@ -1,5 +1,6 @@
 // Sound sources on the headless (loopback) output: what the timeline records, play on enable,
 // clamping, one-shots at a point, and the mix written to a file.
+#include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -215,7 +216,7 @@ TEST_F(AudioTest, TheLoopbackMixHoldsWhatPlayedAndMutingSilencesIt) {
   EXPECT_LT(peak(0.32, 0.5), 50);    // muted: silence, though the sound goes on
   EXPECT_TRUE(bell->isPlaying());
 
-  auto path = std::filesystem::temp_directory_path() / "prankhouse_audio_mix.wav";
+  auto path = scratchPath("prankhouse_audio_mix.wav");
   std::string error;
   ASSERT_TRUE(audio->writeCapturedMix(path.string(), error)) << error;
   auto back = engine::readWavFile(path.string(), error);

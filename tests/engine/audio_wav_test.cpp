@@ -1,4 +1,5 @@
 // The WAV reader: the formats the game ships, and broken files refused with the file and place.
+#include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +21,7 @@ std::string header(std::uint16_t format, std::uint16_t channels, std::uint32_t r
 }
 
 struct WavTest : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "prankhouse_wav_test";
+  std::filesystem::path dir = scratchPath("prankhouse_wav_test");
   void SetUp() override { std::filesystem::create_directories(dir); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::string write(const std::string& name, const std::string& bytes) {

@@ -1,4 +1,5 @@
 // Opening addresses: only http(s), never through a shell; and the app's pause, resume and quit.
+#include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,7 +61,7 @@ TEST_F(PlatformTest, AFailingLauncherIsLoggedNotFatal) {
 // The real launcher, with a stand-in xdg-open on PATH that records its arguments.
 TEST(PlatformSpawn, StartsXdgOpenWithoutAShellAndCopesWhenItIsMissing) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / "prankhouse_xdg_open_test";
+  fs::path dir = scratchPath("prankhouse_xdg_open_test");
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::path out = dir / "args.txt";
