@@ -137,7 +137,9 @@ def child_rig(start):
         {"type": "PlayerController", "Hud": "Canvas/HUD", "playerCamObject": "Player/PlayerCam"}],
         children=[
             obj("Cocoon"),
-            obj("HidePos", tag="hidePos", comps=[
+            # A small trigger volume at the child's middle: it notices the hiding spots it stands in.
+            obj("HidePos", (0, 0.5, 0), tag="hidePos", comps=[
+                {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 0.3, 0.3]},
                 {"type": "PlayerCheck", "hideBtn": "Canvas/HUD/Items/HideButton", "hidePos": "Player/HidePos"}]),
             obj("PlayerCam", (0, 1.1, 0), tag="PlayerCam", comps=[
                 {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 0.3, 0.3]},
