@@ -1,11 +1,6 @@
 #include "game/interaction/BreakAC.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/Collider.h"
-
-void BreakAC::onTriggerEnter(engine::Collider& other) {
-  if (playerEntered(other)) OnRotateComplete();
-}
 
 void BreakAC::onCollection() {
   if (!holds(DependencyObjectId) || placed) return;

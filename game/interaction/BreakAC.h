@@ -13,7 +13,6 @@ class BreakAC : public PrankSpot {
   engine::Ref<engine::AudioSource> ACBrokenSound;
   engine::Ref<engine::SceneObject> vandalizeEffect;
 
-  void onTriggerEnter(engine::Collider& other) override;
   void onCollection() override;
   void RotateObject() { turnTowardsPlayer(); }
   static bool getVandalizeBool() { return isVandalize; }

@@ -1,11 +1,6 @@
 #include "game/interaction/LooseChair.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/Collider.h"
-
-void LooseChair::onTriggerEnter(engine::Collider& other) {
-  if (playerEntered(other)) OnRotateComplete();
-}
 
 void LooseChair::onCollection() {
   if (!holds(DependencyObjectId) || placed) return;

@@ -12,7 +12,6 @@ class LooseChair : public PrankSpot {
   engine::Ref<engine::AudioSource> ACBrokenSound;
   engine::Ref<engine::SceneObject> vandalizeEffect;
 
-  void onTriggerEnter(engine::Collider& other) override;
   void onCollection() override;
   void RotateObject() { turnTowardsPlayer(); }
   static bool getVandalizeBool() { return isVandalize; }

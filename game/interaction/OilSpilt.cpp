@@ -1,11 +1,6 @@
 #include "game/interaction/OilSpilt.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/Collider.h"
-
-void OilSpilt::onTriggerEnter(engine::Collider& other) {
-  if (playerEntered(other)) OnRotateComplete();
-}
 
 void OilSpilt::onCollection() {
   // -1 needs nothing; the placed flag still keeps the oil from being poured twice.

@@ -12,7 +12,6 @@ class OilSpilt : public PrankSpot {
   engine::Ref<engine::AudioSource> spraySound;
   engine::Ref<engine::SceneObject> vandalizeEffect;
 
-  void onTriggerEnter(engine::Collider& other) override;
   void onCollection() override;
   static bool getVandalizeBool() { return isVandalize; }
   void levelWinSituation() {}

@@ -1,11 +1,6 @@
 #include "game/interaction/PlaceRat.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/Collider.h"
-
-void PlaceRat::onTriggerEnter(engine::Collider& other) {
-  if (playerEntered(other)) OnRotateComplete();
-}
 
 void PlaceRat::onCollection() {
   if (!holds(DependencyObjectId) || placed) return;

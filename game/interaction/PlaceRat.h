@@ -10,7 +10,6 @@ class PlaceRat : public PrankSpot {
   static inline bool isVandalize = false;
   engine::Ref<engine::SceneObject> vandalizeEffect;
 
-  void onTriggerEnter(engine::Collider& other) override;
   void onCollection() override;
   void RotateObject() { turnTowardsPlayer(); }
   static bool getVandalizeBool() { return isVandalize; }

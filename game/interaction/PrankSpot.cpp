@@ -37,6 +37,10 @@ void PrankSpot::OnRotateComplete() {
   showUseButton();
 }
 
+void PrankSpot::onTriggerEnter(engine::Collider& other) {
+  if (playerEntered(other)) OnRotateComplete();
+}
+
 void PrankSpot::onTriggerExit(engine::Collider& other) {
   if (!other.gameObject().compareTag(Constant::TAG::PLAYER_CAM)) return;
   hideUseButton();

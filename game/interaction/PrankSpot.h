@@ -16,6 +16,9 @@ class PrankSpot : public Interactable {
   engine::Ref<NeighbourController> neighbor;   // the adult, found at start
 
   void start() override;
+  // The plain entry: the child walked in, the use button shows. Spots that freeze or turn first
+  // override it.
+  void onTriggerEnter(engine::Collider& other) override;
   void onTriggerExit(engine::Collider& other) override;
   // Shows the use button, wired to this spot.
   void OnRotateComplete();

@@ -1,11 +1,6 @@
 #include "game/interaction/WaterBasketTrap.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/Collider.h"
-
-void WaterBasketTrap::onTriggerEnter(engine::Collider& other) {
-  if (playerEntered(other)) OnRotateComplete();
-}
 
 void WaterBasketTrap::onCollection() {
   if (!holds(DependencyObjectId) || placed) return;

@@ -8,7 +8,6 @@ class WaterBasketTrap : public PrankSpot {
  public:
   engine::Ref<engine::SceneObject> pin;
 
-  void onTriggerEnter(engine::Collider& other) override;
   void onCollection() override;
 
   static void describe(engine::TypeBuilder<WaterBasketTrap>& t);
