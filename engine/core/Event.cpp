@@ -20,12 +20,6 @@ void Event::remove(const void* subscriber, std::size_t key) {
   if (raising_ == 0) compact();
 }
 
-void Event::removeAll(const void* subscriber) {
-  for (Entry& e : entries_)
-    if (e.subscriber == subscriber) e.removed = true;
-  if (raising_ == 0) compact();
-}
-
 void Event::raise() {
   ++raising_;
   // Only the subscribers present when raising began are called; entries may grow meanwhile.

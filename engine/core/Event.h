@@ -23,8 +23,6 @@ class Event {
   // Free handlers (lambdas) are identified by an explicit key the caller chooses.
   void add(const void* subscriber, std::size_t key, std::function<void()> fn);
   void remove(const void* subscriber, std::size_t key);
-  // Removes every handler of one subscriber.
-  void removeAll(const void* subscriber);
   void clear() { entries_.clear(); }
 
   void raise();
