@@ -62,6 +62,9 @@ bool Interactable::keyTutorialPending() { return PreferenceManager::getKeyTutori
 // The use button
 
 void Interactable::showUseButton() {
+  // A placement puts the button's panel away with it; without the panel back, the next object's
+  // button would show inside a hidden panel and could never be pressed.
+  if (interactionBtn && interactionBtn->parent()) interactionBtn->parent()->setActive(true);
   show(interactionBtn, true);
   if (engine::Button* b = buttonOf(interactionBtn)) b->listeners().add(this, &Interactable::onCollection);
 }

@@ -102,6 +102,13 @@ TEST(PrankPlacement, TheSharedButtonRunsOnlyTheSpotTheChildStandsIn) {
   EXPECT_TRUE(h.shown("Spots/RatBox/Rat"));
   EXPECT_TRUE(h.shown("Spots/AC/Unit"));
   EXPECT_FALSE(h.shown("Spots/AC/Broken"));
+
+  // The placement put the button's panel away; the next spot's button still shows and works.
+  h.walkAway();
+  h.walkInto("AC");
+  EXPECT_TRUE(h.shown("Canvas/HUD/UsePanel/UseButton"));
+  ASSERT_TRUE(h.pressUse());
+  EXPECT_TRUE(h.shown("Spots/AC/Broken"));
 }
 
 TEST(PrankPlacement, TheCrowbarDoorShowsWhatIsMissingThenItsButtonWithPanelAndIcon) {

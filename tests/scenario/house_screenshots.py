@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Screenshots of the house under a virtual X server: the yard, a furnished room, the stairs and the
-pause screen over the game room. Each must show a real picture (not one flat colour) with the HUD
+"""Screenshots of the house under a virtual X server: the yard, a furnished room, the stairs, the
+pause screen over the game room and the puppy's bowl just after the child fed him. Each must show a real picture (not one flat colour) with the HUD
 drawn over it. Skips (exit 77) when xvfb-run is missing.
 
     house_screenshots.py PRANKHOUSE_BINARY ASSET_DIR OUT_DIR
@@ -13,12 +13,22 @@ import sys
 import zlib
 
 CLOSE_BRIEFING = ["wait 1", "press Canvas/HUD/AssistantLayer/Panel/Box/Close", "wait 0.5"]
+
+
+def until_placed(script):
+    """The level's own scenario script up to the moment its object is placed, and a second more."""
+    lines = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), script)).read().splitlines()
+    end = next(i for i, line in enumerate(lines) if line.startswith("expect outcome"))
+    return lines[:end] + ["wait 1"]
+
+
 # name, level, script lines, fewest distinct colours (the pause shade flattens the view), and
 # whether the play controls show (pausing puts them away under the pause card)
 SHOTS = [
     ("yard", 1, CLOSE_BRIEFING, 200, True), ("bedroom", 3, CLOSE_BRIEFING, 200, True),
     ("stairs", 2, CLOSE_BRIEFING, 200, True),
     ("pause", 6, ["wait 1", "press Canvas/HUD/PauseButton", "wait 0.5", "expect active Canvas/HUD/Pause"], 25, False),
+    ("puppy_fed", 10, until_placed("level10_feed_puppy.script"), 200, True),
 ]
 
 
@@ -98,7 +108,7 @@ def main(binary, assets, out_dir):
         data = os.path.join(out_dir, "data-" + name)
         shutil.rmtree(data, ignore_errors=True)
         cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", binary, "--scene", "GamePlay", "--episode", "1",
-               "--level", str(level), "--seconds", "2", "--screenshot", png, "--data-dir", data]
+               "--level", str(level), "--seconds", "60", "--screenshot", png, "--data-dir", data]
         if script:
             path = os.path.join(out_dir, name + ".script")
             open(path, "w").write("\n".join(script) + "\n")

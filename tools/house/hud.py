@@ -77,8 +77,10 @@ def hud_canvas():
                                image((0.35, 0.9, 0.35, 1), imageType="Filled", fillMethod="Horizontal", fillAmount=1)])])
     items = ui("Items", [stretch()], [
         sprint,
-        round_button("UseButton", (-300, 150), 110, (0.55, 0.85, 0.55, 0.9), "USE", active=False,
-                     key=shortcut("use")),
+        # The use button has a panel of its own: a prank placement puts the button's panel away.
+        ui("UsePanel", [stretch()], [
+            round_button("UseButton", (-300, 150), 110, (0.55, 0.85, 0.55, 0.9), "USE", active=False,
+                         key=shortcut("use"))]),
         round_button("HideButton", (-300, 290), 110, (0.55, 0.7, 0.95, 0.9), "HIDE", active=False,
                      on_click=[("Manager", "HidePlayer")], key=shortcut("hide", while_stopped=True)),
         round_button("DoorOpenButton", (-150, 310), 110, (0.95, 0.8, 0.45, 0.9), "OPEN", active=False,

@@ -114,7 +114,8 @@ LEVELS = [
          mom=[("game_door", 3, "IDLE"), ("pool_table", 5, "Dusting"), ("game_window", 4, "IDLE"), ("hall_door", 3, "IDLE")],
          mom_loop=True, dad=None,
          hints=["Your puppy loves chocolates.", "Go out to the puppy's place without Mom seeing you.",
-                "Feed the puppy the chocolates."]),
+                "Feed the puppy the chocolates."],
+         mission="feed_puppy"),
     dict(start="living",
          mom=[("flower_bed", 6, "Dusting"), ("front_left", 3, "IDLE"), ("porch", 3, "PutKeyUnderMat")], mom_loop=True,
          dad=[("bicycle", 5, "Work"), ("shed_door", 4, "IDLE"), ("garden_west", 4, "IDLE"), ("front_path", 3, "IDLE")],
@@ -144,7 +145,7 @@ LEVELS = [
 
 def usable(path, object_id, mesh, wins=False):
     """Something the child takes with the use button while standing at it (path: its object's path)."""
-    data = {"type": "Interactable", "ObjectID": object_id, "interactionBtn": "Canvas/HUD/Items/UseButton",
+    data = {"type": "Interactable", "ObjectID": object_id, "interactionBtn": "Canvas/HUD/Items/UsePanel/UseButton",
             "mObject": path + "/Mesh", "objCol": path, "shouldUpdateHint": True}
     if wins:
         data.update({"showLevelComplete": True, "waitTimeForLevelComplete": 2})
@@ -180,6 +181,22 @@ def kitchen_key_mission(level):
     ]
 
 
+def feed_puppy_mission(level):
+    """The chocolates the child took from the kitchen go into the puppy's bowl: standing at the bowl
+    offers the use button, and feeding him wins. The child brings them from the last level, so the
+    spot asks for nothing in the inventory (-1)."""
+    path = level + "/FeedPuppy"
+    bowl_x, bowl_z = -12.3, 5.2
+    chocolates = box("Chocolates", (-0.6, 0.12, 0), (0.22, 0.06, 0.16), (0.45, 0.25, 0.1),
+                     solid=False)
+    chocolates["active"] = False
+    return [obj("FeedPuppy", (bowl_x + 0.6, 0, bowl_z), comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [-0.3, 1, 0], "size": [1.8, 2, 1.6]},
+        {"type": "ToolPlacer", "DependencyObjectId": -1, "interactionBtn": "Canvas/HUD/Items/UsePanel/UseButton",
+         "mObject": path + "/Chocolates", "objCol": path, "showLevelComplete": True,
+         "waitTimeForLevelComplete": 2}], children=[chocolates])]
+
+
 def level_template(number, plan):
     name = "Level%d" % number
     start_pos, start_yaw = STARTS[plan["start"]]
@@ -209,6 +226,8 @@ def level_template(number, plan):
         children.append(door("%sDoor" % d.capitalize(), pos, yaw))
     if plan.get("mission") == "kitchen_key":
         children += kitchen_key_mission(name)
+    if plan.get("mission") == "feed_puppy":
+        children += feed_puppy_mission(name)
     if plan.get("end"):
         # Reaching this volume wins the level: in level 1, stepping into the hall through the main door.
         end_pos, end_size = plan["end"]
