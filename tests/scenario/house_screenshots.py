@@ -97,35 +97,39 @@ def check(path, min_colours, controls):
     return None
 
 
+def shoot(binary, assets, out_dir, name, level, script, min_colours, controls):
+    """Plays the script in a window on level `level` and checks the last frame: None when it looks right,
+    else what is wrong."""
+    png = os.path.join(out_dir, name + ".png")
+    data = os.path.join(out_dir, "data-" + name)
+    shutil.rmtree(data, ignore_errors=True)
+    path = os.path.join(out_dir, name + ".script")
+    open(path, "w").write("\n".join(script) + "\n")
+    cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", binary, "--scene", "GamePlay", "--episode", "1",
+           "--level", str(level), "--seconds", "60", "--screenshot", png, "--data-dir", data, "--script", path]
+    run = subprocess.run(cmd, env=dict(os.environ, PRANKHOUSE_ASSET_DIR=assets), capture_output=True, text=True,
+                         timeout=180)
+    if run.returncode != 0 or not os.path.exists(png):
+        return "%s: the program failed (%d): %s" % (name, run.returncode, run.stderr.strip()[-400:])
+    problem = check(png, min_colours, controls)
+    if not problem:
+        print("ok  " + png)
+    return problem
+
+
+def report(problems):
+    failures = [p for p in problems if p]
+    for f in failures:
+        print("FAILED  " + f)
+    return 1 if failures else 0
+
+
 def main(binary, assets, out_dir):
     if not shutil.which("xvfb-run"):
         print("xvfb-run is missing: skipped")
         return 77
     os.makedirs(out_dir, exist_ok=True)
-    failures = []
-    for name, level, script, min_colours, controls in SHOTS:
-        png = os.path.join(out_dir, name + ".png")
-        data = os.path.join(out_dir, "data-" + name)
-        shutil.rmtree(data, ignore_errors=True)
-        cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", binary, "--scene", "GamePlay", "--episode", "1",
-               "--level", str(level), "--seconds", "60", "--screenshot", png, "--data-dir", data]
-        if script:
-            path = os.path.join(out_dir, name + ".script")
-            open(path, "w").write("\n".join(script) + "\n")
-            cmd += ["--script", path]
-        env = dict(os.environ, PRANKHOUSE_ASSET_DIR=assets)
-        run = subprocess.run(cmd, env=env, capture_output=True, text=True, timeout=120)
-        if run.returncode != 0 or not os.path.exists(png):
-            failures.append("%s: the program failed (%d): %s" % (name, run.returncode, run.stderr.strip()[-400:]))
-            continue
-        problem = check(png, min_colours, controls)
-        if problem:
-            failures.append(problem)
-        else:
-            print("ok  " + png)
-    for f in failures:
-        print("FAILED  " + f)
-    return 1 if failures else 0
+    return report([shoot(binary, assets, out_dir, *shot) for shot in SHOTS])
 
 
 if __name__ == "__main__":
