@@ -32,14 +32,18 @@ layout(location = 8) in vec3 iNormal1;
 layout(location = 9) in vec3 iNormal2;
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec3 iEmissive;
+layout(location = 12) in int iLightCount;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
+// The same position as the depth pass, to the bit, so the colour pass's depth test matches it.
+invariant gl_Position;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
 out vec4 vColor;
 out vec3 vEmissive;
+flat out int vLightCount;
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -47,6 +51,7 @@ void main() {
   vUv = aUv;
   vColor = iColor;
   vEmissive = iEmissive;
+  vLightCount = iLightCount;
   vShadow = uLightViewProjection * world;
   gl_Position = uViewProjection * world;
 }
@@ -59,16 +64,15 @@ in vec2 vUv;
 in vec4 vShadow;
 in vec4 vColor;
 in vec3 vEmissive;
+flat in int vLightCount;
 out vec4 fragColor;
 uniform sampler2D uTexture;
-uniform int uTextured;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform vec3 uTowardSun;
 uniform vec3 uSun;
 uniform int uShadowed;
 uniform highp sampler2DShadow uShadowMap;
-uniform int uPointCount;
 uniform vec4 uPointPositionRange[8];
 uniform vec3 uPointColor[8];
 
@@ -84,11 +88,16 @@ float sunShadow(vec3 normal) {
 
 void main() {
   vec3 n = normalize(vNormal);
-  vec4 base = uTextured != 0 ? vColor * texture(uTexture, vUv) : vColor;
+#ifdef TEXTURED
+  vec4 base = vColor * texture(uTexture, vUv);
+#else
+  vec4 base = vColor;
+#endif
   vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5);
   light += uSun * max(dot(n, uTowardSun), 0.0) * sunShadow(n);
+  // Only the first lights reach this object; the rest would add nothing.
   for (int i = 0; i < 8; ++i) {
-    if (i >= uPointCount) break;
+    if (i >= vLightCount) break;
     vec3 toLight = uPointPositionRange[i].xyz - vWorld;
     float d = length(toLight);
     float fade = clamp(1.0 - d / uPointPositionRange[i].w, 0.0, 1.0);
@@ -98,14 +107,16 @@ void main() {
 }
 )";
 
-const char* kShadowVertex = R"(
+// Depth only: the sun's shadow map, and each camera's depth before its colour pass.
+const char* kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 3) in mat4 iModel;
-uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * (iModel * vec4(aPosition, 1.0)); }
+uniform mat4 uViewProjection;
+invariant gl_Position;
+void main() { gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0)); }
 )";
 
-const char* kShadowFragment = R"(
+const char* kDepthFragment = R"(
 out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
@@ -134,8 +145,9 @@ void main() { fragColor = vColor * texture(uTexture, vUv); }
 
 constexpr int kShadowMapSize = 1024;
 
-GLuint compile(GLenum kind, const char* body, bool gles, std::string& error) {
+GLuint compile(GLenum kind, const char* body, bool gles, const char* defines, std::string& error) {
   std::string source = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+  source += defines;
   source += body;
   GLuint s = glCreateShader(kind);
   const char* text = source.c_str();
@@ -153,10 +165,11 @@ GLuint compile(GLenum kind, const char* body, bool gles, std::string& error) {
   return s;
 }
 
-GLuint link(const char* vertex, const char* fragment, bool gles, std::string& error) {
-  GLuint v = compile(GL_VERTEX_SHADER, vertex, gles, error);
+// `defines` go in front of the fragment shader's body.
+GLuint link(const char* vertex, const char* fragment, bool gles, std::string& error, const char* defines = "") {
+  GLuint v = compile(GL_VERTEX_SHADER, vertex, gles, "", error);
   if (!v) return 0;
-  GLuint f = compile(GL_FRAGMENT_SHADER, fragment, gles, error);
+  GLuint f = compile(GL_FRAGMENT_SHADER, fragment, gles, defines, error);
   if (!f) {
     glDeleteShader(v);
     return 0;
@@ -179,10 +192,10 @@ GLuint link(const char* vertex, const char* fragment, bool gles, std::string& er
   return p;
 }
 
-// Uniform locations of the mesh program.
-struct MeshUniforms {
-  GLint viewProjection, lightViewProjection, texture, textured, sky, ground, towardSun,
-      sun, shadowed, shadowMap, pointCount, pointPositionRange, pointColor;
+// A mesh program and its uniform locations.
+struct MeshProgram {
+  GLuint id = 0;
+  GLint viewProjection, lightViewProjection, sky, ground, towardSun, sun, shadowed, pointPositionRange, pointColor;
 };
 
 Mat4 ortho(float halfWidth, float halfHeight, float nearPlane, float farPlane) {
@@ -194,6 +207,18 @@ Mat4 ortho(float halfWidth, float halfHeight, float nearPlane, float farPlane) {
   return r;
 }
 
+// How many of the first `count` lights the shader must add up for an item: up to the last one
+// whose range reaches the item's bounding sphere.
+int lightsReaching(const DrawItem& item, const std::vector<const SceneLights::Point*>& points, int count) {
+  int reaching = 0;
+  for (int i = 0; i < count; ++i) {
+    const SceneLights::Point& p = *points[static_cast<std::size_t>(i)];
+    float reach = std::max(p.range, 0.001f) + item.radius;
+    if ((p.position - item.center).sqrLength() < reach * reach) reaching = i + 1;
+  }
+  return reaching;
+}
+
 }  // namespace
 
 struct GpuMesh {
@@ -203,19 +228,28 @@ struct GpuMesh {
   float boundsRadius = 0;
 };
 
-// What the shaders read per instance (locations 3 to 11).
+// What the shaders read per instance (locations 3 to 12).
 struct Instance {
   float model[16];
   float normal[9];
   float color[4];
   float emissive[3];
+  std::int32_t lightCount;  // how many of the frame's point lights, from the first, to add up
+};
+
+// A run of the instance buffer drawn in one call.
+struct Batch {
+  const GpuMesh* mesh;
+  GLuint texture;
+  std::size_t first, count;
 };
 
 struct GlRenderer::Impl {
   Engine& engine;
-  GLuint meshProgram = 0, shadowProgram = 0, program2D = 0;
-  MeshUniforms mu{};
-  GLint shadowLightViewProjection = -1, projection2D = -1;
+  // Untextured materials, most of a room, skip the texture fetch.
+  MeshProgram plainProgram, texturedProgram;
+  GLuint depthProgram = 0, program2D = 0;
+  GLint depthViewProjection = -1, projection2D = -1;
   GLuint white = 0;
   // Frame target.
   GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
@@ -227,9 +261,10 @@ struct GlRenderer::Impl {
   bool shadowReady = false;
   // 2D.
   GLuint vao2D = 0, vbo2D = 0;
-  // Per-instance data of the batch being drawn.
+  // Per-instance data of the pass being drawn.
   GLuint instanceBuffer = 0;
   std::vector<Instance> instances;
+  std::vector<Batch> batches;
   // Assets by name; a null entry remembers a file that failed (reported once).
   std::unordered_map<std::string, std::unique_ptr<GpuMesh>> meshes;
   std::unordered_map<std::string, GLuint> fileTextures;
@@ -243,9 +278,10 @@ struct GlRenderer::Impl {
     const Material& mat = item.renderer->material;
     return t || !mat.texture ? t : fileTexture(mat.texture.name);
   }
-  // Draws items in order, one instanced call per run of the same mesh (and texture, when
-  // `textured`), and returns the number of calls.
-  int drawBatches(const std::vector<const DrawItem*>& items, bool textured);
+  // Fills the instance buffer with the items in order and cuts it into `batches`, runs of the
+  // same mesh (and texture, when `byTexture`). `lightCounts` has one entry per item, or none.
+  void uploadBatches(const std::vector<const DrawItem*>& items, const std::vector<int>& lightCounts, bool byTexture);
+  void drawBatch(const Batch& batch);
   void useTexture(GLuint unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
@@ -273,26 +309,30 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &m.vao2D);
   glDeleteBuffers(1, &m.vbo2D);
   glDeleteBuffers(1, &m.instanceBuffer);
-  glDeleteProgram(m.meshProgram);
-  glDeleteProgram(m.shadowProgram);
+  glDeleteProgram(m.plainProgram.id);
+  glDeleteProgram(m.texturedProgram.id);
+  glDeleteProgram(m.depthProgram);
   glDeleteProgram(m.program2D);
 }
 
 bool GlRenderer::init(bool gles, std::string& error) {
   Impl& m = *impl_;
-  m.meshProgram = link(kMeshVertex, kMeshFragment, gles, error);
-  m.shadowProgram = m.meshProgram ? link(kShadowVertex, kShadowFragment, gles, error) : 0;
-  m.program2D = m.shadowProgram ? link(k2DVertex, k2DFragment, gles, error) : 0;
+  m.plainProgram.id = link(kMeshVertex, kMeshFragment, gles, error);
+  m.texturedProgram.id = m.plainProgram.id ? link(kMeshVertex, kMeshFragment, gles, error, "#define TEXTURED\n") : 0;
+  m.depthProgram = m.texturedProgram.id ? link(kDepthVertex, kDepthFragment, gles, error) : 0;
+  m.program2D = m.depthProgram ? link(k2DVertex, k2DFragment, gles, error) : 0;
   if (!m.program2D) return false;
 
-  GLuint p = m.meshProgram;
-  auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
-  m.mu = {u("uViewProjection"), u("uLightViewProjection"), u("uTexture"), u("uTextured"), u("uSky"), u("uGround"), u("uTowardSun"), u("uSun"), u("uShadowed"),
-          u("uShadowMap"), u("uPointCount"), u("uPointPositionRange"), u("uPointColor")};
-  glUseProgram(p);
-  glUniform1i(m.mu.texture, 0);
-  glUniform1i(m.mu.shadowMap, 1);
-  m.shadowLightViewProjection = glGetUniformLocation(m.shadowProgram, "uLightViewProjection");
+  for (MeshProgram* program : {&m.plainProgram, &m.texturedProgram}) {
+    GLuint p = program->id;
+    auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
+    *program = {p, u("uViewProjection"), u("uLightViewProjection"), u("uSky"), u("uGround"), u("uTowardSun"), u("uSun"),
+                u("uShadowed"), u("uPointPositionRange"), u("uPointColor")};
+    glUseProgram(p);
+    glUniform1i(u("uTexture"), 0);
+    glUniform1i(u("uShadowMap"), 1);
+  }
+  m.depthViewProjection = glGetUniformLocation(m.depthProgram, "uViewProjection");
   m.projection2D = glGetUniformLocation(m.program2D, "uProjection");
   glUseProgram(m.program2D);
   glUniform1i(glGetUniformLocation(m.program2D, "uTexture"), 0);
@@ -486,53 +526,54 @@ void GlRenderer::prepare(std::vector<DrawItem>& items) {
   items.resize(kept);
 }
 
-int GlRenderer::Impl::drawBatches(const std::vector<const DrawItem*>& items, bool textured) {
-  int calls = 0;
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  for (std::size_t first = 0; first < items.size();) {
-    const GpuMesh* mesh = items[first]->mesh;
-    GLuint texture = textured ? textureOf(*items[first]) : 0;
-    std::size_t end = first;
-    instances.clear();
-    for (; end < items.size() && items[end]->mesh == mesh && (!textured || textureOf(*items[end]) == texture); ++end) {
-      const DrawItem& item = *items[end];
-      const Material& mat = item.renderer->material;
-      Instance in;
-      std::copy(item.model.m, item.model.m + 16, in.model);
-      for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 3; ++r) in.normal[c * 3 + r] = item.normalMatrix.at(r, c);
-      in.color[0] = mat.color.r;
-      in.color[1] = mat.color.g;
-      in.color[2] = mat.color.b;
-      in.color[3] = mat.color.a;
-      in.emissive[0] = mat.emissive.r;
-      in.emissive[1] = mat.emissive.g;
-      in.emissive[2] = mat.emissive.b;
-      instances.push_back(in);
-    }
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
-                 GL_STREAM_DRAW);
-    glBindVertexArray(mesh->vao);
-    auto attribute = [](GLuint location, GLint size, std::size_t offset) {
-      glEnableVertexAttribArray(location);
-      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
-      glVertexAttribDivisor(location, 1);
-    };
-    for (GLuint c = 0; c < 4; ++c) attribute(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
-    for (GLuint c = 0; c < 3; ++c) attribute(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
-    attribute(10, 4, offsetof(Instance, color));
-    attribute(11, 3, offsetof(Instance, emissive));
-    if (textured) {
-      useTexture(0, texture);
-      glUniform1i(mu.textured, texture ? 1 : 0);
-    }
-    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
-    ++calls;
-    first = end;
+void GlRenderer::Impl::uploadBatches(const std::vector<const DrawItem*>& items, const std::vector<int>& lightCounts,
+                                     bool byTexture) {
+  instances.clear();
+  batches.clear();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = *items[i];
+    GLuint texture = byTexture ? textureOf(item) : 0;
+    if (batches.empty() || batches.back().mesh != item.mesh || batches.back().texture != texture)
+      batches.push_back({item.mesh, texture, i, 0});
+    ++batches.back().count;
+    const Material& mat = item.renderer->material;
+    Instance in;
+    std::copy(item.model.m, item.model.m + 16, in.model);
+    for (int c = 0; c < 3; ++c)
+      for (int r = 0; r < 3; ++r) in.normal[c * 3 + r] = item.normalMatrix.at(r, c);
+    in.color[0] = mat.color.r;
+    in.color[1] = mat.color.g;
+    in.color[2] = mat.color.b;
+    in.color[3] = mat.color.a;
+    in.emissive[0] = mat.emissive.r;
+    in.emissive[1] = mat.emissive.g;
+    in.emissive[2] = mat.emissive.b;
+    in.lightCount = lightCounts.empty() ? 0 : lightCounts[i];
+    instances.push_back(in);
   }
-  glBindVertexArray(0);
-  return calls;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+               GL_STREAM_DRAW);
+}
+
+void GlRenderer::Impl::drawBatch(const Batch& batch) {
+  glBindVertexArray(batch.mesh->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  std::size_t base = batch.first * sizeof(Instance);
+  auto attribute = [base](GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + offset));
+    glVertexAttribDivisor(location, 1);
+  };
+  for (GLuint c = 0; c < 4; ++c) attribute(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
+  for (GLuint c = 0; c < 3; ++c) attribute(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+  attribute(10, 4, offsetof(Instance, color));
+  attribute(11, 3, offsetof(Instance, emissive));
+  glEnableVertexAttribArray(12);
+  glVertexAttribIPointer(12, 1, GL_INT, sizeof(Instance), reinterpret_cast<void*>(base + offsetof(Instance, lightCount)));
+  glVertexAttribDivisor(12, 1);
+  glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(batch.count));
 }
 
 void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLights& lights, RenderStats& stats) {
@@ -560,13 +601,16 @@ void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLight
   glDisable(GL_CULL_FACE);  // thin one-sided walls still cast
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
-  glUseProgram(m.shadowProgram);
-  glUniformMatrix4fv(m.shadowLightViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
+  glUseProgram(m.depthProgram);
+  glUniformMatrix4fv(m.depthViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
   std::vector<const DrawItem*> casters;
   for (const DrawItem& item : items)
     if (item.renderer->castShadows) casters.push_back(&item);
   std::stable_sort(casters.begin(), casters.end(), [](auto* a, auto* b) { return a->mesh < b->mesh; });
-  stats.drawCalls += m.drawBatches(casters, false);
+  m.uploadBatches(casters, {}, false);
+  for (const Batch& b : m.batches) m.drawBatch(b);
+  stats.drawCalls += static_cast<int>(m.batches.size());
+  glBindVertexArray(0);
   glDisable(GL_POLYGON_OFFSET_FILL);
   m.shadowReady = true;
   glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
@@ -606,15 +650,6 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
   glDisable(GL_BLEND);
-  glUseProgram(m.meshProgram);
-  const MeshUniforms& u = m.mu;
-  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m);
-  glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
-  glUniform3f(u.sky, lights.sky.r, lights.sky.g, lights.sky.b);
-  glUniform3f(u.ground, lights.ground.r, lights.ground.g, lights.ground.b);
-  glUniform3f(u.towardSun, lights.towardSun.x, lights.towardSun.y, lights.towardSun.z);
-  glUniform3f(u.sun, lights.sun.r, lights.sun.g, lights.sun.b);
-  glUniform1i(u.shadowed, m.shadowReady ? 1 : 0);
 
   // The point lights nearest the camera.
   std::vector<const SceneLights::Point*> points;
@@ -635,12 +670,22 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
     colors[3 * i + 1] = p.color.g;
     colors[3 * i + 2] = p.color.b;
   }
-  glUniform1i(u.pointCount, count);
-  glUniform4fv(u.pointPositionRange, kMaxPointLights, positionRange);
-  glUniform3fv(u.pointColor, kMaxPointLights, colors);
+  for (const MeshProgram* program : {&m.plainProgram, &m.texturedProgram}) {
+    const MeshProgram& u = *program;
+    glUseProgram(u.id);
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
+    glUniform3f(u.sky, lights.sky.r, lights.sky.g, lights.sky.b);
+    glUniform3f(u.ground, lights.ground.r, lights.ground.g, lights.ground.b);
+    glUniform3f(u.towardSun, lights.towardSun.x, lights.towardSun.y, lights.towardSun.z);
+    glUniform3f(u.sun, lights.sun.r, lights.sun.g, lights.sun.b);
+    glUniform1i(u.shadowed, m.shadowReady ? 1 : 0);
+    glUniform4fv(u.pointPositionRange, kMaxPointLights, positionRange);
+    glUniform3fv(u.pointColor, kMaxPointLights, colors);
+  }
 
   // Visible items by batch (mesh and texture), batches nearest first and each batch nearest
-  // first, so the depth test rejects most hidden pixels before they are shaded.
+  // first, so the depth pass rejects most hidden pixels early.
   struct Visible {
     float depth;
     const GpuMesh* mesh;
@@ -670,11 +715,40 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
     return std::tie(a.mesh, a.texture) < std::tie(b.mesh, b.texture);
   });
   std::vector<const DrawItem*> ordered;
+  std::vector<int> lightCounts;
   ordered.reserve(visible.size());
-  for (const Visible& v : visible) ordered.push_back(v.item);
+  lightCounts.reserve(visible.size());
+  for (const Visible& v : visible) {
+    ordered.push_back(v.item);
+    lightCounts.push_back(lightsReaching(*v.item, points, count));
+  }
+
+  // Depth first, then colour where the nearest surface is: a furnished room would otherwise shade
+  // most of its pixels two or three times over.
+  m.uploadBatches(ordered, {}, false);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glUseProgram(m.depthProgram);
+  glUniformMatrix4fv(m.depthViewProjection, 1, GL_FALSE, viewProjection.m);
+  for (const Batch& b : m.batches) m.drawBatch(b);
+  stats.drawCalls += static_cast<int>(m.batches.size());
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  // Colour in the reverse order: of surfaces that tie in depth (where two boxes meet), the last
+  // drawn wins now, so this keeps the one that was nearest first in the depth pass.
+  std::reverse(ordered.begin(), ordered.end());
+  std::reverse(lightCounts.begin(), lightCounts.end());
+  m.uploadBatches(ordered, lightCounts, true);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, m.shadowTexture);
-  stats.drawCalls += m.drawBatches(ordered, true);
+  for (const Batch& b : m.batches) {
+    glUseProgram(b.texture ? m.texturedProgram.id : m.plainProgram.id);
+    if (b.texture) m.useTexture(0, b.texture);
+    m.drawBatch(b);
+  }
+  stats.drawCalls += static_cast<int>(m.batches.size());
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   m.frameDrawn = true;
