@@ -27,6 +27,9 @@
 namespace engine {
 
 inline constexpr unsigned allLayers = ~0u;
+// Rays pass colliders whose object is on this layer unless a query's mask asks for it.
+inline constexpr int ignoreRaycastLayer = 2;
+inline constexpr unsigned defaultRaycastLayers = allLayers & ~(1u << ignoreRaycastLayer);
 inline constexpr float gravityY = -9.81f;
 
 struct RaycastHit {
@@ -46,11 +49,11 @@ class PhysicsWorld : public EngineSystem {
   // The closest solid hit along the ray, ignoring a collider that contains the origin.
   std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction,
                                     float maxDistance = std::numeric_limits<float>::infinity(),
-                                    unsigned layerMask = allLayers);
+                                    unsigned layerMask = defaultRaycastLayers);
   // Every solid hit along the ray, nearest first (one per collider).
   std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction,
                                      float maxDistance = std::numeric_limits<float>::infinity(),
-                                     unsigned layerMask = allLayers);
+                                     unsigned layerMask = defaultRaycastLayers);
   std::vector<Collider*> overlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = {},
                                     unsigned layerMask = allLayers);
   std::vector<Collider*> overlapSphere(Vec3 center, float radius, unsigned layerMask = allLayers);

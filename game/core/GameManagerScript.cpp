@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Collider.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/Constant.h"
@@ -92,9 +93,17 @@ void GameManagerScript::setHideButtonPicture(const engine::Sprite& picture) {
   if (hideBtn) hideBtn->sprite = picture;
 }
 
-void GameManagerScript::setCameraCollider(bool on) {
+void GameManagerScript::setChildColliders(bool on) {
   if (camObject)
     if (auto* box = camObject->getComponent<engine::BoxCollider>()) box->setEnabled(on);
+  // The body stays a collider (it still stands in its hiding spot's volume); rays pass it.
+  if (!player) return;
+  if (!on && player->layer() != engine::ignoreRaycastLayer) {
+    childLayer_ = player->layer();
+    player->setLayer(engine::ignoreRaycastLayer);
+  } else if (on && player->layer() == engine::ignoreRaycastLayer) {
+    player->setLayer(childLayer_);
+  }
 }
 
 void GameManagerScript::HidePlayer() {
@@ -132,7 +141,7 @@ void GameManagerScript::HidePlayer() {
   show(insideComponent, false);
   if (player)
     if (auto* walking = player->getComponent<Controller3DExample>()) walking->movementSpeed = 0;
-  setCameraCollider(false);
+  setChildColliders(false);
   frozenByHiding_ = true;
   clicked = true;
   AlertComponent::hidePlayer = true;
@@ -167,7 +176,7 @@ void GameManagerScript::giveBackAfterHiding() {
   show(insideComponent, true);
   if (player)
     if (auto* walking = player->getComponent<Controller3DExample>()) walking->movementSpeed = kWalkingSpeed;
-  setCameraCollider(true);
+  setChildColliders(true);
   if (bobbing) bobbing->speed = 1;
   show(hideMode, false);
   if (bgSound) bgSound->setVolume(kUnhiddenVolume);

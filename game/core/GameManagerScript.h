@@ -5,8 +5,12 @@
 // The hide button works for every press: the game's own hides and unhides leave it armed (scene
 // data or an animation may hold ActionCompleted false during a transition), and every way out of
 // hiding (the button, the hide lesson's last step, ChangeState(UNHIDE)) gives
-// back what hiding took: walking, the camera rig's collider, the head-bob, the overlay and the
+// back what hiding took: walking, the child's colliders, the head-bob, the overlay and the
 // background volume.
+//
+// Hiding takes the child's body out of rays as well as switching off the camera rig's collider:
+// an adult's sight ray aims at the body, so a hidden child is not seen even when the adult walks
+// right past its spot.
 #pragma once
 
 #include <map>
@@ -77,8 +81,10 @@ class GameManagerScript : public engine::Component {
  private:
   void startLooking(bool looking);
   void setHideButtonPicture(const engine::Sprite& picture);
-  void setCameraCollider(bool on);
+  // The camera rig's collider off and the child's body out of rays while hidden.
+  void setChildColliders(bool on);
   // Gives back what the hide press took; does nothing when the child was not frozen by hiding.
   void giveBackAfterHiding();
   bool frozenByHiding_ = false;
+  int childLayer_ = 0;  // the body's layer before it hid
 };

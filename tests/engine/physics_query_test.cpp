@@ -48,6 +48,11 @@ TEST(PhysicsQuery, SwitchedOffMovedResizedAndMaskedColliders) {
   wall->gameObject().setLayer(3);
   EXPECT_FALSE(w.physics.raycast({0, 1, 0}, {0, 0, 1}, 100, ~(1u << 3)));
   EXPECT_TRUE(w.physics.raycast({0, 1, 0}, {0, 0, 1}, 100, 1u << 3));
+  // The ignore-raycast layer is passed unless the mask names it.
+  wall->gameObject().setLayer(engine::ignoreRaycastLayer);
+  EXPECT_FALSE(ray());
+  EXPECT_TRUE(w.physics.raycast({0, 1, 0}, {0, 0, 1}, 100, engine::allLayers));
+  wall->gameObject().setLayer(0);
 
   wall->setCenter({3, 0, 0});  // now beside the ray
   EXPECT_FALSE(ray());

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/GameManagerScript.h"
 #include "game/enemy/AlertComponent.h"
@@ -45,6 +46,11 @@ struct HideFixture : ::testing::Test {
 
   float speed() { return player->getComponent<Controller3DExample>()->movementSpeed; }
   bool cameraCollider() { return object("Player/PlayerCam")->getComponent<engine::BoxCollider>()->enabled(); }
+  bool rayStrikesChild() {
+    engine::Vec3 at = player->transform().position() + engine::Vec3{0, 0.6f, 0};
+    auto hit = engine::physics(g.e).raycast(at + engine::Vec3{0, 0, -3}, {0, 0, 1}, 10);
+    return hit && hit->object == player;
+  }
   float headBob() { return object("Player/PlayerCam")->getComponent<engine::Animator>()->speed; }
   bool overlay() { return object("Canvas/HUD/HideMode")->activeSelf(); }
   float music() { return object("Music")->getComponent<engine::AudioSource>()->volume(); }
@@ -53,6 +59,7 @@ struct HideFixture : ::testing::Test {
     EXPECT_TRUE(AlertComponent::hidePlayer);
     EXPECT_EQ(speed(), 0);
     EXPECT_FALSE(cameraCollider());
+    EXPECT_FALSE(rayStrikesChild()) << "no sight ray strikes a hidden child";
     EXPECT_EQ(headBob(), 0);
     EXPECT_TRUE(overlay());
     EXPECT_FLOAT_EQ(music(), GameManagerScript::kHiddenVolume);
@@ -64,6 +71,7 @@ struct HideFixture : ::testing::Test {
     EXPECT_FALSE(AlertComponent::hidePlayer);
     EXPECT_EQ(speed(), GameManagerScript::kWalkingSpeed);
     EXPECT_TRUE(cameraCollider());
+    EXPECT_TRUE(rayStrikesChild());
     EXPECT_EQ(headBob(), 1);
     EXPECT_FALSE(overlay());
     EXPECT_FLOAT_EQ(music(), GameManagerScript::kUnhiddenVolume);

@@ -1,6 +1,7 @@
 // Mom's sight: what she sees from her eyes inside her sight volume, and the alert that follows.
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GameManagerScript.h"
 #include "game/enemy/DetectionHook.h"
 #include "game/enemy/DetectionSound.h"
 #include "game/enemy/EnemyCam.h"
@@ -75,6 +76,18 @@ TEST(SightTest, TheAlertFreezesThePlayerAndTurnsTheCameraToMomsFace) {
   engine::SceneObject* camera = h.e.findWithTag("MainCamera");
   engine::Vec3 toHead = h.e.findWithTag("MomHead")->transform().position() - camera->transform().position();
   EXPECT_GT(engine::Vec3::dot(camera->transform().forward(), toHead.normalized()), 0.99f);
+}
+
+TEST(SightTest, AHiddenChildInClearViewIsNotSeenUntilItComesOut) {
+  House h;
+  auto* hiding = h.e.find("Manager")->getComponent<GameManagerScript>();
+  h.placeChild({0, 0, 0});
+  h.run(0.2f);  // inside her sight volume, before her first look
+  hiding->HidePlayer();
+  h.run(2);
+  EXPECT_FALSE(h.momCtrl->isAlert);
+  hiding->HidePlayer();
+  EXPECT_GE(h.secondsUntil([&] { return h.momCtrl->isAlert; }, 1), 0) << "out of hiding, she sees it";
 }
 
 TEST(SightTest, LookingSwitchesTheCuesButNeverTheSightTest) {

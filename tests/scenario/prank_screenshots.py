@@ -7,12 +7,11 @@ taken and checked. The screenshots skip (exit 77) when xvfb-run is missing.
 
     prank_screenshots.py PRANKHOUSE_BINARY ASSET_DIR OUT_DIR
 """
-import json
 import os
 import shutil
-import subprocess
 import sys
 
+from house_copy import copy_with, play_headless
 from house_screenshots import report, shoot
 
 LEVEL = 10
@@ -69,47 +68,10 @@ def with_prank(level):
     ]
 
 
-def find(objects, name):
-    for o in objects:
-        if o.get("name") == name:
-            return o
-        found = find(o.get("children", []), name)
-        if found:
-            return found
-    return None
-
-
-def prank_assets(assets, out_dir):
-    copy = os.path.join(out_dir, "assets")
-    shutil.rmtree(copy, ignore_errors=True)
-    shutil.copytree(assets, copy)
-    scene_path = os.path.join(copy, "scenes", "GamePlay.json")
-    scene = json.load(open(scene_path))
-    with_prank(find(scene["objects"], L))
-    json.dump(scene, open(scene_path, "w"))
-    return copy
-
-
-def play_headless(binary, assets, out_dir):
-    """The whole prank, to the win, as the scenario tests play: None when it passed."""
-    script = os.path.join(out_dir, "prank_win.script")
-    open(script, "w").write("\n".join(WIN) + "\n")
-    data = os.path.join(out_dir, "data-win")
-    shutil.rmtree(data, ignore_errors=True)
-    run = subprocess.run([binary, "--headless", "--scene", "GamePlay", "--episode", "1", "--level", str(LEVEL),
-                          "--script", script, "--data-dir", data],
-                         env=dict(os.environ, PRANKHOUSE_ASSET_DIR=assets), capture_output=True, text=True, timeout=180)
-    print(run.stdout.strip())
-    if run.returncode != 0:
-        return "the prank did not win: %s" % run.stderr.strip()[-400:]
-    print("ok  the prank wins the level")
-    return None
-
-
 def main(binary, assets, out_dir):
     os.makedirs(out_dir, exist_ok=True)
-    assets = prank_assets(assets, out_dir)
-    problems = [play_headless(binary, assets, out_dir)]
+    assets = copy_with(assets, out_dir, LEVEL, with_prank)
+    problems = [play_headless(binary, assets, out_dir, "prank_win", LEVEL, WIN)]
     if not shutil.which("xvfb-run"):
         print("xvfb-run is missing: screenshots skipped")
         return report(problems) or 77

@@ -1,0 +1,44 @@
+"""A test copy of the game's assets with one level template of the game-play scene changed, and a
+headless run of an input script on it, the way the scenario tests play."""
+import json
+import os
+import shutil
+import subprocess
+
+
+def find(objects, name):
+    for o in objects:
+        if o.get("name") == name:
+            return o
+        found = find(o.get("children", []), name)
+        if found:
+            return found
+    return None
+
+
+def copy_with(assets, out_dir, level, edit):
+    """Copies `assets` into OUT_DIR/assets and calls edit(template) on level `level`'s template."""
+    copy = os.path.join(out_dir, "assets")
+    shutil.rmtree(copy, ignore_errors=True)
+    shutil.copytree(assets, copy)
+    scene_path = os.path.join(copy, "scenes", "GamePlay.json")
+    scene = json.load(open(scene_path))
+    edit(find(scene["objects"], "Level%d" % level))
+    json.dump(scene, open(scene_path, "w"))
+    return copy
+
+
+def play_headless(binary, assets, out_dir, name, level, lines):
+    """Plays the script lines from a fresh data folder: None when the script passed, else why not."""
+    script = os.path.join(out_dir, name + ".script")
+    open(script, "w").write("\n".join(lines) + "\n")
+    data = os.path.join(out_dir, "data-" + name)
+    shutil.rmtree(data, ignore_errors=True)
+    run = subprocess.run([binary, "--headless", "--scene", "GamePlay", "--episode", "1", "--level", str(level),
+                          "--script", script, "--data-dir", data],
+                         env=dict(os.environ, PRANKHOUSE_ASSET_DIR=assets), capture_output=True, text=True, timeout=180)
+    print(run.stdout.strip())
+    if run.returncode != 0:
+        return "%s failed: %s" % (name, run.stderr.strip()[-400:])
+    print("ok  " + name)
+    return None
