@@ -113,8 +113,9 @@ LEVELS = [
     dict(start="kitchen",
          mom=[("game_door", 3, "IDLE"), ("pool_table", 5, "Dusting"), ("game_window", 4, "IDLE"), ("hall_door", 3, "IDLE")],
          mom_loop=True, dad=None,
-         hints=["Your puppy loves chocolates.", "Go out to the puppy's place without Mom seeing you.",
-                "Feed the puppy the chocolates."],
+         # one mission step (feeding him), so the second hint is what the child sees as it wins
+         hints=["Take the chocolates out to the puppy's bowl without Mom seeing you.",
+                "The puppy loves them!"],
          mission="feed_puppy"),
     dict(start="living",
          mom=[("flower_bed", 6, "Dusting"), ("front_left", 3, "IDLE"), ("porch", 3, "PutKeyUnderMat")], mom_loop=True,
