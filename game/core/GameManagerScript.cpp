@@ -3,7 +3,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/Collider.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/Constant.h"
 #include "game/enemy/AlertComponent.h"
