@@ -50,6 +50,20 @@ TEST(Hud, WinningFreezesEverythingOnceAndCannotBeUndoneByAFail) {
   EXPECT_EQ(std::string(l.hud->outcome()), "won");
 }
 
+// A prank's delayed win that lands while a catch's fail screen is still waiting: the win stands and
+// the fail screen never opens over it.
+TEST(Hud, AWinDuringTheFailDelayKeepsTheFailScreenAway) {
+  Level l;
+  l.start();
+  l.hud->LevelFailed(4);
+  l.run(1);
+  l.hud->ShowLevelWin();
+  l.run(4);
+  EXPECT_TRUE(l.shown("Canvas/HUD/LevelWin"));
+  EXPECT_FALSE(l.shown("Canvas/HUD/LevelFail"));
+  EXPECT_EQ(std::string(l.hud->outcome()), "won");
+}
+
 TEST(Hud, TheFailScreenFollowsAfterItsDelayOfGameTime) {
   struct Case {
     float delay;

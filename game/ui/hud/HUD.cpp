@@ -165,6 +165,8 @@ void HUD::LevelFailed(float delay) {
 }
 
 void HUD::showLevelFailPopup() {
+  // A win that came during the delay stands: a won level cannot be lost.
+  if (isLevelWon) return;
   show(LevelFailScreen, true);
   if (Adds::instance) Adds::instance->ShowInterstitialAd();
 }
