@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -37,6 +38,12 @@ std::unique_ptr<engine::Engine> houseEngine(int level, bool window = false) {
   Constant::CurrEP = 1;
   PreferenceManager::setCurrentLevel(level);
   return e;
+}
+
+double processSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 bool buildLevel(engine::Engine& e, benchmark::State& state) {
@@ -77,6 +84,7 @@ BENCHMARK(BM_Level8Frame)->Unit(benchmark::kMicrosecond);
 
 // Frames per second in the living room at 1280x720 in a real window (software GL under Xvfb):
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/house_bench --benchmark_filter=LivingRoom
+// (PRANKHOUSE_BENCH_SCREENSHOT=file.png in the environment saves the frame before timing starts.)
 void BM_LivingRoomFrame(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no display: run under xvfb-run");
@@ -91,8 +99,14 @@ void BM_LivingRoomFrame(benchmark::State& state) {
   render->setTargetFrameRate(0);
   if (!buildLevel(*e, state)) return;
   for (int i = 0; i < 30; ++i) e->frame(1 / 60.f);
+  // The same frame every run, for comparing pictures before and after a renderer change.
+  if (const char* shot = std::getenv("PRANKHOUSE_BENCH_SCREENSHOT")) render->saveScreenshot(shot);
+  double cpuStart = processSeconds();
   for (auto _ : state) e->frame(1 / 60.f);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  // The whole process's processor time per frame, software GL's worker threads included: the
+  // work a frame takes, less swayed than fps by other programs sharing the machine.
+  state.counters["cpuMsPerFrame"] = (processSeconds() - cpuStart) * 1000 / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

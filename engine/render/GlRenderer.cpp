@@ -144,6 +144,7 @@ void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
 constexpr int kShadowMapSize = 1024;
+constexpr int kFramesToRest = 30;  // a caster still for this long is drawn into the static shadow map
 
 GLuint compile(GLenum kind, const char* body, bool gles, const char* defines, std::string& error) {
   std::string source = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
@@ -259,6 +260,23 @@ struct GlRenderer::Impl {
   GLuint shadowFbo = 0, shadowTexture = 0;
   Mat4 lightViewProjection;
   bool shadowReady = false;
+  // The static casters' part of the shadow map, kept while they and the sun's view stay as drawn.
+  GLuint staticShadowFbo = 0, staticShadowTexture = 0;
+  struct CasterPose {
+    const GpuMesh* mesh;
+    Mat4 model;
+    bool operator==(const CasterPose& o) const { return mesh == o.mesh && std::equal(model.m, model.m + 16, o.model.m); }
+  };
+  std::vector<CasterPose> staticCasters;  // as drawn in the static map
+  Mat4 staticLightViewProjection;
+  bool staticShadowValid = false;
+  // How many frames each caster has kept its pose: things at rest (furniture, a door between
+  // uses) join the static map too, as do objects marked static at once.
+  struct Rest {
+    Mat4 model;
+    int frames;
+  };
+  std::unordered_map<const MeshRenderer*, Rest> resting, restingNext;
   // 2D.
   GLuint vao2D = 0, vbo2D = 0;
   // Per-instance data of the pass being drawn.
@@ -282,6 +300,9 @@ struct GlRenderer::Impl {
   // same mesh (and texture, when `byTexture`). `lightCounts` has one entry per item, or none.
   void uploadBatches(const std::vector<const DrawItem*>& items, const std::vector<int>& lightCounts, bool byTexture);
   void drawBatch(const Batch& batch);
+  // A depth texture of the shadow map's size that the shaders can compare against, and its target.
+  bool makeShadowTarget(GLuint& texture, GLuint& target);
+  void drawCasters(const std::vector<const DrawItem*>& casters, RenderStats& stats);
   void useTexture(GLuint unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
@@ -303,6 +324,8 @@ GlRenderer::~GlRenderer() {
   glDeleteTextures(1, &m.white);
   glDeleteTextures(1, &m.shadowTexture);
   glDeleteFramebuffers(1, &m.shadowFbo);
+  glDeleteTextures(1, &m.staticShadowTexture);
+  glDeleteFramebuffers(1, &m.staticShadowFbo);
   glDeleteFramebuffers(1, &m.fbo);
   glDeleteRenderbuffers(1, &m.colorBuffer);
   glDeleteRenderbuffers(1, &m.depthBuffer);
@@ -340,23 +363,7 @@ bool GlRenderer::init(bool gles, std::string& error) {
   const std::uint8_t white[4] = {255, 255, 255, 255};
   m.white = create(1, 1, white).id;
 
-  glGenTextures(1, &m.shadowTexture);
-  glBindTexture(GL_TEXTURE_2D, m.shadowTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &m.shadowFbo);
-  glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m.shadowTexture, 0);
-  GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+  if (!m.makeShadowTarget(m.shadowTexture, m.shadowFbo) || !m.makeShadowTarget(m.staticShadowTexture, m.staticShadowFbo)) {
     error = "the shadow map target is not supported";
     return false;
   }
@@ -375,6 +382,26 @@ bool GlRenderer::init(bool gles, std::string& error) {
   glBindVertexArray(0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return true;
+}
+
+bool GlRenderer::Impl::makeShadowTarget(GLuint& texture, GLuint& target) {
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture, 0);
+  GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 // ---- Assets -----------------------------------------------------------------------------------
@@ -442,6 +469,7 @@ GLuint GlRenderer::Impl::fileTexture(const std::string& name) {
 }
 
 void GlRenderer::forgetSceneAssets() {
+  impl_->staticShadowValid = false;  // its meshes may go
   // Built-in meshes stay; files may have changed between scenes, failures are reported afresh.
   for (auto it = impl_->fileTextures.begin(); it != impl_->fileTextures.end();) {
     if (it->second) glDeleteTextures(1, &it->second);
@@ -592,28 +620,63 @@ void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLight
   Mat4 view = Mat4::view(center + lights.towardSun * (radius * 2), facing);
   m.lightViewProjection = ortho(radius, radius, radius, radius * 3) * view;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFbo);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
   glDisable(GL_SCISSOR_TEST);
-  glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);  // thin one-sided walls still cast
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
   glUseProgram(m.depthProgram);
   glUniformMatrix4fv(m.depthViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
-  std::vector<const DrawItem*> casters;
-  for (const DrawItem& item : items)
-    if (item.renderer->castShadows) casters.push_back(&item);
-  std::stable_sort(casters.begin(), casters.end(), [](auto* a, auto* b) { return a->mesh < b->mesh; });
-  m.uploadBatches(casters, {}, false);
-  for (const Batch& b : m.batches) m.drawBatch(b);
-  stats.drawCalls += static_cast<int>(m.batches.size());
-  glBindVertexArray(0);
+
+  // Most casters stand still: they are drawn into a map of their own only when one of them or the
+  // sun's view changes. Each frame starts from a copy of that and adds the moving ones.
+  std::vector<const DrawItem*> staticCasters, movingCasters;
+  std::vector<Impl::CasterPose> staticPoses;
+  m.restingNext.clear();
+  for (const DrawItem& item : items) {
+    if (!item.renderer->castShadows) continue;
+    auto was = m.resting.find(item.renderer);
+    bool samePose = was != m.resting.end() && std::equal(item.model.m, item.model.m + 16, was->second.model.m);
+    int still = samePose ? std::min(was->second.frames + 1, kFramesToRest) : 0;
+    m.restingNext[item.renderer] = {item.model, still};
+    if (item.renderer->gameObject().isStatic() || still == kFramesToRest) {
+      staticCasters.push_back(&item);
+      staticPoses.push_back({item.mesh, item.model});
+    } else {
+      movingCasters.push_back(&item);
+    }
+  }
+  std::swap(m.resting, m.restingNext);
+  bool sameView = std::equal(m.lightViewProjection.m, m.lightViewProjection.m + 16, m.staticLightViewProjection.m);
+  if (!m.staticShadowValid || !sameView || staticPoses != m.staticCasters) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m.staticShadowFbo);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    m.drawCasters(staticCasters, stats);
+    m.staticCasters = std::move(staticPoses);
+    m.staticLightViewProjection = m.lightViewProjection;
+    m.staticShadowValid = true;
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.staticShadowFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.shadowFbo);
+  glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize, GL_DEPTH_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFbo);
+  m.drawCasters(movingCasters, stats);
   glDisable(GL_POLYGON_OFFSET_FILL);
   m.shadowReady = true;
   glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+}
+
+void GlRenderer::Impl::drawCasters(const std::vector<const DrawItem*>& casters, RenderStats& stats) {
+  std::vector<const DrawItem*> byMesh = casters;
+  std::stable_sort(byMesh.begin(), byMesh.end(), [](auto* a, auto* b) { return a->mesh < b->mesh; });
+  uploadBatches(byMesh, {}, false);
+  for (const Batch& b : batches) drawBatch(b);
+  stats.drawCalls += static_cast<int>(batches.size());
+  glBindVertexArray(0);
 }
 
 void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& items, const SceneLights& lights,

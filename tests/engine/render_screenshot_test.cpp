@@ -130,6 +130,27 @@ TEST_F(RenderScreenshot, TheFrameRateCapHoldsFramesBack) {
   EXPECT_GE(seconds, 5.5 / 10);
 }
 
+// Casters at rest are kept in a shadow map of their own; one that moves again, or a static one
+// moved by code, must cast from where it is now.
+TEST_F(RenderScreenshot, ShadowsFollowACasterThatMovesAfterResting) {
+  engine::SceneObject* ball = e.find("Ball");
+  ASSERT_TRUE(ball);
+  const engine::Vec3 rest = ball->transform().position(), moved{0.6f, 1.3f, 0.4f};
+  for (bool markedStatic : {false, true}) {
+    SCOPED_TRACE(markedStatic ? "marked static" : "not marked static");
+    ball->setStatic(markedStatic);
+    ball->transform().setPosition(moved);
+    PixelImage there = shoot("caster_there");
+    ball->transform().setPosition(rest);
+    for (int i = 0; i < 40; ++i) e.frame(1 / 60.f);
+    PixelImage resting = shoot("caster_resting");
+    ball->transform().setPosition(moved);
+    PixelImage movedAgain = shoot("caster_moved_again");
+    EXPECT_GT(difference(there, resting, 0, 0, 1280, 720), 0.001) << "the ball and its shadow should show where it is";
+    EXPECT_LT(difference(there, movedAgain, 0, 0, 1280, 720), 1e-6) << "a shadow stayed where the ball rested";
+  }
+}
+
 // The phones' GLES 3.0 runs the same shaders (Mesa offers GLES contexts under Xvfb too).
 struct RenderScreenshotGles : RenderScreenshot {
   void SetUp() override { open({.width = 640, .height = 360, .vsync = false, .gles = true}); }
