@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/PhysicsImpl.h"
 
@@ -71,11 +72,18 @@ struct Penetration : btCollisionWorld::ContactResultCallback {
   }
 };
 
+bool boxesMeet(const btVector3& lo, const btVector3& hi, const ColliderBody& b) {
+  const btBroadphaseProxy* p = b.query.getBroadphaseHandle();
+  return TestAabbAgainstAabb2(lo, hi, p->m_aabbMin, p->m_aabbMax);
+}
+
 class MoverSolver {
  public:
-  MoverSolver(PhysicsWorld::Impl& w, CharacterMover& m, ColliderBody& b)
+  // `nearby`: the solids that may block the move (see gatherNearby), so that its sweeps need not
+  // walk the broadphase each.
+  MoverSolver(PhysicsWorld::Impl& w, CharacterMover& m, ColliderBody& b, const std::vector<ColliderBody*>& nearby)
       : world_(w), mover_(m), body_(b), self_(m.gameObject()),
-        shape_(static_cast<btConvexShape*>(b.shape.get())) {}
+        shape_(static_cast<btConvexShape*>(b.shape.get())), nearby_(nearby) {}
 
   Sweep sweep(Vec3 from, Vec3 delta) const {
     float distance = delta.length();
@@ -85,7 +93,18 @@ class MoverSolver {
     btVector3 a = toBt(from), b = toBt(from + dir * (distance + skin));
     SweepFilter cb(self_, a, b);
     btQuaternion rot = toBt(body_.pose.rotation);
-    world_.solids.convexSweepTest(shape_, btTransform(rot, a), btTransform(rot, b), cb, 0);
+    btTransform ta(rot, a), tb(rot, b);
+    btVector3 lo, hi, endLo, endHi;
+    shape_->getAabb(ta, lo, hi);
+    shape_->getAabb(tb, endLo, endHi);
+    lo.setMin(endLo);
+    hi.setMax(endHi);
+    for (ColliderBody* other : nearby_) {
+      if (cb.m_closestHitFraction == 0) break;
+      if (!boxesMeet(lo, hi, *other)) continue;
+      btCollisionWorld::objectQuerySingle(shape_, ta, tb, &other->query, other->query.getCollisionShape(),
+                                          other->query.getWorldTransform(), cb, 0);
+    }
     if (!cb.hasHit()) return {from + delta};
     float travel = std::fmax(0.0f, cb.m_closestHitFraction * (distance + skin) - skin);
     return {from + dir * std::fmin(travel, distance), true, fromBt(cb.m_hitNormalWorld).normalized(),
@@ -107,19 +126,12 @@ class MoverSolver {
   // Whether the capsule starts inside something solid (a door swung into it, a teleport into a
   // wall): a cheap test first, as it rarely does.
   bool inside(Vec3 center) {
-    body_.query.setWorldTransform(btTransform(toBt(body_.pose.rotation), toBt(center)));
+    ShapePose at{center, body_.pose.rotation};
+    body_.query.setWorldTransform(toBt(at));
     btVector3 lo, hi;
-    body_.query.getCollisionShape()->getAabb(body_.query.getWorldTransform(), lo, hi);
-    struct Near : btBroadphaseAabbCallback {
-      std::vector<ColliderBody*> found;
-      bool process(const btBroadphaseProxy* proxy) override {
-        if (ColliderBody* b = bodyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject))) found.push_back(b);
-        return true;
-      }
-    } near;
-    world_.solidBroadphase.aabbTest(lo, hi, near);
-    for (ColliderBody* other : near.found)
-      if (blocks(other, self_) && shapesOverlap(world_, body_, *other)) return true;
+    shape_->getAabb(body_.query.getWorldTransform(), lo, hi);
+    for (ColliderBody* other : nearby_)
+      if (boxesMeet(lo, hi, *other) && shapesOverlap(world_, body_, at, *other)) return true;
     return false;
   }
 
@@ -210,7 +222,27 @@ class MoverSolver {
   ColliderBody& body_;
   const SceneObject& self_;
   btConvexShape* shape_;
+  const std::vector<ColliderBody*>& nearby_;
 };
+
+// The solids within `reach` of the capsule standing at `center`: all that a move from there can
+// touch, its sweeps' skin and the ground probe included.
+void gatherNearby(PhysicsWorld::Impl& w, ColliderBody& body, Vec3 center, float reach, std::vector<ColliderBody*>& out) {
+  struct Collect : btBroadphaseAabbCallback {
+    const SceneObject& self;
+    std::vector<ColliderBody*>& out;
+    Collect(const SceneObject& s, std::vector<ColliderBody*>& o) : self(s), out(o) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+      ColliderBody* b = bodyOfObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+      if (blocks(b, self)) out.push_back(b);
+      return true;
+    }
+  } collect(body.collider->gameObject(), out);
+  btVector3 lo, hi, margin(reach, reach, reach);
+  body.shape->getAabb(btTransform(toBt(body.pose.rotation), toBt(center)), lo, hi);
+  out.clear();
+  w.solidBroadphase.aabbTest(lo - margin, hi + margin, collect);
+}
 
 }  // namespace
 
@@ -231,11 +263,20 @@ unsigned CharacterMover::move(Vec3 displacement) {
   }
   if (reshaped || t.version() != b->version) world.place(*b);
   Vec3 start = b->pose.position;
-  MoverSolver solver(world, *this, *b);
-  start = solver.depenetrate(start);
-
   bool horizontalMove = displacement.x * displacement.x + displacement.z * displacement.z > kTiny * kTiny;
   float stepUp = grounded_ && horizontalMove ? stepOffset + skinWidth : 0.0f;
+  // Up to the step and back down, along the ground (sliding up a ramp at most as far), the fall,
+  // and the ground probe, with room for the sweeps' skin and the probe under a ledge's edge.
+  float reach = std::sqrt(displacement.x * displacement.x + displacement.z * displacement.z) +
+                std::fabs(displacement.y) + stepUp + 4 * skinWidth + 0.2f;
+  std::vector<ColliderBody*>& nearby = world.moverNearby;
+  gatherNearby(world, *b, start, reach, nearby);
+  MoverSolver solver(world, *this, *b, nearby);
+  Vec3 free = solver.depenetrate(start);
+  if (!(free == start)) {
+    start = free;
+    gatherNearby(world, *b, start, reach, nearby);
+  }
   auto result = solver.run(start, displacement, stepUp);
   float startFeet = start.y - b->scaled.halfLength - b->scaled.radius;
   bool stepTaken = result.grounded && solver.walkable(result.groundNormal) &&
@@ -243,7 +284,7 @@ unsigned CharacterMover::move(Vec3 displacement) {
   if (stepUp > 0 && !stepTaken) {
     // The step led onto steep ground, onto a ledge too high (resting on its edge) or over an
     // edge: walk as if there were no step to climb.
-    MoverSolver flat(world, *this, *b);
+    MoverSolver flat(world, *this, *b, nearby);
     result = flat.run(start, displacement, 0);
     solver.flags = flat.flags;
   }

@@ -99,6 +99,7 @@ struct PhysicsWorld::Impl {
   };
   std::vector<Pair> pairs;  // sorted
   std::uint64_t nextSerial = 1;
+  std::vector<ColliderBody*> moverNearby;  // scratch of CharacterMover::move, kept for its capacity
   std::int64_t syncedFrame = -1;
 
   ColliderBody* find(const Collider& c) const;
@@ -128,8 +129,11 @@ struct PhysicsWorld::Impl {
   static bool solidOnLayer(const btCollisionObject* o, unsigned layerMask);
 };
 
-// Whether two colliders' shapes overlap (touching is not overlapping).
-bool shapesOverlap(PhysicsWorld::Impl& w, ColliderBody& a, ColliderBody& b);
+// Whether two colliders' shapes overlap (touching is not overlapping), `a` standing at `aPose`.
+bool shapesOverlap(PhysicsWorld::Impl& w, ColliderBody& a, const ShapePose& aPose, ColliderBody& b);
+inline bool shapesOverlap(PhysicsWorld::Impl& w, ColliderBody& a, ColliderBody& b) {
+  return shapesOverlap(w, a, a.pose, b);
+}
 
 // Collider of a query-world object (null for other objects).
 inline ColliderBody* bodyOfObject(const btCollisionObject* o) {

@@ -352,15 +352,17 @@ void deliver(Engine& engine, TriggerEvent kind, Collider& self, Collider& other)
 
 }  // namespace
 
-// Convex pairs: GJK on the shapes' cores, then their margins (a sphere is a point with a margin
-// of its radius, a capsule a segment). Meshes and the rare failure go through Bullet's contacts.
-bool shapesOverlap(PhysicsWorld::Impl& w, ColliderBody& a, ColliderBody& b) {
+// Boxes, spheres and capsules against each other exactly, but for box pairs: those go through
+// GJK on the shapes' cores, then their margins. Meshes and the rare GJK failure go through
+// Bullet's contacts.
+bool shapesOverlap(PhysicsWorld::Impl& w, ColliderBody& a, const ShapePose& aPose, ColliderBody& b) {
+  if (auto exact = primitivesOverlap(a.desc, aPose, a.scaled, b.desc, b.pose, b.scaled)) return *exact;
   const btCollisionShape* sa = a.query.getCollisionShape();
   const btCollisionShape* sb = b.query.getCollisionShape();
   if (sa->isConvex() && sb->isConvex()) {
     auto* ca = static_cast<const btConvexShape*>(sa);
     auto* cb = static_cast<const btConvexShape*>(sb);
-    const btTransform& ta = a.query.getWorldTransform();
+    btTransform ta = toBt(aPose);
     const btTransform& tb = b.query.getWorldTransform();
     btGjkEpaSolver2::sResults r;
     if (btGjkEpaSolver2::Distance(ca, ta, cb, tb, tb.getOrigin() - ta.getOrigin(), r))

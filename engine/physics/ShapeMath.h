@@ -1,6 +1,7 @@
 // Private to the physics module: collider shapes in world space, without the backend.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -66,6 +67,16 @@ inline bool shapeContains(const ShapeDesc& shape, const ShapePose& pose, const S
   }
   return false;
 }
+
+// Squared distance between the segments [p0, p1] and [q0, q1] (either may be a point).
+float segmentSegmentDistanceSq(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1);
+// Squared distance from the segment [a, b] to the box of half extents `half` centred at the origin
+// (both in the box's space); 0 when they meet.
+float segmentBoxDistanceSq(Vec3 a, Vec3 b, Vec3 half);
+// Whether two placed boxes, spheres or capsules overlap, exactly (touching is not overlapping);
+// nothing for meshes and box against box, which the backend answers.
+std::optional<bool> primitivesOverlap(const ShapeDesc& a, const ShapePose& pa, const Scaled& sa,
+                                      const ShapeDesc& b, const ShapePose& pb, const Scaled& sb);
 
 void appendShapeTriangles(std::vector<Triangle>& out, const ShapeDesc& shape, const Transform& transform);
 
