@@ -3,7 +3,10 @@
 
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "game/interaction/ToolPlacer.h"
+#include "game/ui/hud/HUD.h"
 #include "game/core/Constant.h"
 #include "game/core/LevelData.h"
 #include "game/core/LevelSpawner.h"
@@ -52,5 +55,28 @@ INSTANTIATE_TEST_SUITE_P(Episode1, HouseLevel,
                                          LevelCase{12, true, true}, LevelCase{13, true, true},
                                          LevelCase{14, true, true}),
                          [](const testing::TestParamInfo<LevelCase>& i) { return "Level" + std::to_string(i.param.level); });
+
+// Level 10 ends with feeding the puppy: his chocolates show in the bowl, he barks, and the level is
+// won two seconds later.
+TEST(HouseLevel10, FeedingThePuppyBarksAndWins) {
+  gametest::FullGame g("house-level-10-feed", PRANKHOUSE_SOURCE_ASSETS);
+  Constant::CurrEP = 1;
+  PreferenceManager::setCurrentLevel(10);
+  ASSERT_TRUE(g.load("GamePlay"));
+  g.run(0.5f);
+  auto* feeding = g.e.findObjectOfType<ToolPlacer>();
+  ASSERT_NE(feeding, nullptr);
+  feeding->onCollection();
+  g.run(0.1f);
+  EXPECT_TRUE(feeding->mObject->activeInHierarchy());
+  bool barked = false;
+  for (const auto& entry : g.e.system<engine::AudioSystem>()->timeline()) barked |= entry.clip == "puppy_bark";
+  EXPECT_TRUE(barked);
+  auto* hud = g.e.findObjectOfType<HUD>();
+  g.run(1.7f);
+  EXPECT_FALSE(hud->isLevelWon);
+  g.run(0.4f);
+  EXPECT_TRUE(hud->isLevelWon);
+}
 
 }  // namespace

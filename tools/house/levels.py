@@ -191,6 +191,9 @@ def feed_puppy_mission(level):
     chocolates = box("Chocolates", (-0.6, 0.12, 0), (0.22, 0.06, 0.16), (0.45, 0.25, 0.1),
                      solid=False)
     chocolates["active"] = False
+    # he barks for joy as they land in his bowl
+    chocolates["components"].append({"type": "AudioSource", "clip": "puppy_bark", "playOnEnable": True,
+                                     "spatialBlend": 1, "maxDistance": 15, "group": "Effects"})
     return [obj("FeedPuppy", (bowl_x + 0.6, 0, bowl_z), comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [-0.3, 1, 0], "size": [1.8, 2, 1.6]},
         {"type": "ToolPlacer", "DependencyObjectId": -1, "interactionBtn": "Canvas/HUD/Items/UsePanel/UseButton",

@@ -240,29 +240,45 @@ def gen_beeps(p, rng):
     return fade_edges(normalise(buf, 0.6))
 
 
-def gen_scream(p, rng):
-    seconds = p["seconds"]
-    buf = buffer(seconds)
-    # A voice-like "aah": a sawtooth through two vowel resonances, pitch up then falling.
-    n = len(buf)
+def voiced(buf, start, seconds, pitch, formants, rng, breath=0.3, attack=0.05, release=0.3):
+    """A voice-like sound: a sawtooth at pitch(u) Hz (u runs 0..1 over the sound) with a little
+    breath noise, through two-pole resonators at the formant frequencies."""
     phase = 0.0
-    bands = [[0.0, 0.0, 850], [0.0, 0.0, 1250], [0.0, 0.0, 2900]]
-    for i in range(n):
+    bands = [[0.0, 0.0, f] for f in formants]
+    first = int(start * RATE)
+    for i in range(min(int(seconds * RATE), len(buf) - first)):
         t = i / RATE
-        u = t / seconds
-        f = 600 + 500 * math.sin(math.pi * min(1.0, u * 1.6)) - 250 * u
-        f *= 1 + 0.025 * math.sin(TAU * 6.5 * t) + rng.uniform(-0.004, 0.004)
+        f = pitch(t / seconds) * (1 + 0.025 * math.sin(TAU * 6.5 * t) + rng.uniform(-0.004, 0.004))
         phase += f / RATE
-        x = osc(phase, "saw") + 0.3 * rng.uniform(-1, 1)
+        x = osc(phase, "saw") + breath * rng.uniform(-1, 1)
         y = 0.0
-        for b in bands:  # two-pole resonators
+        for b in bands:
             r = 0.97
             c = 2 * r * math.cos(TAU * b[2] / RATE)
             out = x + c * b[0] - r * r * b[1]
             b[1], b[0] = b[0], out
             y += out
-        env = min(1.0, t / 0.05) * min(1.0, (seconds - t) / 0.3)
-        buf[i] = y * env
+        env = min(1.0, t / attack) * min(1.0, (seconds - t) / release)
+        buf[first + i] += y * env
+
+
+def gen_scream(p, rng):
+    seconds = p["seconds"]
+    buf = buffer(seconds)
+    # An "aah", pitch up then falling.
+    voiced(buf, 0, seconds, lambda u: 600 + 500 * math.sin(math.pi * min(1.0, u * 1.6)) - 250 * u,
+           (850, 1250, 2900), rng)
+    return fade_edges(normalise(buf))
+
+
+def gen_bark(p, rng):
+    """A small dog's happy barks: short "woof"s falling in pitch."""
+    gap = 0.22
+    buf = buffer(gap * p["barks"] + 0.15)
+    for k in range(p["barks"]):
+        top = p["pitch"] * rng.uniform(0.95, 1.08)
+        voiced(buf, k * gap, 0.14, lambda u, top=top: top * (1.25 - 0.6 * u), (550, 1400), rng, breath=0.6,
+               attack=0.008, release=0.08)
     return fade_edges(normalise(buf))
 
 
