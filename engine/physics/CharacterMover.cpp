@@ -99,11 +99,19 @@ class MoverSolver {
     shape_->getAabb(tb, endLo, endHi);
     lo.setMin(endLo);
     hi.setMax(endHi);
+    Rounded capsule = roundedShape(body_.desc, {from, body_.pose.rotation}, body_.scaled);
+    Vec3 motion = fromBt(b - a);
     for (ColliderBody* other : nearby_) {
       if (cb.m_closestHitFraction == 0) break;
       if (!boxesMeet(lo, hi, *other)) continue;
-      btCollisionWorld::objectQuerySingle(shape_, ta, tb, &other->query, other->query.getCollisionShape(),
-                                          other->query.getWorldTransform(), cb, 0);
+      RoundedCast cast = castRounded(capsule, motion, other->desc, other->pose, other->scaled);
+      if (cast.result == RoundedCast::Result::Unknown) {
+        btCollisionWorld::objectQuerySingle(shape_, ta, tb, &other->query, other->query.getCollisionShape(),
+                                            other->query.getWorldTransform(), cb, 0);
+      } else if (cast.result == RoundedCast::Result::Hit && cast.fraction < cb.m_closestHitFraction) {
+        btCollisionWorld::LocalConvexResult hit(&other->query, nullptr, toBt(cast.normal), toBt(cast.point), cast.fraction);
+        cb.addSingleResult(hit, true);
+      }
     }
     if (!cb.hasHit()) return {from + delta};
     float travel = std::fmax(0.0f, cb.m_closestHitFraction * (distance + skin) - skin);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -68,15 +69,41 @@ inline bool shapeContains(const ShapeDesc& shape, const ShapePose& pose, const S
   return false;
 }
 
-// Squared distance between the segments [p0, p1] and [q0, q1] (either may be a point).
-float segmentSegmentDistanceSq(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1);
-// Squared distance from the segment [a, b] to the box of half extents `half` centred at the origin
-// (both in the box's space); 0 when they meet.
-float segmentBoxDistanceSq(Vec3 a, Vec3 b, Vec3 half);
-// Whether two placed boxes, spheres or capsules overlap, exactly (touching is not overlapping);
-// nothing for meshes and box against box, which the backend answers.
+// ---- Exact geometry of boxes, spheres and capsules --------------------------------------------
+// The backend rounds boxes off by a margin and needs several GJK runs where these need a few
+// lines; meshes and box pairs are left to it.
+
+// Closest points of the segments [p0, p1] and [q0, q1] (either may be a point): on the first, then
+// on the second.
+std::pair<Vec3, Vec3> closestOnSegments(Vec3 p0, Vec3 p1, Vec3 q0, Vec3 q1);
+// Closest points of the segment [a, b] and the box of half extents `half` centred at the origin,
+// all in the box's space: on the segment, then on the box (the same point where they meet).
+std::pair<Vec3, Vec3> closestOnSegmentAndBox(Vec3 a, Vec3 b, Vec3 half);
+
+// A sphere or capsule: the points within `radius` of a segment (a sphere's is a point).
+struct Rounded {
+  Vec3 p0, p1;
+  float radius = 0;
+};
+bool isRound(const ShapeDesc& shape);
+Rounded roundedShape(const ShapeDesc& shape, const ShapePose& pose, const Scaled& s);  // round shapes only
+
+// Whether two placed boxes, spheres or capsules overlap (touching is not overlapping); nothing for
+// meshes and box against box.
 std::optional<bool> primitivesOverlap(const ShapeDesc& a, const ShapePose& pa, const Scaled& sa,
                                       const ShapeDesc& b, const ShapePose& pb, const Scaled& sb);
+
+// Sweeping a sphere or capsule by `motion` (translation only) against a placed box, sphere or
+// capsule: where they first touch, found by conservative advancement, which never steps past the
+// contact. Unknown for meshes and when their cores meet (the shapes deep inside each other).
+struct RoundedCast {
+  enum class Result { Miss, Hit, Unknown } result = Result::Miss;
+  float fraction = 0;  // of the motion
+  Vec3 normal{};       // from the other shape toward the swept one
+  Vec3 point{};        // on the other shape
+};
+RoundedCast castRounded(const Rounded& swept, Vec3 motion, const ShapeDesc& other, const ShapePose& pose,
+                        const Scaled& s);
 
 void appendShapeTriangles(std::vector<Triangle>& out, const ShapeDesc& shape, const Transform& transform);
 
