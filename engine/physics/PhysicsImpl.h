@@ -98,6 +98,17 @@ struct PhysicsWorld::Impl {
     bool operator==(const Pair& o) const { return firstSerial == o.firstSerial && secondSerial == o.secondSerial; }
   };
   std::vector<Pair> pairs;  // sorted
+  enum class TriggerEvent { Exit, Enter, Stay };
+  struct TriggerCall {
+    TriggerEvent kind;
+    Ref<Collider> a, b;
+  };
+  // Scratch of updateTriggers, kept for its capacity. The calls and receivers are swapped out
+  // while handlers run, so that a handler stepping the world again gets buffers of its own.
+  std::vector<Pair> pairsNow;
+  std::vector<ColliderBody*> triggerCandidates;
+  std::vector<TriggerCall> callScratch;
+  std::vector<Component*> receiverScratch;
   std::uint64_t nextSerial = 1;
   std::vector<ColliderBody*> moverNearby;  // scratch of CharacterMover::move, kept for its capacity
   std::int64_t syncedFrame = -1;
@@ -123,6 +134,7 @@ struct PhysicsWorld::Impl {
   void refreshBody(BodyState& s);
   void stepBodies(float step);
   void updateTriggers();
+  void deliver(TriggerEvent kind, Collider& self, Collider& other);
   void dropPairsOf(const Collider& c);
 
   // Filters shared by queries: solid, in the world, on the layer mask.

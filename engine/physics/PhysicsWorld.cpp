@@ -333,14 +333,16 @@ bool sameBodyLine(const SceneObject& a, const SceneObject& b) {
 
 bool takesPart(const Collider& c) { return c.inWorld() && c.isActiveAndEnabled(); }
 
-enum class TriggerEvent { Exit, Enter, Stay };
+}  // namespace
 
-void deliver(Engine& engine, TriggerEvent kind, Collider& self, Collider& other) {
+void PhysicsWorld::Impl::deliver(TriggerEvent kind, Collider& self, Collider& other) {
   std::vector<Component*> receivers;
+  receivers.swap(receiverScratch);
+  receivers.clear();
   for (const auto& c : self.gameObject().components()) receivers.push_back(c.get());
   for (Component* c : receivers) {
     // A handler may switch off or destroy either side: that ends the contact without more calls.
-    if (!takesPart(self) || !takesPart(other)) return;
+    if (!takesPart(self) || !takesPart(other)) break;
     if (!engine.readyForCalls(*c)) continue;
     switch (kind) {
       case TriggerEvent::Exit: c->onTriggerExit(other); break;
@@ -348,9 +350,8 @@ void deliver(Engine& engine, TriggerEvent kind, Collider& self, Collider& other)
       case TriggerEvent::Stay: c->onTriggerStay(other); break;
     }
   }
+  receiverScratch.swap(receivers);
 }
-
-}  // namespace
 
 // Boxes, spheres and capsules against each other exactly, but for box pairs: those go through
 // GJK on the shapes' cores, then their margins. Meshes and the rare GJK failure go through
@@ -376,17 +377,17 @@ bool shapesOverlap(PhysicsWorld::Impl& w, ColliderBody& a, const ShapePose& aPos
 
 void PhysicsWorld::Impl::updateTriggers() {
   if (movingDirty) refreshMoving();
-  std::vector<Pair> now;
-  std::vector<ColliderBody*> candidates;
+  std::vector<Pair>& now = pairsNow;
+  now.clear();
   for (ColliderBody* m : moving) {
     if (!takesPart(*m->collider)) continue;
     btVector3 lo, hi;
     m->query.getCollisionShape()->getAabb(m->query.getWorldTransform(), lo, hi);
-    candidates.clear();
-    CandidateCollector collect(candidates);
+    triggerCandidates.clear();
+    CandidateCollector collect(triggerCandidates);
     triggerBroadphase.aabbTest(lo, hi, collect);
     if (m->trigger) solidBroadphase.aabbTest(lo, hi, collect);
-    for (ColliderBody* c : candidates) {
+    for (ColliderBody* c : triggerCandidates) {
       if (c == m) continue;
       // Both moving: one of the two visits is enough.
       if (c->moving && c < m) continue;
@@ -402,26 +403,25 @@ void PhysicsWorld::Impl::updateTriggers() {
 
   // Pairs whose side left (destroyed, switched off) end without an exit.
   std::erase_if(pairs, [](const Pair& p) { return !takesPart(*p.first) || !takesPart(*p.second); });
-  struct Event {
-    TriggerEvent kind;
-    Ref<Collider> a, b;
+  std::vector<TriggerCall> calls;
+  calls.swap(callScratch);
+  auto add = [&](TriggerEvent kind, const std::vector<Pair>& from, const std::vector<Pair>& other, bool inOther) {
+    for (const Pair& p : from)
+      if (std::binary_search(other.begin(), other.end(), p) == inOther) calls.push_back({kind, p.first, p.second});
   };
-  std::vector<Event> events;
-  std::vector<Pair> exits, enters, stays;
-  std::set_difference(pairs.begin(), pairs.end(), now.begin(), now.end(), std::back_inserter(exits));
-  std::set_difference(now.begin(), now.end(), pairs.begin(), pairs.end(), std::back_inserter(enters));
-  std::set_intersection(pairs.begin(), pairs.end(), now.begin(), now.end(), std::back_inserter(stays));
-  for (auto& p : exits) events.push_back({TriggerEvent::Exit, p.first, p.second});
-  for (auto& p : enters) events.push_back({TriggerEvent::Enter, p.first, p.second});
-  for (auto& p : stays) events.push_back({TriggerEvent::Stay, p.first, p.second});
-  pairs = std::move(now);
+  add(TriggerEvent::Exit, pairs, now, false);
+  add(TriggerEvent::Enter, now, pairs, false);
+  add(TriggerEvent::Stay, pairs, now, true);
+  pairs.swap(now);
 
-  for (Event& e : events) {
+  for (TriggerCall& e : calls) {
     if (!e.a || !e.b) continue;
-    deliver(engine, e.kind, *e.a, *e.b);
+    deliver(e.kind, *e.a, *e.b);
     if (!e.a || !e.b) continue;
-    deliver(engine, e.kind, *e.b, *e.a);
+    deliver(e.kind, *e.b, *e.a);
   }
+  calls.clear();
+  callScratch.swap(calls);
 }
 
 void PhysicsWorld::Impl::dropPairsOf(const Collider& c) {

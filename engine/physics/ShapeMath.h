@@ -12,11 +12,19 @@
 namespace engine {
 
 // Where a collider's shape sits in the world (scale is already in the shape's dimensions).
+// These run in the innermost loops of overlaps and sweeps: most level geometry stands unrotated,
+// and the inverse of a unit rotation needs no normalising.
 struct ShapePose {
   Vec3 position{};
   Quat rotation{};
-  Vec3 toWorld(Vec3 local) const { return position + rotation * local; }
-  Vec3 toLocal(Vec3 world) const { return rotation.inverse() * (world - position); }
+  Vec3 toWorld(Vec3 local) const { return position + (rotation == Quat() ? local : rotation * local); }
+  Vec3 toLocal(Vec3 world) const {
+    Vec3 offset = world - position;
+    if (rotation == Quat()) return offset;
+    Quat inverse = rotation;
+    inverse.x = -inverse.x, inverse.y = -inverse.y, inverse.z = -inverse.z;
+    return inverse * offset;
+  }
 };
 
 // A shape's dimensions after the object's scale.
