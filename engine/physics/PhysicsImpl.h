@@ -31,7 +31,15 @@ inline Quat fromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()};
 inline btTransform toBt(const ShapePose& p) { return btTransform(toBt(p.rotation), toBt(p.position)); }
 
 struct ColliderBody {
+  // Read for every collider at every step (see syncAll): kept together, ahead of Bullet's objects.
   Collider* collider = nullptr;
+  unsigned version = ~0u;  // transform version the pose was taken at
+  bool trigger = false;
+  bool moving = false;
+  bool isMover = false;  // the collider is a CharacterMover's capsule
+  bool inDynamics = false;
+  ShapeDesc given;  // as the collider described it (differs from desc when a size had to be fixed)
+
   std::unique_ptr<btCollisionShape> shape;
   // Triangle meshes keep their (scaled) vertex data alive for Bullet.
   std::vector<btScalar> meshVertices;
@@ -41,17 +49,11 @@ struct ColliderBody {
   btCollisionObject query;
   btCollisionWorld* queryWorld = nullptr;  // solids or triggers
   btCollisionObject solid;  // the static copy in the dynamics world
-  bool inDynamics = false;
 
   ShapeDesc desc;   // as built
-  ShapeDesc given;  // as the collider described it (differs when a size had to be fixed)
   Vec3 scale{1, 1, 1};
-  bool trigger = false;
-  unsigned version = ~0u;  // transform version the pose was taken at
   ShapePose pose;
   Scaled scaled;
-  bool moving = false;
-  bool isMover = false;  // the collider is a CharacterMover's capsule
   std::size_t index = 0;  // in PhysicsWorld::Impl::colliders
   std::uint64_t serial = 0;  // order of joining the world: fixes the order of notifications
 

@@ -353,9 +353,9 @@ void PhysicsWorld::Impl::deliver(TriggerEvent kind, Collider& self, Collider& ot
   receiverScratch.swap(receivers);
 }
 
-// Boxes, spheres and capsules against each other exactly, but for box pairs: those go through
-// GJK on the shapes' cores, then their margins. Meshes and the rare GJK failure go through
-// Bullet's contacts.
+// A sphere or capsule against a box, sphere or capsule is answered exactly (ShapeMath.h). Box
+// pairs go through GJK on the shapes' cores, then their margins; meshes and the rare GJK failure
+// through Bullet's contacts.
 bool shapesOverlap(PhysicsWorld::Impl& w, ColliderBody& a, const ShapePose& aPose, ColliderBody& b) {
   if (auto exact = primitivesOverlap(a.desc, aPose, a.scaled, b.desc, b.pose, b.scaled)) return *exact;
   const btCollisionShape* sa = a.query.getCollisionShape();

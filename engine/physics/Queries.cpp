@@ -90,7 +90,7 @@ std::optional<ShapeHit> rayCollider(ColliderBody& b, Vec3 origin, Vec3 dir, floa
     if (!cb.hasHit()) return std::nullopt;
     return ShapeHit{cb.m_closestHitFraction * maxDistance, fromBt(cb.m_hitNormalWorld).normalized()};
   }
-  Vec3 o = b.pose.toLocal(origin), d = b.pose.rotation.inverse() * dir;
+  Vec3 o = b.pose.toLocal(origin), d = b.pose.directionToLocal(dir);
   std::optional<ShapeHit> h;
   switch (b.desc.kind) {
     case ShapeDesc::Kind::Box: h = rayBox(o, d, b.scaled.halfExtents, maxDistance); break;
@@ -100,7 +100,7 @@ std::optional<ShapeHit> rayCollider(ColliderBody& b, Vec3 origin, Vec3 dir, floa
       break;
     case ShapeDesc::Kind::Mesh: break;
   }
-  if (h) h->normal = b.pose.rotation * h->normal;
+  if (h) h->normal = b.pose.directionToWorld(h->normal);
   return h;
 }
 

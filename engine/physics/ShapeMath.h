@@ -17,13 +17,14 @@ namespace engine {
 struct ShapePose {
   Vec3 position{};
   Quat rotation{};
-  Vec3 toWorld(Vec3 local) const { return position + (rotation == Quat() ? local : rotation * local); }
-  Vec3 toLocal(Vec3 world) const {
-    Vec3 offset = world - position;
-    if (rotation == Quat()) return offset;
+  Vec3 toWorld(Vec3 local) const { return position + directionToWorld(local); }
+  Vec3 toLocal(Vec3 world) const { return directionToLocal(world - position); }
+  Vec3 directionToWorld(Vec3 v) const { return rotation == Quat() ? v : rotation * v; }
+  Vec3 directionToLocal(Vec3 v) const {
+    if (rotation == Quat()) return v;
     Quat inverse = rotation;
     inverse.x = -inverse.x, inverse.y = -inverse.y, inverse.z = -inverse.z;
-    return inverse * offset;
+    return inverse * v;
   }
 };
 
