@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "physics_test_support.h"
 
@@ -103,6 +104,52 @@ TEST(PhysicsMover, NeverTunnelsThroughAWallAtSprintSpeed) {
   }
 }
 
+TEST(PhysicsMover, StopsAtRoundAndTurnedObstaclesWithoutEnteringThem) {
+  // Each obstacle stands in the way at x = 3 and says how far a point is outside it.
+  struct Case {
+    const char* name;
+    std::function<void(World&)> build;
+    std::function<float(Vec3)> outside;
+  };
+  auto pointToSegment = [](Vec3 p, Vec3 a, Vec3 b) {
+    Vec3 d = b - a;
+    float t = engine::mathf::clamp01(Vec3::dot(p - a, d) / d.sqrLength());
+    return (p - (a + d * t)).length();
+  };
+  const Case cases[] = {
+      {"ball", [](World& w) { w.object("Ball", {3, 0.3f, 0})->addComponent<engine::SphereCollider>()->setRadius(0.3f); },
+       [](Vec3 p) { return (p - Vec3{3, 0.3f, 0}).length() - 0.3f; }},
+      {"pipe lying across", [](World& w) {
+         auto* pipe = w.object("Pipe", {3, 0.35f, 0})->addComponent<engine::CapsuleCollider>();
+         pipe->direction = engine::CapsuleAxis::Z;
+         pipe->setRadius(0.35f);
+         pipe->setHeight(6);
+       }, [&](Vec3 p) { return pointToSegment(p, {3, 0.35f, -2.65f}, {3, 0.35f, 2.65f}) - 0.35f; }},
+      {"crate turned 45 degrees", [](World& w) {
+         w.box("Crate", {3, 1, 0}, {1, 2, 1})->transform().setEulerAngles({0, 45, 0});
+       }, [](Vec3 p) {
+         Vec3 local = engine::Quat::euler({0, 45, 0}).inverse() * (p - Vec3{3, 1, 0});
+         Vec3 out{std::fmax(0.0f, std::fabs(local.x) - 0.5f), std::fmax(0.0f, std::fabs(local.y) - 1),
+                  std::fmax(0.0f, std::fabs(local.z) - 0.5f)};
+         return out.length();
+       }},
+  };
+  for (const Case& c : cases) {
+    Yard y;
+    c.build(y.w);
+    float closest = 1e9f;
+    for (int i = 0; i < 40; ++i) {
+      y.walk({9, 0, 0}, 1);
+      // The capsule is the points within 0.4 m of its axis, 0.4 m to 1.6 m above the feet.
+      float gap = 1e9f;
+      for (int k = 0; k <= 100; ++k) gap = std::fmin(gap, c.outside(y.feet() + Vec3(0, 0.4f + 0.012f * k, 0)) - 0.4f);
+      ASSERT_GT(gap, -0.005f) << c.name << ", frame " << i;
+      closest = std::fmin(closest, gap);
+    }
+    EXPECT_LT(closest, 0.05f) << c.name << ": walks up to it";
+  }
+}
+
 TEST(PhysicsMover, WritingTheTransformTeleports) {
   Yard y;
   y.w.box("Wall", {3, 1.5f, 0}, {0.2f, 3, 40});
@@ -114,5 +161,13 @@ TEST(PhysicsMover, WritingTheTransformTeleports) {
   y.child->transform().setPosition({10, 3, 0});  // into the air: it falls back to the floor
   y.walk({0, 0, 0}, 30);
   EXPECT_NEAR(y.feet().y, 0, 0.05f);
+  EXPECT_TRUE(y.child->isGrounded());
+
+  // Put high above a thin shelf, it falls 3 m a move (further than it is tall) and lands on the
+  // shelf, not on the floor below.
+  y.w.box("Shelf", {15, 5, 0}, {2, 0.05f, 2});
+  y.child->transform().setPosition({15, 11.5f, 0});
+  for (int i = 0; i < 6; ++i) y.child->move({0, -3, 0});
+  EXPECT_NEAR(y.feet().y, 5.025f, 0.05f);
   EXPECT_TRUE(y.child->isGrounded());
 }
