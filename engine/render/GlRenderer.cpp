@@ -73,7 +73,7 @@ uniform vec3 uTowardSun;
 uniform vec3 uSun;
 uniform int uShadowed;
 uniform highp sampler2DShadow uShadowMap;
-uniform vec4 uPointPositionRange[8];
+uniform vec4 uPointPositionInverseRange[8];
 uniform vec3 uPointColor[8];
 
 float sunShadow(vec3 normal) {
@@ -98,10 +98,11 @@ void main() {
   // Only the first lights reach this object; the rest would add nothing.
   for (int i = 0; i < 8; ++i) {
     if (i >= vLightCount) break;
-    vec3 toLight = uPointPositionRange[i].xyz - vWorld;
-    float d = length(toLight);
-    float fade = clamp(1.0 - d / uPointPositionRange[i].w, 0.0, 1.0);
-    light += uPointColor[i] * (fade * fade * max(dot(n, toLight / max(d, 0.0001)), 0.0));
+    // One square root and one division per light: software GL runs this for every pixel.
+    vec3 toLight = uPointPositionInverseRange[i].xyz - vWorld;
+    float d = sqrt(dot(toLight, toLight));
+    float fade = clamp(1.0 - d * uPointPositionInverseRange[i].w, 0.0, 1.0);
+    light += uPointColor[i] * (fade * fade * max(dot(n, toLight), 0.0) / max(d, 0.0001));
   }
   fragColor = vec4(base.rgb * light + vEmissive, base.a);
 }
@@ -196,7 +197,7 @@ GLuint link(const char* vertex, const char* fragment, bool gles, std::string& er
 // A mesh program and its uniform locations.
 struct MeshProgram {
   GLuint id = 0;
-  GLint viewProjection, lightViewProjection, sky, ground, towardSun, sun, shadowed, pointPositionRange, pointColor;
+  GLint viewProjection, lightViewProjection, sky, ground, towardSun, sun, shadowed, pointPositionInverseRange, pointColor;
 };
 
 Mat4 ortho(float halfWidth, float halfHeight, float nearPlane, float farPlane) {
@@ -350,7 +351,7 @@ bool GlRenderer::init(bool gles, std::string& error) {
     GLuint p = program->id;
     auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
     *program = {p, u("uViewProjection"), u("uLightViewProjection"), u("uSky"), u("uGround"), u("uTowardSun"), u("uSun"),
-                u("uShadowed"), u("uPointPositionRange"), u("uPointColor")};
+                u("uShadowed"), u("uPointPositionInverseRange"), u("uPointColor")};
     glUseProgram(p);
     glUniform1i(u("uTexture"), 0);
     glUniform1i(u("uShadowMap"), 1);
@@ -722,13 +723,13 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
            (b->position - cv.position).sqrLength() - b->range * b->range;
   });
   int count = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
-  float positionRange[4 * kMaxPointLights] = {}, colors[3 * kMaxPointLights] = {};
+  float positionInverseRange[4 * kMaxPointLights] = {}, colors[3 * kMaxPointLights] = {};
   for (int i = 0; i < count; ++i) {
     const auto& p = *points[static_cast<std::size_t>(i)];
-    positionRange[4 * i] = p.position.x;
-    positionRange[4 * i + 1] = p.position.y;
-    positionRange[4 * i + 2] = p.position.z;
-    positionRange[4 * i + 3] = std::max(p.range, 0.001f);
+    positionInverseRange[4 * i] = p.position.x;
+    positionInverseRange[4 * i + 1] = p.position.y;
+    positionInverseRange[4 * i + 2] = p.position.z;
+    positionInverseRange[4 * i + 3] = 1 / std::max(p.range, 0.001f);
     colors[3 * i] = p.color.r;
     colors[3 * i + 1] = p.color.g;
     colors[3 * i + 2] = p.color.b;
@@ -743,7 +744,7 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
     glUniform3f(u.towardSun, lights.towardSun.x, lights.towardSun.y, lights.towardSun.z);
     glUniform3f(u.sun, lights.sun.r, lights.sun.g, lights.sun.b);
     glUniform1i(u.shadowed, m.shadowReady ? 1 : 0);
-    glUniform4fv(u.pointPositionRange, kMaxPointLights, positionRange);
+    glUniform4fv(u.pointPositionInverseRange, kMaxPointLights, positionInverseRange);
     glUniform3fv(u.pointColor, kMaxPointLights, colors);
   }
 
