@@ -94,13 +94,17 @@ class MoverSolver {
     SweepFilter cb(self_, a, b);
     btQuaternion rot = toBt(body_.pose.rotation);
     btTransform ta(rot, a), tb(rot, b);
-    btVector3 lo, hi, endLo, endHi;
-    shape_->getAabb(ta, lo, hi);
-    shape_->getAabb(tb, endLo, endHi);
-    lo.setMin(endLo);
-    hi.setMax(endHi);
     Rounded capsule = roundedShape(body_.desc, {from, body_.pose.rotation}, body_.scaled);
     Vec3 motion = fromBt(b - a);
+    // The box around the capsule's axis at both ends, grown by its radius, holds the whole sweep.
+    btVector3 lo = toBt(capsule.p0), hi = lo;
+    for (Vec3 p : {capsule.p1, capsule.p0 + motion, capsule.p1 + motion}) {
+      lo.setMin(toBt(p));
+      hi.setMax(toBt(p));
+    }
+    btVector3 radius(capsule.radius, capsule.radius, capsule.radius);
+    lo -= radius;
+    hi += radius;
     for (ColliderBody* other : nearby_) {
       if (cb.m_closestHitFraction == 0) break;
       if (!boxesMeet(lo, hi, *other)) continue;

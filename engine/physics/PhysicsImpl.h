@@ -107,7 +107,7 @@ struct PhysicsWorld::Impl {
   };
   // Scratch of updateTriggers, kept for its capacity. The calls and receivers are swapped out
   // while handlers run, so that a handler stepping the world again gets buffers of its own.
-  std::vector<Pair> pairsNow;
+  std::vector<Pair> pairsNow, pairsChanged;
   std::vector<ColliderBody*> triggerCandidates;
   std::vector<TriggerCall> callScratch;
   std::vector<Component*> receiverScratch;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/physics/PhysicsImpl.h"
 
@@ -405,13 +406,17 @@ void PhysicsWorld::Impl::updateTriggers() {
   std::erase_if(pairs, [](const Pair& p) { return !takesPart(*p.first) || !takesPart(*p.second); });
   std::vector<TriggerCall> calls;
   calls.swap(callScratch);
-  auto add = [&](TriggerEvent kind, const std::vector<Pair>& from, const std::vector<Pair>& other, bool inOther) {
-    for (const Pair& p : from)
-      if (std::binary_search(other.begin(), other.end(), p) == inOther) calls.push_back({kind, p.first, p.second});
+  std::vector<Pair>& some = pairsChanged;
+  auto add = [&](TriggerEvent kind) {
+    for (const Pair& p : some) calls.push_back({kind, p.first, p.second});
+    some.clear();
   };
-  add(TriggerEvent::Exit, pairs, now, false);
-  add(TriggerEvent::Enter, now, pairs, false);
-  add(TriggerEvent::Stay, pairs, now, true);
+  std::set_difference(pairs.begin(), pairs.end(), now.begin(), now.end(), std::back_inserter(some));
+  add(TriggerEvent::Exit);
+  std::set_difference(now.begin(), now.end(), pairs.begin(), pairs.end(), std::back_inserter(some));
+  add(TriggerEvent::Enter);
+  std::set_intersection(pairs.begin(), pairs.end(), now.begin(), now.end(), std::back_inserter(some));
+  add(TriggerEvent::Stay);
   pairs.swap(now);
 
   for (TriggerCall& e : calls) {
