@@ -5,6 +5,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "game/enemy/WayPoint.h"
 #include "game/interaction/ToolPlacer.h"
 #include "game/ui/hud/HUD.h"
 #include "game/core/Constant.h"
@@ -55,6 +58,36 @@ INSTANTIATE_TEST_SUITE_P(Episode1, HouseLevel,
                                          LevelCase{12, true, true}, LevelCase{13, true, true},
                                          LevelCase{14, true, true}),
                          [](const testing::TestParamInfo<LevelCase>& i) { return "Level" + std::to_string(i.param.level); });
+
+// An adult arrives at a waypoint when its capsule (radius 0.3) touches the waypoint's volume, so
+// the walkable ground must come that close to every waypoint of every level; one inside a sofa or
+// behind a wall would hold the adult walking at it for ever.
+TEST(HouseLevels, EveryWaypointCanBeArrivedAt) {
+  gametest::FullGame g("house-waypoints", PRANKHOUSE_SOURCE_ASSETS);
+  Constant::CurrEP = 1;
+  PreferenceManager::setCurrentLevel(1);
+  ASSERT_TRUE(g.load("GamePlay"));
+  g.run(0.1f);
+  engine::NavigationSystem* nav = engine::navigation(g.e);
+  int checked = 0;
+  auto* spawner = g.e.findObjectOfType<LevelSpawner>();
+  ASSERT_NE(spawner, nullptr);
+  for (const engine::Ref<LevelData>& level : spawner->levelEp1) {
+    ASSERT_TRUE(level);
+    for (engine::SceneObject* point : level->gameObject().children()) {
+      auto* volume = point->getComponent<engine::BoxCollider>();
+      if (!point->getComponent<WayPoint>() || !volume) continue;
+      engine::Vec3 at = point->transform().position();
+      std::optional<engine::Vec3> ground = nav->samplePosition(at, 3);
+      ASSERT_TRUE(ground) << point->path() << ": no walkable ground near it";
+      float reach = volume->size.x / 2 + 0.3f - 0.05f;
+      EXPECT_LT(std::abs(ground->x - at.x), reach) << point->path();
+      EXPECT_LT(std::abs(ground->z - at.z), reach) << point->path();
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 50);
+}
 
 // Level 10 ends with feeding the puppy: his chocolates show in the bowl, he barks, and the level is
 // won two seconds later.

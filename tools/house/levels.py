@@ -12,7 +12,7 @@ SPOTS = {
     "kitchen_table": ((-6.3, 0, 8.4), 0), "pantry": ((-8.6, 0, 8.0), -90), "kitchen_door": ((-4.0, 0, 10.6), 90),
     # hall, living and dining rooms, game room
     "hall_door": ((0, 0, 1.4), 180), "hall_mid": ((-0.8, 0, 6.5), 0), "hall_north": ((-0.5, 0, 12.5), 0),
-    "stairs_foot": ((2.36, 0, 4.0), 0), "sofa": ((5.0, 0, 3.6), 90), "armchair": ((8.6, 0, 7.15), 180),
+    "stairs_foot": ((2.36, 0, 4.0), 0), "sofa": ((5.8, 0, 3.6), 90), "armchair": ((8.6, 0, 7.15), 180),
     "tv": ((8.3, 0, 3.6), 90), "living_window": ((6.8, 0, 0.9), 180), "dining": ((6.5, 0, 9.9), 0),
     "sideboard": ((8.9, 0, 11.0), 90), "pool_table": ((-6.5, 0, 5.0), 180), "game_window": ((-8.8, 0, 2.2), -90),
     "game_door": ((-4.2, 0, 3.6), 90),
@@ -69,40 +69,48 @@ LEVELS = [
          mom=[("stove", 6, "Cooking"), ("sink", 5, "DishWashing"), ("fridge", 3, "GetThingsFromFridge")], mom_loop=True,
          dad=[("armchair", 12, "DozingInChair"), ("tv", 4, "IDLE")], dad_loop=True,
          hints=["Your bedroom is upstairs: take the stairs.", "Find the fidget spinner in your bedroom.",
-                "Play with the fidget spinner."]),
+                "Play with the fidget spinner."],
+         mission="fidget_spinner"),
     dict(start="bedroom",
          mom=[("stove", 6, "Cooking"), ("kitchen_table", 4, "Dusting"), ("sink", 5, "DishWashing")], mom_loop=True,
          dad=[("hall_mid", 2, "IDLE"), ("game_door", 3, "InstrcutionTokid"), ("sofa", 6, "Sit"), ("hall_north", 2, "IDLE")],
          dad_loop=True,
-         hints=["Go down to the game room.", "Dad walks the hall: wait until he passes.", "Play with the pool table."]),
+         hints=["Go down to the game room.", "Dad walks the hall: wait until he passes.", "Play with the pool table."],
+         mission="pool"),
     dict(start="bedroom", doors=["main"],
          mom=[("hall_door", 4, "IDLE"), ("hall_mid", 3, "Dusting"), ("kitchen_door", 3, "IDLE")], mom_loop=True,
          dad=[("sofa", 8, "Sit"), ("living_window", 4, "IDLE")], dad_loop=True,
          hints=["The main door is closed: go to the game room.", "Climb out through the game room window.",
-                "Find the puppy's place and play with him."]),
+                "Find the puppy's place and play with him."],
+         mission="play_with_puppy"),
     dict(start="yard_east", doors=["study"], mom_wait=15, dad_wait=12, mom_start="car_mom", dad_start="drive",
          mom=[("drive", 1, "IDLE"), ("front_path", 1, "IDLE"), ("hall_door", 2, "IDLE"), ("stove", 20, "Cooking")],
          dad=[("car", 4, "GetInCar"), ("porch", 1, "IDLE"), ("hall_mid", 1, "IDLE"), ("stairs_top", 1, "IDLE"),
               ("study_door", 10, "IDLE")],
          hints=["Mom and Dad are back from shopping soon!", "Climb the ladder beside the house.",
-                "Get into the study room through its window."]),
+                "Get into the study room through its window."],
+         end=((8.6, U, 11.0), (1.8, 2, 1.8))),
     dict(start="game_room",
          mom=[("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE"), ("mom_dresser", 5, "Dusting"),
               ("mom_bed", 4, "IDLE")], mom_loop=True,
          dad=[("tv", 5, "IDLE"), ("armchair", 10, "DozingInChair")], dad_loop=True,
          hints=["The game console room is upstairs.", "Mom is tidying up there: time your moves.",
-                "Play a game on the console."]),
+                "Play a game on the console."],
+         mission="console"),
     dict(start="living", doors=["main"],
          mom=[("stove", 6, "Cooking"), ("hall_door", 3, "IDLE"), ("sink", 5, "DishWashing")], mom_loop=True,
          dad=[("pool_side", 6, "Dusting"), ("pool_end", 4, "IDLE"), ("shed_door", 5, "Work")], dad_loop=True,
          hints=["Mom locked the main door.", "Find another way out: the game room window.",
-                "Get to the swimming pool without Dad seeing you."]),
+                "Get to the swimming pool without Dad seeing you."],
+         # the pool's basin: stepping down into it wins
+         end=((9.0, -1.0, -14.0), (7.6, 1.1, 5.6))),
     dict(start="hall",
          mom=[("stove", 8, "Cooking"), ("fridge", 3, "GetThingsFromFridge"), ("sink", 6, "DishWashing"),
               ("kitchen_table", 3, "Dusting"), ("kitchen_door", 2, "IDLE")], mom_loop=True,
          dad=[("armchair", 15, "DozingInChair"), ("dining", 4, "IDLE")], dad_loop=True,
          hints=["The chocolate cake is in the kitchen fridge.", "Wait until Mom turns to the sink.",
-                "Open the fridge and eat the cake."]),
+                "Open the fridge and eat the cake."],
+         mission="cake"),
     dict(start="bedroom",
          mom=[("back_garden", 8, "Dusting"), ("puppy", 5, "IDLE")], mom_loop=True,
          dad=[("car", 8, "IDLE"), ("drive", 5, "IDLE")], dad_loop=True,
@@ -122,31 +130,38 @@ LEVELS = [
          dad=[("bicycle", 5, "Work"), ("shed_door", 4, "IDLE"), ("garden_west", 4, "IDLE"), ("front_path", 3, "IDLE")],
          dad_random=True, dad_loop=True,
          hints=["Your new bicycle is by the shed.", "Mom and Dad are in the garden: stay hidden.",
-                "Ride the bicycle."]),
+                "Ride the bicycle."],
+         mission="bicycle"),
     dict(start="bedroom",
          mom=[("mom_dresser", 6, "Dusting"), ("upper_hall", 2, "IDLE"), ("washbasin", 5, "Work"), ("mom_chair", 8, "Sit")],
          mom_loop=True,
          dad=[("sofa", 10, "Sit"), ("dining", 3, "IDLE")], dad_loop=True,
          hints=["Mom's new perfume is in the bathroom.", "Mom walks between her room and the bathroom.",
-                "Try the new perfume."]),
+                "Try the new perfume."],
+         mission="perfume"),
     dict(start="console",
          mom=[("upper_south", 3, "IDLE"), ("mom_dresser", 5, "Dusting"), ("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE")],
          mom_loop=True,
          dad=[("study_desk", 15, "Work"), ("study_shelf", 4, "IDLE")], dad_loop=True,
          hints=["Your favourite show is on Mom's TV.", "Sneak into Mom's room when she leaves it.",
-                "Watch TV in Mom's room."]),
+                "Watch TV in Mom's room."],
+         mission="tv"),
     dict(start="kitchen",
          mom=[("bedroom", 5, "Dusting"), ("bedroom_desk", 4, "Dusting"), ("upper_south", 2, "IDLE"), ("console", 4, "IDLE")],
          mom_random=True, mom_loop=True,
          dad=[("front_right", 4, "IDLE"), ("flower_bed", 5, "Dusting"), ("front_left", 3, "IDLE")], dad_loop=True,
          hints=["The remote plane is in your bedroom.", "Mom is tidying upstairs.",
-                "Take the plane outside and fly it."]),
+                "Take the plane outside and fly it."],
+         mission="plane"),
 ]
+
+
+USE_BUTTON = "Canvas/HUD/Items/UsePanel/UseButton"
 
 
 def usable(path, object_id, mesh, wins=False):
     """Something the child takes with the use button while standing at it (path: its object's path)."""
-    data = {"type": "Interactable", "ObjectID": object_id, "interactionBtn": "Canvas/HUD/Items/UsePanel/UseButton",
+    data = {"type": "Interactable", "ObjectID": object_id, "interactionBtn": USE_BUTTON,
             "mObject": path + "/Mesh", "objCol": path, "shouldUpdateHint": True}
     if wins:
         data.update({"showLevelComplete": True, "waitTimeForLevelComplete": 2})
@@ -182,23 +197,119 @@ def kitchen_key_mission(level):
     ]
 
 
+def activity(level, name, pos, shows, size=(1.6, 2, 1.6), needs=-1):
+    """Something the child does at a spot with the use button (play pool, watch TV, feed the puppy):
+    standing there offers the button, using it shows `shows` (pieces placed in world coordinates)
+    and wins 2 s later. `needs` is the inventory id it asks for; -1 asks for nothing."""
+    path = "%s/%s" % (level, name)
+    local = []
+    for piece in shows:
+        piece = dict(piece)
+        piece["position"] = rnd([piece.get("position", [0, 0, 0])[i] - pos[i] for i in range(3)])
+        local.append(piece)
+    return obj(name, pos, comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(size)},
+        {"type": "ToolPlacer", "DependencyObjectId": needs, "interactionBtn": USE_BUTTON,
+         "mObject": path + "/Shows", "objCol": path, "showLevelComplete": True, "waitTimeForLevelComplete": 2}],
+        children=[obj("Shows", children=local, active=False)])
+
+
+def sound(clip):
+    return {"type": "AudioSource", "clip": clip, "playOnEnable": True, "spatialBlend": 1, "maxDistance": 15,
+            "group": "Effects"}
+
+
+def pickup(level, name, pos, object_id, mesh_at, mesh_size, colour, wins=False, shape="box", active=True):
+    """Something the child takes with the use button; it flies to the camera (mesh_at is world)."""
+    comps, mesh = usable("%s/%s" % (level, name), object_id,
+                         box("Mesh", [mesh_at[i] - pos[i] for i in range(3)], mesh_size, colour, solid=False,
+                             shape=shape), wins)
+    return obj(name, pos, comps=comps, children=mesh, active=active)
+
+
 def feed_puppy_mission(level):
-    """The chocolates the child took from the kitchen go into the puppy's bowl: standing at the bowl
-    offers the use button, and feeding him wins. The child brings them from the last level, so the
-    spot asks for nothing in the inventory (-1)."""
-    path = level + "/FeedPuppy"
-    bowl_x, bowl_z = -12.3, 5.2
-    chocolates = box("Chocolates", (-0.6, 0.12, 0), (0.22, 0.06, 0.16), (0.45, 0.25, 0.1),
-                     solid=False)
-    chocolates["active"] = False
-    # he barks for joy as they land in his bowl
-    chocolates["components"].append({"type": "AudioSource", "clip": "puppy_bark", "playOnEnable": True,
-                                     "spatialBlend": 1, "maxDistance": 15, "group": "Effects"})
-    return [obj("FeedPuppy", (bowl_x + 0.6, 0, bowl_z), comps=[
-        {"type": "BoxCollider", "isTrigger": True, "center": [-0.3, 1, 0], "size": [1.8, 2, 1.6]},
-        {"type": "ToolPlacer", "DependencyObjectId": -1, "interactionBtn": "Canvas/HUD/Items/UsePanel/UseButton",
-         "mObject": path + "/Chocolates", "objCol": path, "showLevelComplete": True,
-         "waitTimeForLevelComplete": 2}], children=[chocolates])]
+    """The chocolates the child took from the kitchen go into the puppy's bowl, and he barks for joy.
+    The child brings them from the last level, so the spot asks for nothing in the inventory."""
+    chocolates = box("Chocolates", (-12.3, 0.12, 5.2), (0.22, 0.06, 0.16), (0.45, 0.25, 0.1), solid=False)
+    chocolates["components"].append(sound("puppy_bark"))
+    return [activity(level, "FeedPuppy", (-11.7, 0, 5.2), [chocolates], size=(2.4, 2, 1.6))]
+
+
+def play_with_puppy_mission(level):
+    """Out through the game room window: a ball for the puppy by his place."""
+    ball = box("Ball", (-11.6, 0.12, 3.7), (0.24, 0.24, 0.24), (0.95, 0.25, 0.2), solid=False, shape="sphere")
+    ball["components"].append(sound("puppy_bark"))
+    return [activity(level, "PlayWithPuppy", (-11.3, 0, 4.2), [ball], size=(2.0, 2, 2.0))]
+
+
+def fidget_spinner_mission(level):
+    """The fidget spinner lies on the child's desk; taking it to play with wins."""
+    return [pickup(level, "FidgetSpinner", (-5.0, U, 1.2), 31, (-4.9, U + 0.79, 0.5), (0.16, 0.03, 0.16),
+                   (0.2, 0.7, 0.95), wins=True, shape="cylinder")]
+
+
+def pool_mission(level):
+    """The break: the balls scatter over the cloth, with the cue laid across the table."""
+    y = 0.78
+    balls = [box("Ball%d" % i, (x, y, z), (0.07, 0.07, 0.07), c, solid=False, shape="sphere")
+             for i, (x, z, c) in enumerate([(-7.3, 3.2, (0.95, 0.8, 0.1)), (-6.9, 3.9, (0.15, 0.3, 0.85)),
+                                            (-6.2, 3.1, (0.85, 0.15, 0.15)), (-5.7, 3.7, (0.5, 0.15, 0.6)),
+                                            (-6.6, 3.5, (0.95, 0.5, 0.1))])]
+    cue = box("Cue", (-6.4, 0.86, 2.95), (0.03, 0.03, 1.4), (0.8, 0.65, 0.4), solid=False, rot=(0, 70, 0))
+    return [activity(level, "PlayPool", (-6.5, 0, 2.1), balls + [cue])]
+
+
+def console_mission(level):
+    """The console room's TV lights up with a game."""
+    x, y, z = -9.5, U + 1.05, 9.0
+    screen = [box("Sky", (x, y + 0.12, z), (0.01, 0.4, 1.15), (0.3, 0.75, 1.0), solid=False, emissive=(0.2, 0.5, 0.7)),
+              box("Land", (x, y - 0.2, z), (0.01, 0.25, 1.15), (0.2, 0.8, 0.3), solid=False, emissive=(0.1, 0.5, 0.15)),
+              box("Hero", (x + 0.005, y - 0.02, z - 0.2), (0.01, 0.14, 0.08), (0.95, 0.2, 0.2), solid=False,
+                  emissive=(0.7, 0.1, 0.1))]
+    return [activity(level, "PlayConsole", (-7.9, U, 9.0), screen, size=(2.0, 2, 2.0))]
+
+
+def tv_mission(level):
+    """Mom's TV shows the child's favourite cartoon."""
+    x, y, z = 6.5, U + 1.05, 7.62
+    show = [box("Cartoon", (x, y, z), (1.15, 0.62, 0.01), (0.95, 0.7, 0.2), solid=False, emissive=(0.6, 0.45, 0.1)),
+            box("Sun", (x + 0.35, y + 0.15, z - 0.005), (0.16, 0.16, 0.01), (1.0, 0.95, 0.5), solid=False,
+                emissive=(0.8, 0.75, 0.3), shape="sphere")]
+    return [activity(level, "WatchTv", (6.5, U, 6.0), show, size=(2.0, 2, 1.8))]
+
+
+def cake_mission(level):
+    """The cake waits in the fridge: using the fridge takes it out (it flies to the child)."""
+    return [pickup(level, "Cake", (-8.7, 0, 12.0), 32, (-9.5, 1.0, 12.0), (0.3, 0.16, 0.3), (0.35, 0.2, 0.1),
+                   wins=True, shape="cylinder")]
+
+
+def bicycle_mission(level):
+    """The new bicycle by the shed: the child rings its bell and rides off."""
+    bell = box("Bell", (-10.55, 0.98, -11.5), (0.08, 0.08, 0.08), (0.95, 0.85, 0.2), solid=False, shape="sphere")
+    bell["components"].append(sound("beeper"))
+    return [activity(level, "RideBicycle", (-11.0, 0, -10.4), [bell])]
+
+
+def perfume_mission(level):
+    """Mom's new perfume on the bathroom washbasin."""
+    return [pickup(level, "Perfume", (-4.6, U, 13.0), 33, (-4.35, U + 0.92, 13.65), (0.08, 0.16, 0.08),
+                   (0.85, 0.4, 0.75), wins=True, shape="cylinder")]
+
+
+def plane_mission(level):
+    """The remote plane is on the child's desk; out in the west yard it flies."""
+    plane = pickup(level, "RemotePlane", (-5.0, U, 1.2), 34, (-5.4, U + 0.8, 0.45), (0.4, 0.06, 0.3),
+                   (0.9, 0.9, 0.95))
+    flying = [box("Plane", (-12.0, 2.6, -4.0), (0.6, 0.08, 0.45), (0.9, 0.9, 0.95), solid=False),
+              box("Tail", (-12.0, 2.72, -4.25), (0.2, 0.16, 0.05), (0.9, 0.2, 0.2), solid=False)]
+    return [plane, activity(level, "FlyPlane", (-10.5, 0, -4.0), flying, size=(2.4, 2, 2.4), needs=34)]
+
+
+MISSIONS = {"kitchen_key": kitchen_key_mission, "feed_puppy": feed_puppy_mission,
+            "play_with_puppy": play_with_puppy_mission, "fidget_spinner": fidget_spinner_mission,
+            "pool": pool_mission, "console": console_mission, "tv": tv_mission, "cake": cake_mission,
+            "bicycle": bicycle_mission, "perfume": perfume_mission, "plane": plane_mission}
 
 
 def level_template(number, plan):
@@ -228,12 +339,10 @@ def level_template(number, plan):
     for d in plan.get("doors", []):
         pos, yaw = DOORS[d]
         children.append(door("%sDoor" % d.capitalize(), pos, yaw))
-    if plan.get("mission") == "kitchen_key":
-        children += kitchen_key_mission(name)
-    if plan.get("mission") == "feed_puppy":
-        children += feed_puppy_mission(name)
+    if plan.get("mission"):
+        children += MISSIONS[plan["mission"]](name)
     if plan.get("end"):
-        # Reaching this volume wins the level: in level 1, stepping into the hall through the main door.
+        # Reaching this volume wins the level: the hall through the main door, the study, the pool.
         end_pos, end_size = plan["end"]
         children.append(obj("End", end_pos, comps=[
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},

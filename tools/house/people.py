@@ -47,23 +47,24 @@ def adult(name, head_tag, look):
         obj("Body", (0, hip, 0), children=torso + [
             obj("Head", (0, 0.68 * h, 0), tag=head_tag, children=head),
             arm("Left", -(look["width"] / 2 + 0.08)), arm("Right", look["width"] / 2 + 0.08)]),
-        leg("Left", -0.11), leg("Right", 0.11)])
-    sight = obj("Sight", (0, 1.5, 0), comps=[
-        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 4.5], "size": [5, 2.2, 9]},
-        {"type": "LineOfSight", "isMom": name == "Mom", "pointForRaycast": "Model/Body/Head/EyePoint",
-         "alertComp": "Relay"}])
+        leg("Left", -0.11), leg("Right", 0.11),
+        # The sight volume turns with the model: ahead while walking, the waypoint's way while there.
+        obj("Sight", (0, 1.5, 0), comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 4.5], "size": [5, 2.2, 9]},
+            {"type": "LineOfSight", "isMom": name == "Mom", "pointForRaycast": "Model/Body/Head/EyePoint",
+             "alertComp": "Relay"}])])
     return {"name": name, "tag": "Enemy", "components": [
-        {"type": "NavMeshAgent", "speed": 1.5, "acceleration": 20, "angularSpeed": 360, "stoppingDistance": 0.1,
-         "updateRotation": False},
+        # the agent turns the adult the way it walks; the model's own turn gives a waypoint's facing
+        {"type": "NavMeshAgent", "speed": 1.5, "acceleration": 20, "angularSpeed": 360, "stoppingDistance": 0.1},
         {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
         {"type": "Animator", "controller": "Adult", "model": "Model"},
         {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 15, "group": "Voice"},
-        {"type": "NeighbourController", "bossDialogue": "", "myLineOfSight": "Sight", "alert": "Relay"},
+        {"type": "NeighbourController", "bossDialogue": "", "myLineOfSight": "Model/Sight", "alert": "Relay"},
         {"type": "WayPointMovement", "Obj": "Model"},
         {"type": "EnemyAnimationController", "animatorController": "", "Neighbor": "", "Obj": "Model",
          "alerComp": "Relay"},
         {"type": name + "AnimEvents", "myFootStep": ""}],
-        "children": [model, sight, obj("Relay", tag="alert", comps=[
+        "children": [model, obj("Relay", tag="alert", comps=[
             {"type": "AudioSource", "clip": "music_danger", "group": "Music"},
             {"type": "AlertComponent", "NController": "", "chaseSound": "Relay"}])]}
 
