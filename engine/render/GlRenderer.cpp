@@ -4,6 +4,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <tuple>
 #include <unordered_map>
@@ -32,7 +33,6 @@ layout(location = 8) in vec3 iNormal1;
 layout(location = 9) in vec3 iNormal2;
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec3 iEmissive;
-layout(location = 12) in int iLightCount;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 // The same position as the depth pass, to the bit, so the colour pass's depth test matches it.
@@ -43,7 +43,6 @@ out vec2 vUv;
 out vec4 vShadow;
 out vec4 vColor;
 out vec3 vEmissive;
-flat out int vLightCount;
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -51,7 +50,6 @@ void main() {
   vUv = aUv;
   vColor = iColor;
   vEmissive = iEmissive;
-  vLightCount = iLightCount;
   vShadow = uLightViewProjection * world;
   gl_Position = uViewProjection * world;
 }
@@ -64,7 +62,6 @@ in vec2 vUv;
 in vec4 vShadow;
 in vec4 vColor;
 in vec3 vEmissive;
-flat in int vLightCount;
 out vec4 fragColor;
 uniform sampler2D uTexture;
 uniform vec3 uSky;
@@ -73,8 +70,12 @@ uniform vec3 uTowardSun;
 uniform vec3 uSun;
 uniform int uShadowed;
 uniform highp sampler2DShadow uShadowMap;
-uniform vec4 uPointPositionInverseRange[8];
-uniform vec3 uPointColor[8];
+// The point lights that reach the object, a count fixed per program: a loop of known length
+// unrolls, which software GL runs much faster than one that stops early.
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPositionInverseRange[POINT_LIGHTS];
+uniform vec3 uPointColor[POINT_LIGHTS];
+#endif
 
 float sunShadow(vec3 normal) {
   if (uShadowed == 0) return 1.0;
@@ -95,15 +96,15 @@ void main() {
 #endif
   vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5);
   light += uSun * max(dot(n, uTowardSun), 0.0) * sunShadow(n);
-  // Only the first lights reach this object; the rest would add nothing.
-  for (int i = 0; i < 8; ++i) {
-    if (i >= vLightCount) break;
+#if POINT_LIGHTS > 0
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
     // One square root and one division per light: software GL runs this for every pixel.
     vec3 toLight = uPointPositionInverseRange[i].xyz - vWorld;
     float d = sqrt(dot(toLight, toLight));
     float fade = clamp(1.0 - d * uPointPositionInverseRange[i].w, 0.0, 1.0);
     light += uPointColor[i] * (fade * fade * max(dot(n, toLight), 0.0) / max(d, 0.0001));
   }
+#endif
   fragColor = vec4(base.rgb * light + vEmissive, base.a);
 }
 )";
@@ -209,14 +210,14 @@ Mat4 ortho(float halfWidth, float halfHeight, float nearPlane, float farPlane) {
   return r;
 }
 
-// How many of the first `count` lights the shader must add up for an item: up to the last one
-// whose range reaches the item's bounding sphere.
-int lightsReaching(const DrawItem& item, const std::vector<const SceneLights::Point*>& points, int count) {
-  int reaching = 0;
+// Which of the first `count` lights reach an item's bounding sphere (bit i for light i): the
+// others would add nothing to any of its pixels.
+std::uint32_t lightsReaching(const DrawItem& item, const std::vector<const SceneLights::Point*>& points, int count) {
+  std::uint32_t reaching = 0;
   for (int i = 0; i < count; ++i) {
     const SceneLights::Point& p = *points[static_cast<std::size_t>(i)];
     float reach = std::max(p.range, 0.001f) + item.radius;
-    if ((p.position - item.center).sqrLength() < reach * reach) reaching = i + 1;
+    if ((p.position - item.center).sqrLength() < reach * reach) reaching |= 1u << i;
   }
   return reaching;
 }
@@ -230,26 +231,27 @@ struct GpuMesh {
   float boundsRadius = 0;
 };
 
-// What the shaders read per instance (locations 3 to 12).
+// What the shaders read per instance (locations 3 to 11).
 struct Instance {
   float model[16];
   float normal[9];
   float color[4];
   float emissive[3];
-  std::int32_t lightCount;  // how many of the frame's point lights, from the first, to add up
 };
 
 // A run of the instance buffer drawn in one call.
 struct Batch {
   const GpuMesh* mesh;
   GLuint texture;
+  std::uint32_t lights;  // the camera's point lights that reach its items, one bit each
   std::size_t first, count;
 };
 
 struct GlRenderer::Impl {
   Engine& engine;
-  // Untextured materials, most of a room, skip the texture fetch.
-  MeshProgram plainProgram, texturedProgram;
+  // By texturing and number of point lights (meshProgram()); untextured materials, most of a
+  // room, skip the texture fetch.
+  std::vector<MeshProgram> meshPrograms;
   GLuint depthProgram = 0, program2D = 0;
   GLint depthViewProjection = -1, projection2D = -1;
   GLuint white = 0;
@@ -297,9 +299,12 @@ struct GlRenderer::Impl {
     const Material& mat = item.renderer->material;
     return t || !mat.texture ? t : fileTexture(mat.texture.name);
   }
+  std::size_t meshProgram(bool textured, int pointLights) const {
+    return static_cast<std::size_t>(textured) * (kMaxPointLights + 1) + static_cast<std::size_t>(pointLights);
+  }
   // Fills the instance buffer with the items in order and cuts it into `batches`, runs of the
-  // same mesh (and texture, when `byTexture`). `lightCounts` has one entry per item, or none.
-  void uploadBatches(const std::vector<const DrawItem*>& items, const std::vector<int>& lightCounts, bool byTexture);
+  // same mesh (and texture and lights, when `forColor`). `lights` has one entry per item, or none.
+  void uploadBatches(const std::vector<const DrawItem*>& items, const std::vector<std::uint32_t>& lights, bool forColor);
   void drawBatch(const Batch& batch);
   // A depth texture of the shadow map's size that the shaders can compare against, and its target.
   bool makeShadowTarget(GLuint& texture, GLuint& target);
@@ -333,29 +338,31 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &m.vao2D);
   glDeleteBuffers(1, &m.vbo2D);
   glDeleteBuffers(1, &m.instanceBuffer);
-  glDeleteProgram(m.plainProgram.id);
-  glDeleteProgram(m.texturedProgram.id);
+  for (const MeshProgram& p : m.meshPrograms) glDeleteProgram(p.id);
   glDeleteProgram(m.depthProgram);
   glDeleteProgram(m.program2D);
 }
 
 bool GlRenderer::init(bool gles, std::string& error) {
   Impl& m = *impl_;
-  m.plainProgram.id = link(kMeshVertex, kMeshFragment, gles, error);
-  m.texturedProgram.id = m.plainProgram.id ? link(kMeshVertex, kMeshFragment, gles, error, "#define TEXTURED\n") : 0;
-  m.depthProgram = m.texturedProgram.id ? link(kDepthVertex, kDepthFragment, gles, error) : 0;
+  for (bool textured : {false, true})
+    for (int lights = 0; lights <= kMaxPointLights; ++lights) {
+      std::string defines = (textured ? "#define TEXTURED\n" : "") + std::string("#define POINT_LIGHTS ") +
+                            std::to_string(lights) + "\n";
+      GLuint p = link(kMeshVertex, kMeshFragment, gles, error, defines.c_str());
+      if (!p) return false;
+      auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
+      m.meshPrograms.push_back({p, u("uViewProjection"), u("uLightViewProjection"), u("uSky"), u("uGround"),
+                                u("uTowardSun"), u("uSun"), u("uShadowed"), u("uPointPositionInverseRange"),
+                                u("uPointColor")});
+      glUseProgram(p);
+      glUniform1i(u("uTexture"), 0);
+      glUniform1i(u("uShadowMap"), 1);
+    }
+  m.depthProgram = link(kDepthVertex, kDepthFragment, gles, error);
   m.program2D = m.depthProgram ? link(k2DVertex, k2DFragment, gles, error) : 0;
   if (!m.program2D) return false;
 
-  for (MeshProgram* program : {&m.plainProgram, &m.texturedProgram}) {
-    GLuint p = program->id;
-    auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
-    *program = {p, u("uViewProjection"), u("uLightViewProjection"), u("uSky"), u("uGround"), u("uTowardSun"), u("uSun"),
-                u("uShadowed"), u("uPointPositionInverseRange"), u("uPointColor")};
-    glUseProgram(p);
-    glUniform1i(u("uTexture"), 0);
-    glUniform1i(u("uShadowMap"), 1);
-  }
   m.depthViewProjection = glGetUniformLocation(m.depthProgram, "uViewProjection");
   m.projection2D = glGetUniformLocation(m.program2D, "uProjection");
   glUseProgram(m.program2D);
@@ -555,15 +562,17 @@ void GlRenderer::prepare(std::vector<DrawItem>& items) {
   items.resize(kept);
 }
 
-void GlRenderer::Impl::uploadBatches(const std::vector<const DrawItem*>& items, const std::vector<int>& lightCounts,
-                                     bool byTexture) {
+void GlRenderer::Impl::uploadBatches(const std::vector<const DrawItem*>& items, const std::vector<std::uint32_t>& lights,
+                                     bool forColor) {
   instances.clear();
   batches.clear();
   for (std::size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = *items[i];
-    GLuint texture = byTexture ? textureOf(item) : 0;
-    if (batches.empty() || batches.back().mesh != item.mesh || batches.back().texture != texture)
-      batches.push_back({item.mesh, texture, i, 0});
+    GLuint texture = forColor ? textureOf(item) : 0;
+    std::uint32_t reaching = lights.empty() ? 0 : lights[i];
+    if (batches.empty() || batches.back().mesh != item.mesh || batches.back().texture != texture ||
+        batches.back().lights != reaching)
+      batches.push_back({item.mesh, texture, reaching, i, 0});
     ++batches.back().count;
     const Material& mat = item.renderer->material;
     Instance in;
@@ -577,7 +586,6 @@ void GlRenderer::Impl::uploadBatches(const std::vector<const DrawItem*>& items, 
     in.emissive[0] = mat.emissive.r;
     in.emissive[1] = mat.emissive.g;
     in.emissive[2] = mat.emissive.b;
-    in.lightCount = lightCounts.empty() ? 0 : lightCounts[i];
     instances.push_back(in);
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -598,9 +606,6 @@ void GlRenderer::Impl::drawBatch(const Batch& batch) {
   for (GLuint c = 0; c < 3; ++c) attribute(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
   attribute(10, 4, offsetof(Instance, color));
   attribute(11, 3, offsetof(Instance, emissive));
-  glEnableVertexAttribArray(12);
-  glVertexAttribIPointer(12, 1, GL_INT, sizeof(Instance), reinterpret_cast<void*>(base + offsetof(Instance, lightCount)));
-  glVertexAttribDivisor(12, 1);
   glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(batch.count));
 }
@@ -723,30 +728,6 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
            (b->position - cv.position).sqrLength() - b->range * b->range;
   });
   int count = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
-  float positionInverseRange[4 * kMaxPointLights] = {}, colors[3 * kMaxPointLights] = {};
-  for (int i = 0; i < count; ++i) {
-    const auto& p = *points[static_cast<std::size_t>(i)];
-    positionInverseRange[4 * i] = p.position.x;
-    positionInverseRange[4 * i + 1] = p.position.y;
-    positionInverseRange[4 * i + 2] = p.position.z;
-    positionInverseRange[4 * i + 3] = 1 / std::max(p.range, 0.001f);
-    colors[3 * i] = p.color.r;
-    colors[3 * i + 1] = p.color.g;
-    colors[3 * i + 2] = p.color.b;
-  }
-  for (const MeshProgram* program : {&m.plainProgram, &m.texturedProgram}) {
-    const MeshProgram& u = *program;
-    glUseProgram(u.id);
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m);
-    glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
-    glUniform3f(u.sky, lights.sky.r, lights.sky.g, lights.sky.b);
-    glUniform3f(u.ground, lights.ground.r, lights.ground.g, lights.ground.b);
-    glUniform3f(u.towardSun, lights.towardSun.x, lights.towardSun.y, lights.towardSun.z);
-    glUniform3f(u.sun, lights.sun.r, lights.sun.g, lights.sun.b);
-    glUniform1i(u.shadowed, m.shadowReady ? 1 : 0);
-    glUniform4fv(u.pointPositionInverseRange, kMaxPointLights, positionInverseRange);
-    glUniform3fv(u.pointColor, kMaxPointLights, colors);
-  }
 
   // Visible items by batch (mesh and texture), batches nearest first and each batch nearest
   // first, so the depth pass rejects most hidden pixels early.
@@ -779,13 +760,8 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
     return std::tie(a.mesh, a.texture) < std::tie(b.mesh, b.texture);
   });
   std::vector<const DrawItem*> ordered;
-  std::vector<int> lightCounts;
   ordered.reserve(visible.size());
-  lightCounts.reserve(visible.size());
-  for (const Visible& v : visible) {
-    ordered.push_back(v.item);
-    lightCounts.push_back(lightsReaching(*v.item, points, count));
-  }
+  for (const Visible& v : visible) ordered.push_back(v.item);
 
   // Depth first, then colour where the nearest surface is: a furnished room would otherwise shade
   // most of its pixels two or three times over.
@@ -799,14 +775,62 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   // Colour in the reverse order: of surfaces that tie in depth (where two boxes meet), the last
-  // drawn wins now, so this keeps the one that was nearest first in the depth pass.
+  // drawn wins now, so this mostly keeps the one that was nearest first in the depth pass. Items
+  // go by the lights that reach them, so each draw adds up only those.
   std::reverse(ordered.begin(), ordered.end());
-  std::reverse(lightCounts.begin(), lightCounts.end());
-  m.uploadBatches(ordered, lightCounts, true);
+  std::vector<std::uint32_t> reaching;
+  reaching.reserve(ordered.size());
+  for (const DrawItem* item : ordered) reaching.push_back(lightsReaching(*item, points, count));
+  std::vector<std::size_t> byLights(ordered.size());
+  for (std::size_t i = 0; i < byLights.size(); ++i) byLights[i] = i;
+  std::stable_sort(byLights.begin(), byLights.end(), [&](std::size_t a, std::size_t b) { return reaching[a] < reaching[b]; });
+  std::vector<const DrawItem*> colorOrder;
+  std::vector<std::uint32_t> colorLights;
+  colorOrder.reserve(ordered.size());
+  colorLights.reserve(ordered.size());
+  for (std::size_t i : byLights) {
+    colorOrder.push_back(ordered[i]);
+    colorLights.push_back(reaching[i]);
+  }
+  m.uploadBatches(colorOrder, colorLights, true);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, m.shadowTexture);
+  std::vector<bool> framed(m.meshPrograms.size(), false);
   for (const Batch& b : m.batches) {
-    glUseProgram(b.texture ? m.texturedProgram.id : m.plainProgram.id);
+    const MeshProgram& u = m.meshPrograms[m.meshProgram(b.texture != 0, std::popcount(b.lights))];
+    glUseProgram(u.id);
+    std::size_t index = static_cast<std::size_t>(&u - m.meshPrograms.data());
+    if (!framed[index]) {
+      framed[index] = true;
+      glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m);
+      glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
+      glUniform3f(u.sky, lights.sky.r, lights.sky.g, lights.sky.b);
+      glUniform3f(u.ground, lights.ground.r, lights.ground.g, lights.ground.b);
+      glUniform3f(u.towardSun, lights.towardSun.x, lights.towardSun.y, lights.towardSun.z);
+      glUniform3f(u.sun, lights.sun.r, lights.sun.g, lights.sun.b);
+      glUniform1i(u.shadowed, m.shadowReady ? 1 : 0);
+    }
+    // The reaching lights in the camera's order, which is the order they are added up in.
+    float positionInverseRange[4 * kMaxPointLights], colors[3 * kMaxPointLights];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+      if (!(b.lights >> i & 1u)) continue;
+      const SceneLights::Point& p = *points[static_cast<std::size_t>(i)];
+      float* pr = positionInverseRange + 4 * n;
+      float* c = colors + 3 * n;
+      pr[0] = p.position.x;
+      pr[1] = p.position.y;
+      pr[2] = p.position.z;
+      pr[3] = 1 / std::max(p.range, 0.001f);
+      c[0] = p.color.r;
+      c[1] = p.color.g;
+      c[2] = p.color.b;
+      ++n;
+    }
+    if (n > 0) {
+      glUniform4fv(u.pointPositionInverseRange, n, positionInverseRange);
+      glUniform3fv(u.pointColor, n, colors);
+    }
     if (b.texture) m.useTexture(0, b.texture);
     m.drawBatch(b);
   }

@@ -28,7 +28,7 @@ struct RenderOptions {
 
 struct RenderStats {
   int cameras = 0;       // cameras drawn
-  int drawCalls = 0;     // 3D draw calls (one per batch of a mesh and texture), shadow pass included
+  int drawCalls = 0;     // 3D draw calls (batches of one mesh, texture and light set), shadow and depth passes included
   int culled = 0;        // meshes outside a camera's view
   int triangles2D = 0;   // 2D triangles drawn
 };
