@@ -532,6 +532,7 @@ def anchors():
         "Stairs": (2.36, 0, 4.2), "StairsTop": (2.36, FLOOR_H, 10.6), "UpperHall": (-1.5, FLOOR_H, 9.1),
         "ConsoleRoom": (-6.5, FLOOR_H, 9.0), "GameRoom": (-5.5, 0, 1.8), "GameWindow": (-9.1, 0, 3.5), "OutsideGameWindow": (-11.2, 0, 3.5),
         "WestYard": (-9.0, 0, -3.0), "WestGarden": (-17.5, 0, -2.0),
+        "LadderFoot": (15.0, 0, 11.0), "StudyWindow": (9.0, FLOOR_H, 11.0),
     }
     return obj("Waypoints", children=[obj(n, p) for n, p in points.items()])
 

@@ -147,8 +147,9 @@ LEVELS = [
                 "Watch TV in Mom's room."],
          mission="tv"),
     dict(start="kitchen",
-         mom=[("bedroom", 5, "Dusting"), ("bedroom_desk", 4, "Dusting"), ("upper_south", 2, "IDLE"), ("console", 4, "IDLE")],
-         mom_random=True, mom_loop=True,
+         # her round takes her through the child's bedroom once, between the console room and bathroom
+         mom=[("console", 6, "Dusting"), ("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE"), ("bedroom", 4, "Dusting")],
+         mom_loop=True,
          dad=[("front_right", 4, "IDLE"), ("flower_bed", 5, "Dusting"), ("front_left", 3, "IDLE")], dad_loop=True,
          hints=["The remote plane is in your bedroom.", "Mom is tidying upstairs.",
                 "Take the plane outside and fly it."],
