@@ -685,6 +685,35 @@ void GlRenderer::Impl::drawCasters(const std::vector<const DrawItem*>& casters, 
   glBindVertexArray(0);
 }
 
+namespace {
+
+// Gives a program the lights of a set (bit i for points[i]), in the order of `points`, which is
+// the order the shader adds them up in.
+void setPointLights(const MeshProgram& program, std::uint32_t set, const std::vector<const SceneLights::Point*>& points) {
+  float positionInverseRange[4 * GlRenderer::kMaxPointLights], colors[3 * GlRenderer::kMaxPointLights];
+  int n = 0;
+  std::size_t count = std::min<std::size_t>(points.size(), GlRenderer::kMaxPointLights);  // the bits a set can have
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!(set >> i & 1u)) continue;
+    const SceneLights::Point& p = *points[i];
+    float* pr = positionInverseRange + 4 * n;
+    float* c = colors + 3 * n;
+    pr[0] = p.position.x;
+    pr[1] = p.position.y;
+    pr[2] = p.position.z;
+    pr[3] = 1 / std::max(p.range, 0.001f);
+    c[0] = p.color.r;
+    c[1] = p.color.g;
+    c[2] = p.color.b;
+    ++n;
+  }
+  if (n == 0) return;
+  glUniform4fv(program.pointPositionInverseRange, n, positionInverseRange);
+  glUniform3fv(program.pointColor, n, colors);
+}
+
+}  // namespace
+
 void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& items, const SceneLights& lights,
                             RenderStats& stats) {
   Impl& m = *impl_;
@@ -795,13 +824,13 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   m.uploadBatches(colorOrder, colorLights, true);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, m.shadowTexture);
-  std::vector<bool> framed(m.meshPrograms.size(), false);
+  std::vector<bool> cameraSet(m.meshPrograms.size(), false);  // programs given this camera's uniforms
   for (const Batch& b : m.batches) {
-    const MeshProgram& u = m.meshPrograms[m.meshProgram(b.texture != 0, std::popcount(b.lights))];
+    std::size_t index = m.meshProgram(b.texture != 0, std::popcount(b.lights));
+    const MeshProgram& u = m.meshPrograms[index];
     glUseProgram(u.id);
-    std::size_t index = static_cast<std::size_t>(&u - m.meshPrograms.data());
-    if (!framed[index]) {
-      framed[index] = true;
+    if (!cameraSet[index]) {
+      cameraSet[index] = true;
       glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m);
       glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
       glUniform3f(u.sky, lights.sky.r, lights.sky.g, lights.sky.b);
@@ -810,27 +839,7 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
       glUniform3f(u.sun, lights.sun.r, lights.sun.g, lights.sun.b);
       glUniform1i(u.shadowed, m.shadowReady ? 1 : 0);
     }
-    // The reaching lights in the camera's order, which is the order they are added up in.
-    float positionInverseRange[4 * kMaxPointLights], colors[3 * kMaxPointLights];
-    int n = 0;
-    for (int i = 0; i < count; ++i) {
-      if (!(b.lights >> i & 1u)) continue;
-      const SceneLights::Point& p = *points[static_cast<std::size_t>(i)];
-      float* pr = positionInverseRange + 4 * n;
-      float* c = colors + 3 * n;
-      pr[0] = p.position.x;
-      pr[1] = p.position.y;
-      pr[2] = p.position.z;
-      pr[3] = 1 / std::max(p.range, 0.001f);
-      c[0] = p.color.r;
-      c[1] = p.color.g;
-      c[2] = p.color.b;
-      ++n;
-    }
-    if (n > 0) {
-      glUniform4fv(u.pointPositionInverseRange, n, positionInverseRange);
-      glUniform3fv(u.pointColor, n, colors);
-    }
+    setPointLights(u, b.lights, points);
     if (b.texture) m.useTexture(0, b.texture);
     m.drawBatch(b);
   }
