@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Render.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::string fixtureDir() {
   return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests" / "fixtures" / "render").string();
 }
 
-// The demo room, plus `extraBoxes` crates stacked along the walls.
+// The demo room with its UI canvas, plus `extraBoxes` crates stacked along the walls.
 void runDemo(benchmark::State& state, int extraBoxes) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no display: run under xvfb-run");
@@ -26,7 +27,9 @@ void runDemo(benchmark::State& state, int extraBoxes) {
   options.assetDir = fixtureDir();
   engine::Engine e(options);
   engine::registerRenderTypes(e.types());
+  engine::registerUiTypes(e.types());
   engine::RenderSystem& render = engine::installRenderer(e, {.width = 1280, .height = 720, .vsync = false});
+  engine::installUi(e);
   if (!render.hasWindow()) {
     state.SkipWithError(render.windowError().c_str());
     return;
