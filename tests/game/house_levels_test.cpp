@@ -89,6 +89,32 @@ TEST(HouseLevels, EveryWaypointCanBeArrivedAt) {
   EXPECT_GT(checked, 50);
 }
 
+// The hint bar moves on as the child reaches the places along its way, in order: a short cut to a
+// later place shows nothing new until the earlier one is reached.
+TEST(HouseLevel3, HintsFollowTheChildAlongItsWay) {
+  gametest::FullGame g("house-level-3-hints", PRANKHOUSE_SOURCE_ASSETS);
+  Constant::CurrEP = 1;
+  PreferenceManager::setCurrentLevel(3);
+  ASSERT_TRUE(g.load("GamePlay"));
+  g.run(0.5f);
+  engine::SceneObject* child = g.e.findWithTag(Constant::TAG::PLAYER);
+  engine::SceneObject* level = g.e.find("Level3(Clone)");
+  ASSERT_TRUE(child && level);
+  auto visit = [&](const char* step) {
+    engine::SceneObject* place = level->findChild(step);
+    ASSERT_NE(place, nullptr) << step;
+    child->transform().setPosition(place->transform().position());
+    g.run(0.2f);
+  };
+  const int first = Constant::HintCount;
+  visit("HintStep1");  // the game room, before the stairs
+  EXPECT_EQ(Constant::HintCount, first);
+  visit("HintStep0");  // the top of the stairs
+  EXPECT_EQ(Constant::HintCount, first + 1);
+  visit("HintStep1");
+  EXPECT_EQ(Constant::HintCount, first + 2);
+}
+
 // Level 10 ends with feeding the puppy: his chocolates show in the bowl, he barks, and the level is
 // won two seconds later.
 TEST(HouseLevel10, FeedingThePuppyBarksAndWins) {

@@ -62,12 +62,14 @@ LEVELS = [
          # Dad tends the west garden and the shed: the front path is clear while he works there.
          dad=[("garden_west", 5, "Dusting"), ("bicycle", 4, "IDLE"), ("shed_door", 4, "Dusting")],
          dad_loop=True,
+         hint_steps=[(0, 0, -14.0), (0, 0, -4.5)],
          hints=["Dad is working in the west garden: keep out of his sight.",
                 "Sneak up the path while he is busy by the shed.", "Walk in through the main door."],
          end=((0, 0, 2.6), (2.6, 2, 1.6))),
     dict(start="hall",
          mom=[("stove", 6, "Cooking"), ("sink", 5, "DishWashing"), ("fridge", 3, "GetThingsFromFridge")], mom_loop=True,
          dad=[("armchair", 12, "DozingInChair"), ("tv", 4, "IDLE")], dad_loop=True,
+         hint_steps=[(2.36, U, 10.6)],
          hints=["Your bedroom is upstairs: take the stairs.", "Find the fidget spinner in your bedroom.",
                 "Play with the fidget spinner."],
          mission="fidget_spinner"),
@@ -75,11 +77,13 @@ LEVELS = [
          mom=[("stove", 6, "Cooking"), ("kitchen_table", 4, "Dusting"), ("sink", 5, "DishWashing")], mom_loop=True,
          dad=[("hall_mid", 2, "IDLE"), ("game_door", 3, "InstrcutionTokid"), ("sofa", 6, "Sit"), ("hall_north", 2, "IDLE")],
          dad_loop=True,
+         hint_steps=[(2.36, U, 10.6), (-5.5, 0, 1.8)],
          hints=["Go down to the game room.", "Dad walks the hall: wait until he passes.", "Play with the pool table."],
          mission="pool"),
     dict(start="bedroom", doors=["main"],
          mom=[("hall_door", 4, "IDLE"), ("hall_mid", 3, "Dusting"), ("kitchen_door", 3, "IDLE")], mom_loop=True,
          dad=[("sofa", 8, "Sit"), ("living_window", 4, "IDLE")], dad_loop=True,
+         hint_steps=[(-5.5, 0, 1.8), (-11.2, 0, 3.5)],
          hints=["The main door is closed: go to the game room.", "Climb out through the game room window.",
                 "Find the puppy's place and play with him."],
          mission="play_with_puppy"),
@@ -87,6 +91,7 @@ LEVELS = [
          mom=[("drive", 1, "IDLE"), ("front_path", 1, "IDLE"), ("hall_door", 2, "IDLE"), ("stove", 20, "Cooking")],
          dad=[("car", 4, "GetInCar"), ("porch", 1, "IDLE"), ("hall_mid", 1, "IDLE"), ("stairs_top", 1, "IDLE"),
               ("study_door", 10, "IDLE")],
+         hint_steps=[(14.0, 0, 6.0), (11.0, 2.6, 11.0)],
          hints=["Mom and Dad are back from shopping soon!", "Climb the ladder beside the house.",
                 "Get into the study room through its window."],
          end=((8.6, U, 11.0), (1.8, 2, 1.8))),
@@ -94,12 +99,14 @@ LEVELS = [
          mom=[("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE"), ("mom_dresser", 5, "Dusting"),
               ("mom_bed", 4, "IDLE")], mom_loop=True,
          dad=[("tv", 5, "IDLE"), ("armchair", 10, "DozingInChair")], dad_loop=True,
+         hint_steps=[(2.36, 0, 4.5), (-4.5, U, 9.0)],
          hints=["The game console room is upstairs.", "Mom is tidying up there: time your moves.",
                 "Play a game on the console."],
          mission="console"),
     dict(start="living", doors=["main"],
          mom=[("stove", 6, "Cooking"), ("hall_door", 3, "IDLE"), ("sink", 5, "DishWashing")], mom_loop=True,
          dad=[("pool_side", 6, "Dusting"), ("pool_end", 4, "IDLE"), ("shed_door", 5, "Work")], dad_loop=True,
+         hint_steps=[(0.8, 0, 2.6), (-11.2, 0, 3.5)],
          hints=["Mom locked the main door.", "Find another way out: the game room window.",
                 "Get to the swimming pool without Dad seeing you."],
          # the pool's basin: stepping down into it wins
@@ -108,6 +115,7 @@ LEVELS = [
          mom=[("stove", 8, "Cooking"), ("fridge", 3, "GetThingsFromFridge"), ("sink", 6, "DishWashing"),
               ("kitchen_table", 3, "Dusting"), ("kitchen_door", 2, "IDLE")], mom_loop=True,
          dad=[("armchair", 15, "DozingInChair"), ("dining", 4, "IDLE")], dad_loop=True,
+         hint_steps=[(-2.0, 0, 10.6), (-7.5, 0, 11.0)],
          hints=["The chocolate cake is in the kitchen fridge.", "Wait until Mom turns to the sink.",
                 "Open the fridge and eat the cake."],
          mission="cake"),
@@ -129,6 +137,7 @@ LEVELS = [
          mom=[("flower_bed", 6, "Dusting"), ("front_left", 3, "IDLE"), ("porch", 3, "PutKeyUnderMat")], mom_loop=True,
          dad=[("bicycle", 5, "Work"), ("shed_door", 4, "IDLE"), ("garden_west", 4, "IDLE"), ("front_path", 3, "IDLE")],
          dad_random=True, dad_loop=True,
+         hint_steps=[(-11.2, 0, 3.5), (-11.0, 0, -7.5)],
          hints=["Your new bicycle is by the shed.", "Mom and Dad are in the garden: stay hidden.",
                 "Ride the bicycle."],
          mission="bicycle"),
@@ -136,6 +145,7 @@ LEVELS = [
          mom=[("mom_dresser", 6, "Dusting"), ("upper_hall", 2, "IDLE"), ("washbasin", 5, "Work"), ("mom_chair", 8, "Sit")],
          mom_loop=True,
          dad=[("sofa", 10, "Sit"), ("dining", 3, "IDLE")], dad_loop=True,
+         hint_steps=[(-1.5, U, 6.0), (-4.0, U, 12.2)],
          hints=["Mom's new perfume is in the bathroom.", "Mom walks between her room and the bathroom.",
                 "Try the new perfume."],
          mission="perfume"),
@@ -143,6 +153,7 @@ LEVELS = [
          mom=[("upper_south", 3, "IDLE"), ("mom_dresser", 5, "Dusting"), ("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE")],
          mom_loop=True,
          dad=[("study_desk", 15, "Work"), ("study_shelf", 4, "IDLE")], dad_loop=True,
+         hint_steps=[(-1.5, U, 8.5), (4.5, U, 4.0)],
          hints=["Your favourite show is on Mom's TV.", "Sneak into Mom's room when she leaves it.",
                 "Watch TV in Mom's room."],
          mission="tv"),
@@ -151,6 +162,7 @@ LEVELS = [
          mom=[("console", 6, "Dusting"), ("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE"), ("bedroom", 4, "Dusting")],
          mom_loop=True,
          dad=[("front_right", 4, "IDLE"), ("flower_bed", 5, "Dusting"), ("front_left", 3, "IDLE")], dad_loop=True,
+         hint_steps=[(2.36, U, 10.6)],
          hints=["The remote plane is in your bedroom.", "Mom is tidying upstairs.",
                 "Take the plane outside and fly it."],
          mission="plane"),
@@ -313,6 +325,19 @@ MISSIONS = {"kitchen_key": kitchen_key_mission, "feed_puppy": feed_puppy_mission
             "bicycle": bicycle_mission, "perfume": perfume_mission, "plane": plane_mission}
 
 
+def hint_steps(level, places):
+    """Volumes along the level's way that move the hint bar on as the child reaches them, in order:
+    each one switches on the next as it fires, so a short cut cannot skip a hint."""
+    out = []
+    for i, at in enumerate(places):
+        data = {"type": "HintUpdater", "shouldUpdateHint": True}
+        if i + 1 < len(places):
+            data["nextObj"] = "%s/HintStep%d" % (level, i + 1)
+        out.append(obj("HintStep%d" % i, at, active=i == 0, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": [2.6, 2.4, 2.6]}, data]))
+    return out
+
+
 def level_template(number, plan):
     name = "Level%d" % number
     start_pos, start_yaw = STARTS[plan["start"]]
@@ -342,6 +367,7 @@ def level_template(number, plan):
         children.append(door("%sDoor" % d.capitalize(), pos, yaw))
     if plan.get("mission"):
         children += MISSIONS[plan["mission"]](name)
+    children += hint_steps(name, plan.get("hint_steps", []))
     if plan.get("end"):
         # Reaching this volume wins the level: the hall through the main door, the study, the pool.
         end_pos, end_size = plan["end"]
