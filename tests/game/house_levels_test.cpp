@@ -25,6 +25,13 @@ int reachedWaypoints(engine::Engine& e) {
   return count;
 }
 
+// Builds level `level` of episode 1 in the real game-play scene, as its level button does.
+bool startLevel(gametest::FullGame& g, int level) {
+  Constant::CurrEP = 1;
+  PreferenceManager::setCurrentLevel(level);
+  return g.load("GamePlay");
+}
+
 struct LevelCase {
   int level;
   bool mom, dad;
@@ -35,9 +42,7 @@ class HouseLevel : public testing::TestWithParam<LevelCase> {};
 TEST_P(HouseLevel, BuildsAndItsAdultsWalkTheirRoutesForAMinute) {
   const LevelCase c = GetParam();
   gametest::FullGame g("house-level-" + std::to_string(c.level), PRANKHOUSE_SOURCE_ASSETS);
-  Constant::CurrEP = 1;
-  PreferenceManager::setCurrentLevel(c.level);
-  ASSERT_TRUE(g.load("GamePlay"));
+  ASSERT_TRUE(startLevel(g, c.level));
   g.run(60);
   EXPECT_EQ(Constant::CurrLevel, c.level);
   auto* spawner = g.e.findObjectOfType<LevelSpawner>();
@@ -64,9 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Episode1, HouseLevel,
 // behind a wall would hold the adult walking at it for ever.
 TEST(HouseLevels, EveryWaypointCanBeArrivedAt) {
   gametest::FullGame g("house-waypoints", PRANKHOUSE_SOURCE_ASSETS);
-  Constant::CurrEP = 1;
-  PreferenceManager::setCurrentLevel(1);
-  ASSERT_TRUE(g.load("GamePlay"));
+  ASSERT_TRUE(startLevel(g, 1));
   g.run(0.1f);
   engine::NavigationSystem* nav = engine::navigation(g.e);
   int checked = 0;
@@ -93,9 +96,7 @@ TEST(HouseLevels, EveryWaypointCanBeArrivedAt) {
 // later place shows nothing new until the earlier one is reached.
 TEST(HouseLevel3, HintsFollowTheChildAlongItsWay) {
   gametest::FullGame g("house-level-3-hints", PRANKHOUSE_SOURCE_ASSETS);
-  Constant::CurrEP = 1;
-  PreferenceManager::setCurrentLevel(3);
-  ASSERT_TRUE(g.load("GamePlay"));
+  ASSERT_TRUE(startLevel(g, 3));
   g.run(0.5f);
   engine::SceneObject* child = g.e.findWithTag(Constant::TAG::PLAYER);
   engine::SceneObject* level = g.e.find("Level3(Clone)");
@@ -119,9 +120,7 @@ TEST(HouseLevel3, HintsFollowTheChildAlongItsWay) {
 // won two seconds later.
 TEST(HouseLevel10, FeedingThePuppyBarksAndWins) {
   gametest::FullGame g("house-level-10-feed", PRANKHOUSE_SOURCE_ASSETS);
-  Constant::CurrEP = 1;
-  PreferenceManager::setCurrentLevel(10);
-  ASSERT_TRUE(g.load("GamePlay"));
+  ASSERT_TRUE(startLevel(g, 10));
   g.run(0.5f);
   auto* feeding = g.e.findObjectOfType<ToolPlacer>();
   ASSERT_NE(feeding, nullptr);
