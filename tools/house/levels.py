@@ -55,7 +55,9 @@ def door(name, pos, yaw):
 DOORS = {"main": ((0, 0, 0), 0), "study": ((3.0, U, 11.6), 90), "kitchen": ((-3.0, 0, 10.6), 90)}
 
 
-# (start, Mom route, Dad route, flags, hints, closed doors)
+# Each level: the child's start, Mom's and Dad's routes and their flags, the closed doors, the
+# hints with the places along the way that move them on (hint_steps), and how it is won: a mission
+# (MISSIONS below) or an end volume the child walks into.
 # A route: list of (spot, wait, animation[, speed]).
 LEVELS = [
     dict(start="gate", mom=None,
