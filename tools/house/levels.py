@@ -252,7 +252,7 @@ def feed_puppy_mission(level):
 
 def play_with_puppy_mission(level):
     """Out through the game room window: a ball for the puppy by his place."""
-    ball = box("Ball", (-11.6, 0.12, 3.7), (0.24, 0.24, 0.24), (0.95, 0.25, 0.2), solid=False, shape="sphere")
+    ball = box("Ball", (-11.8, 0.12, 4.0), (0.24, 0.24, 0.24), (0.95, 0.25, 0.2), solid=False, shape="sphere")
     ball["components"].append(sound("puppy_bark"))
     return [activity(level, "PlayWithPuppy", (-11.3, 0, 4.2), [ball], size=(2.0, 2, 2.0))]
 
@@ -316,8 +316,11 @@ def plane_mission(level):
     """The remote plane is on the child's desk; out in the west yard it flies."""
     plane = pickup(level, "RemotePlane", (-5.0, U, 1.2), 34, (-5.4, U + 0.8, 0.45), (0.4, 0.06, 0.3),
                    (0.9, 0.9, 0.95))
-    flying = [box("Plane", (-12.0, 2.6, -4.0), (0.6, 0.08, 0.45), (0.9, 0.9, 0.95), solid=False),
-              box("Tail", (-12.0, 2.72, -4.25), (0.2, 0.16, 0.05), (0.9, 0.2, 0.2), solid=False)]
+    white, red = (0.92, 0.92, 0.96), (0.9, 0.2, 0.2)
+    flying = [box("Plane", (-12.0, 2.6, -4.0), (0.12, 0.1, 0.6), white, solid=False),
+              box("Wings", (-12.0, 2.62, -3.95), (0.9, 0.03, 0.18), red, solid=False),
+              box("Tailplane", (-12.0, 2.62, -4.26), (0.32, 0.02, 0.09), red, solid=False),
+              box("Fin", (-12.0, 2.7, -4.26), (0.02, 0.16, 0.1), white, solid=False)]
     return [plane, activity(level, "FlyPlane", (-10.5, 0, -4.0), flying, size=(2.4, 2, 2.4), needs=34)]
 
 
