@@ -212,10 +212,11 @@ def kitchen_key_mission(level):
     ]
 
 
-def activity(level, name, pos, shows, size=(1.6, 2, 1.6), needs=-1):
+def activity(level, name, pos, shows, clip, size=(1.6, 2, 1.6), needs=-1):
     """Something the child does at a spot with the use button (play pool, watch TV, feed the puppy):
     standing there offers the button, using it shows `shows` (pieces placed in world coordinates)
-    and wins 2 s later. `needs` is the inventory id it asks for; -1 asks for nothing."""
+    with the sound `clip` and wins 2 s later. `needs` is the inventory id it asks for; -1 asks for
+    nothing."""
     path = "%s/%s" % (level, name)
     local = []
     for piece in shows:
@@ -226,7 +227,7 @@ def activity(level, name, pos, shows, size=(1.6, 2, 1.6), needs=-1):
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(size)},
         {"type": "ToolPlacer", "DependencyObjectId": needs, "interactionBtn": USE_BUTTON,
          "mObject": path + "/Shows", "objCol": path, "showLevelComplete": True, "waitTimeForLevelComplete": 2}],
-        children=[obj("Shows", children=local, active=False)])
+        children=[obj("Shows", comps=[sound(clip)], children=local, active=False)])
 
 
 def sound(clip):
@@ -246,15 +247,13 @@ def feed_puppy_mission(level):
     """The chocolates the child took from the kitchen go into the puppy's bowl, and he barks for joy.
     The child brings them from the last level, so the spot asks for nothing in the inventory."""
     chocolates = box("Chocolates", (-12.3, 0.12, 5.2), (0.22, 0.06, 0.16), (0.45, 0.25, 0.1), solid=False)
-    chocolates["components"].append(sound("puppy_bark"))
-    return [activity(level, "FeedPuppy", (-11.7, 0, 5.2), [chocolates], size=(2.4, 2, 1.6))]
+    return [activity(level, "FeedPuppy", (-11.7, 0, 5.2), [chocolates], "puppy_bark", size=(2.4, 2, 1.6))]
 
 
 def play_with_puppy_mission(level):
     """Out through the game room window: a ball for the puppy by his place."""
     ball = box("Ball", (-11.8, 0.12, 4.0), (0.24, 0.24, 0.24), (0.95, 0.25, 0.2), solid=False, shape="sphere")
-    ball["components"].append(sound("puppy_bark"))
-    return [activity(level, "PlayWithPuppy", (-11.3, 0, 4.2), [ball], size=(2.0, 2, 2.0))]
+    return [activity(level, "PlayWithPuppy", (-11.3, 0, 4.2), [ball], "puppy_bark", size=(2.0, 2, 2.0))]
 
 
 def fidget_spinner_mission(level):
@@ -271,7 +270,7 @@ def pool_mission(level):
                                             (-6.2, 3.1, (0.85, 0.15, 0.15)), (-5.7, 3.7, (0.5, 0.15, 0.6)),
                                             (-6.6, 3.5, (0.95, 0.5, 0.1))])]
     cue = box("Cue", (-6.4, 0.86, 2.95), (0.03, 0.03, 1.4), (0.8, 0.65, 0.4), solid=False, rot=(0, 70, 0))
-    return [activity(level, "PlayPool", (-6.5, 0, 2.1), balls + [cue])]
+    return [activity(level, "PlayPool", (-6.5, 0, 2.1), balls + [cue], "pool_break")]
 
 
 def console_mission(level):
@@ -281,7 +280,7 @@ def console_mission(level):
               box("Land", (x, y - 0.2, z), (0.01, 0.25, 1.15), (0.2, 0.8, 0.3), solid=False, emissive=(0.1, 0.5, 0.15)),
               box("Hero", (x + 0.005, y - 0.02, z - 0.2), (0.01, 0.14, 0.08), (0.95, 0.2, 0.2), solid=False,
                   emissive=(0.7, 0.1, 0.1))]
-    return [activity(level, "PlayConsole", (-7.9, U, 9.0), screen, size=(2.0, 2, 2.0))]
+    return [activity(level, "PlayConsole", (-7.9, U, 9.0), screen, "console_tune", size=(2.0, 2, 2.0))]
 
 
 def tv_mission(level):
@@ -290,7 +289,7 @@ def tv_mission(level):
     show = [box("Cartoon", (x, y, z), (1.15, 0.62, 0.01), (0.95, 0.7, 0.2), solid=False, emissive=(0.6, 0.45, 0.1)),
             box("Sun", (x + 0.35, y + 0.15, z - 0.005), (0.16, 0.16, 0.01), (1.0, 0.95, 0.5), solid=False,
                 emissive=(0.8, 0.75, 0.3), shape="sphere")]
-    return [activity(level, "WatchTv", (6.5, U, 6.0), show, size=(2.0, 2, 1.8))]
+    return [activity(level, "WatchTv", (6.5, U, 6.0), show, "tv_cartoon", size=(2.0, 2, 1.8))]
 
 
 def cake_mission(level):
@@ -302,8 +301,7 @@ def cake_mission(level):
 def bicycle_mission(level):
     """The new bicycle by the shed: the child rings its bell and rides off."""
     bell = box("Bell", (-10.55, 0.98, -11.5), (0.08, 0.08, 0.08), (0.95, 0.85, 0.2), solid=False, shape="sphere")
-    bell["components"].append(sound("beeper"))
-    return [activity(level, "RideBicycle", (-11.0, 0, -10.4), [bell])]
+    return [activity(level, "RideBicycle", (-11.0, 0, -10.4), [bell], "bicycle_bell")]
 
 
 def perfume_mission(level):
@@ -321,7 +319,8 @@ def plane_mission(level):
               box("Wings", (-12.0, 2.62, -3.95), (0.9, 0.03, 0.18), red, solid=False),
               box("Tailplane", (-12.0, 2.62, -4.26), (0.32, 0.02, 0.09), red, solid=False),
               box("Fin", (-12.0, 2.7, -4.26), (0.02, 0.16, 0.1), white, solid=False)]
-    return [plane, activity(level, "FlyPlane", (-10.5, 0, -4.0), flying, size=(2.4, 2, 2.4), needs=34)]
+    return [plane, activity(level, "FlyPlane", (-10.5, 0, -4.0), flying, "plane_whoosh", size=(2.4, 2, 2.4),
+                            needs=34)]
 
 
 MISSIONS = {"kitchen_key": kitchen_key_mission, "feed_puppy": feed_puppy_mission,
