@@ -11,6 +11,7 @@ import os
 import sys
 
 from house_copy import play_headless
+from house_screenshots import report
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WINS = {1: "level1_enter_house", 2: "level2_fidget_spinner", 3: "level3_pool", 4: "level4_puppy",
@@ -37,10 +38,7 @@ def campaign():
 
 def main(binary, assets, out_dir):
     os.makedirs(out_dir, exist_ok=True)
-    problem = play_headless(binary, assets, out_dir, "campaign", 1, campaign(), start="Startup")
-    if problem:
-        print("FAILED  " + problem)
-    return 1 if problem else 0
+    return report([play_headless(binary, assets, out_dir, "campaign", 1, campaign(), start="Startup")])
 
 
 if __name__ == "__main__":

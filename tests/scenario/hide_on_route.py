@@ -9,6 +9,7 @@ import os
 import sys
 
 from house_copy import copy_with, play_headless
+from house_screenshots import report
 
 LEVEL = 2
 PANTRY = ([-8.6, 0, 8.0], [0, -90, 0])  # in front of the pantry, facing it
@@ -32,10 +33,7 @@ def mom_visits_the_pantry(level):
 def main(binary, assets, out_dir):
     os.makedirs(out_dir, exist_ok=True)
     assets = copy_with(assets, out_dir, LEVEL, mom_visits_the_pantry)
-    problem = play_headless(binary, assets, out_dir, "hide_on_route", LEVEL, HIDE)
-    if problem:
-        print("FAILED  " + problem)
-    return 1 if problem else 0
+    return report([play_headless(binary, assets, out_dir, "hide_on_route", LEVEL, HIDE)])
 
 
 if __name__ == "__main__":
