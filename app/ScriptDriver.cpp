@@ -66,7 +66,9 @@ std::string checkCommand(const std::vector<std::string>& w) {
       return n >= 3 && within(3) ? "" : "usage: expect active|inactive TARGET [within SECONDS]";
     if (n >= 2 && w[1] == "pref") return n == 4 && isNum(3) ? "" : "usage: expect pref KEY VALUE";
     if (n >= 2 && w[1] == "scene") return n >= 3 && within(3) ? "" : "usage: expect scene NAME [within SECONDS]";
-    return "usage: expect outcome|active|inactive|pref|scene ...";
+    if (n >= 2 && w[1] == "timescale")
+      return n >= 3 && isNum(2) && within(3) ? "" : "usage: expect timescale N [within SECONDS]";
+    return "usage: expect outcome|active|inactive|pref|scene|timescale ...";
   }
   return "unknown command \"" + verb + "\"";
 }
@@ -164,6 +166,10 @@ bool ScriptDriver::checkExpectation(engine::Engine& e, const ScriptCommand& c, s
     int stored = e.prefs().getInt(w[2], 0);
     why = "saved " + w[2] + " is " + std::to_string(stored) + ", not " + w[3];
     return e.prefs().hasKey(w[2]) && stored == static_cast<int>(num(w[3]));
+  }
+  if (w[1] == "timescale") {
+    why = "game time runs at " + std::to_string(e.time().timeScale) + ", not " + w[2];
+    return std::abs(e.time().timeScale - num(w[2])) < 1e-6;
   }
   why = "the scene is " + e.sceneName() + ", not " + w[2];
   return e.sceneName() == w[2];
