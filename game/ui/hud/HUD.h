@@ -2,6 +2,7 @@
 // sequences (win, fail, pause), freezing the child and the adults and showing the outcome screen.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -64,16 +65,6 @@ class HUD : public engine::Component {
   void HideRateUsPanel();
   void ShowAssistant();
   void ThrowObject();
-  // The tutorial screens' overlays come with the tutorial panels; the child's tutorial volumes,
-  // the run button and the hide logic already ask for them.
-  void HideRunTutorial();
-  void ShowRotateTutorialScreen();
-  void HideRotateTutorialScreen();
-  void ShowForwardTutorialScreen();
-  void HideForwardTutorialScreen();
-  void HideBackwardTutorial();
-  void EnableHideTutorialPanel();
-  void DisableHideTutorialPanelUpdated();
   // The pick button comes with the collectable objects.
   void ShowPickingBtn();
 
@@ -118,6 +109,41 @@ class HUD : public engine::Component {
   void HideDoorCloseBtn();
   void ShowOpenBtn();
   void ShowCloseBtn();
+
+  // ---- Tutorial overlays (HUDTutorial.cpp) --------------------------------------------------
+  // The lessons' overlays, shown and hidden by the tutorial volumes along the way. The ones that
+  // stop game time (TutorialPanel, hideTutorial, RadarTutorial, mapTutorial) leave it stopped
+  // until the operation that closes them sets it going again.
+  engine::Ref<engine::SceneObject> hideTutorial;             // how to hide; stops time
+  engine::Ref<engine::SceneObject> tutorialHideButton;       // the hide lesson's own button
+  engine::Ref<engine::SceneObject> RadarTutorial;            // the radar; stops time
+  engine::Ref<engine::SceneObject> RotateTutorialScreen;     // look around
+  engine::Ref<engine::SceneObject> joyStickControl;          // hidden during the look-around lesson
+  engine::Ref<engine::SceneObject> forwardJoystickTutorial;  // walk forward
+  engine::Ref<engine::SceneObject> backwardJoystickControl;  // walk backward
+  engine::Ref<engine::SceneObject> RunTutorial;              // sprint
+  engine::Ref<engine::SceneObject> mapTutorial;              // the map; stops time
+
+  void ShowTutorialPanel();
+  void CloseTutorialPanel();  // the general panel's own close: time goes on
+  void EnableHideTutorialPanel();
+  void DisableHideTutorialPanelUpdated();
+  void DisableHideTutorialPanel();
+  void showRadarTutorial();
+  void HideRadarTutorial();  // the radar overlay's own close: time goes on
+  void ShowRotateTutorialScreen();
+  void HideRotateTutorialScreen();
+  void ShowForwardTutorialScreen();
+  void HideForwardTutorialScreen();
+  void ShowBackwardTutorial();
+  void HideBackwardTutorial();
+  void HideRunTutorial();
+  void EnableMapTutorial();
+  void DisableMapTutorial();
+  void Value();
+  void ShowTutorialHideButton();
+  static void describeTutorial(engine::TypeBuilder<HUD>& t);
+  static void checkTutorial(const HUD& hud, std::vector<std::string>& problems);
 
   // "won", "failed" (the fail sequence has run) or "none".
   const char* outcome() const;
