@@ -16,6 +16,7 @@ PANTRY = ([-8.6, 0, 8.0], [0, -90, 0])  # in front of the pantry, facing it
 
 HIDE = [
     "wait 2", "press Canvas/HUD/AssistantLayer/Panel/Box/Close",
+    "drag 1 0",  # a new player's first look around in level 2: the slightest turn ends it
     "walk_to House/Rooms/Kitchen/PantryHide 1.2 30",
     "expect active Canvas/HUD/Items/HideButton within 2", "press Canvas/HUD/Items/HideButton",
     "expect active Canvas/HUD/HideMode within 1",

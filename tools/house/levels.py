@@ -2,6 +2,7 @@
 through the house and the hints of each mission."""
 from house import FLOOR_H
 from scene import box, obj, rnd, trigger
+from tutorial import LEVEL1_HINTS, level1_lessons, start_lessons
 
 U = FLOOR_H
 
@@ -60,15 +61,16 @@ DOORS = {"main": ((0, 0, 0), 0), "study": ((3.0, U, 11.6), 90), "kitchen": ((-3.
 # (MISSIONS below) or an end volume the child walks into.
 # A route: list of (spot, wait, animation[, speed]).
 LEVELS = [
+    # Level 1 teaches the game on the way up the front garden (tools/house/tutorial.py): walk, pick
+    # up, look around, watch Dad, hide, and get in through the main door unseen.
     dict(start="gate", mom=None,
          # Dad tends the west garden and the shed: the front path is clear while he works there.
          dad=[("garden_west", 5, "Dusting"), ("bicycle", 4, "IDLE"), ("shed_door", 4, "Dusting")],
          dad_loop=True,
-         hint_steps=[(0, 0, -14.0), (0, 0, -4.5)],
-         hints=["Dad is working in the west garden: keep out of his sight.",
-                "Sneak up the path while he is busy by the shed.", "Walk in through the main door."],
+         lessons=lambda level, start: level1_lessons(level),
+         hints=LEVEL1_HINTS,
          end=((0, 0, 2.6), (2.6, 2, 1.6))),
-    dict(start="hall",
+    dict(start="hall", lessons=start_lessons,
          mom=[("stove", 6, "Cooking"), ("sink", 5, "DishWashing"), ("fridge", 3, "GetThingsFromFridge")], mom_loop=True,
          dad=[("armchair", 12, "DozingInChair"), ("tv", 4, "IDLE")], dad_loop=True,
          hint_steps=[(2.36, U, 10.6)],
@@ -372,6 +374,8 @@ def level_template(number, plan):
     if plan.get("mission"):
         children += MISSIONS[plan["mission"]](name)
     children += hint_steps(name, plan.get("hint_steps", []))
+    if plan.get("lessons"):
+        children += plan["lessons"](name, start_pos)
     if plan.get("end"):
         # Reaching this volume wins the level: the hall through the main door, the study, the pool.
         end_pos, end_size = plan["end"]
