@@ -4,9 +4,12 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
+#include "game/cinematics/CutScene.h"
+#include "game/core/LevelSpawner.h"
 #include "game/enemy/WayPoint.h"
 #include "game/enemy/WayPointMovement.h"
 #include "game/ui/hud/Assistant.h"
+#include "game/ui/hud/HUD.h"
 
 void CameraWayPointMovement::describe(engine::TypeBuilder<CameraWayPointMovement>& t) {
   t.field("wayPointsData", &CameraWayPointMovement::wayPointsData)
@@ -22,19 +25,27 @@ void CameraWayPointMovement::describe(engine::TypeBuilder<CameraWayPointMovement
       .field("holdAtWayPoint", &CameraWayPointMovement::holdAtWayPoint)
       .field("arriveDistance", &CameraWayPointMovement::arriveDistance)
       .field("playerCamera", &CameraWayPointMovement::playerCamera)
+      .field("startAdultsAtEnd", &CameraWayPointMovement::startAdultsAtEnd)
       .op("MoveToNextPosition", &CameraWayPointMovement::MoveToNextPosition)
-      .op("EndFlight", &CameraWayPointMovement::EndFlight);
+      .op("EndFlight", &CameraWayPointMovement::EndFlight)
+      .op("HandBack", &CameraWayPointMovement::HandBack);
 }
 
 void CameraWayPointMovement::awake() {
   if (!NavAgent) NavAgent = getComponent<engine::NavMeshAgent>();
   setEndVolume(false);
+  OnCinematicEnd.add(this, &CameraWayPointMovement::HandBack);
 }
 
 void CameraWayPointMovement::start() {
   playerObject = engine().findWithTag(Constant::TAG::PLAYER);
   if (!flyOnStart) return;
   if (playerCamera) playerCamera->setActive(false);
+  if (HUD* hud = cutscene::hud(engine())) {
+    hud->DisableHudElements();
+    hud->PlayerMovementZeroSpeed();
+  }
+  holding_ = true;
   Init(wayPointsData, startDelay, false);
 }
 
@@ -75,6 +86,10 @@ void CameraWayPointMovement::MoveToNextPosition() {
 }
 
 void CameraWayPointMovement::update() {
+  // The HUD's own start-up (the joystick's reset, the hint bar's first slide) may bring controls
+  // back: they stay hidden while the flight shows.
+  if (holding_)
+    if (HUD* hud = cutscene::hud(engine())) hud->DisableHudElements();
   if (!legActive_ || !NavAgent || holdAtWayPoint < 0) return;
   if (NavAgent->pathPending() || NavAgent->remainingDistance() > arriveDistance) return;
   legActive_ = false;
@@ -89,14 +104,26 @@ void CameraWayPointMovement::onTriggerEnter(engine::Collider&) { EndFlight(); }
 
 void CameraWayPointMovement::EndFlight() {
   if (ended_) return;
-  ended_ = true;
   if (engine::SceneObject* player = engine().findWithTag(Constant::TAG::PLAYER)) playerObject = player;
   if (playerObject) playerObject->setActive(true);
-  if (playerCamera) playerCamera->setActive(true);
-  // The opening is over whichever way it ended: play may begin.
-  WayPointMovement::getReady = true;
+  OnCinematicEnd.raise();
   if (engine::SceneObject* panel = engine().findWithTag("AssistantPanel"))
     if (auto* assistant = panel->getComponent<Assistant>()) assistant->onCloseTap();
+}
+
+void CameraWayPointMovement::HandBack() {
+  if (ended_) return;
+  ended_ = true;
+  if (playerCamera) playerCamera->setActive(true);
+  if (holding_)
+    if (HUD* hud = cutscene::hud(engine())) {
+      hud->EnableHudElements();
+      hud->PlayerMovementSpeedRegain();
+    }
+  if (startAdultsAtEnd)
+    if (auto* spawner = engine().findObjectOfType<LevelSpawner>()) spawner->EnableMomDad();
+  // The opening is over whichever way it ended: play may begin.
+  WayPointMovement::getReady = true;
   engine().destroy(&gameObject());
 }
 

@@ -9,6 +9,10 @@
 // and waits for whoever calls Move. Its own trigger volume is switched on only for the last leg, so
 // the volumes it flies through on the way (hints, the adults' waypoints) cannot end the flight
 // early: the end volume sits at the last waypoint.
+//
+// While a flight that starts by itself shows, the child is held and the play controls are hidden;
+// however the flight ends (flown to its end or skipped, both raise OnCinematicEnd) they come back,
+// the player's view returns and, where the level asks for it, the adults start.
 #pragma once
 
 #include <vector>
@@ -42,6 +46,7 @@ class CameraWayPointMovement : public engine::Component {
   float holdAtWayPoint = -1;    // seconds at each waypoint before the next leg; < 0: one leg per Move
   float arriveDistance = 0.4f;  // a waypoint counts as reached this close (path length)
   engine::Ref<engine::SceneObject> playerCamera;  // switched off while the rig's view shows
+  bool startAdultsAtEnd = false;  // the level's adults take up their rounds when the flight ends
 
   void Init(std::vector<engine::Ref<WayPoint>> pWayPointsData, float startDelay, bool pIsloop);
   engine::Routine Move(float waitTime);
@@ -49,6 +54,8 @@ class CameraWayPointMovement : public engine::Component {
   void lookAtTarget(engine::Vec3 targetAngle, float time, bool isLocal);
   // The flight's end: the player is back, the briefing closes and the rig goes away.
   void EndFlight();
+  // Play resumes: the controls, the child and the view come back (OnCinematicEnd's own handler).
+  void HandBack();
 
   void awake() override;
   void start() override;
@@ -61,5 +68,6 @@ class CameraWayPointMovement : public engine::Component {
   WayPoint* wayPointAt(int index) const;
   void setEndVolume(bool on);
   bool legActive_ = false;  // walking to nextLocation
+  bool holding_ = false;    // the child is held and the controls hidden
   bool ended_ = false;
 };

@@ -20,7 +20,7 @@ USE = "Canvas/HUD/Items/UsePanel/UseButton"
 PIN_ID = 5
 
 PLACE = [
-    "wait 2", "press Canvas/HUD/AssistantLayer/Panel/Box/Close",
+    "expect inactive Canvas/HUD/AssistantLayer/Panel within 30",
     "walk_to %s(Clone)/Pin 0.3 10" % L, "expect active %s within 2" % USE, "press " + USE, "wait 1.5",
     # the chair's spot turns the child to the chair and holds it there until the pin is on
     "look_at %s(Clone)/ChairPrank" % L, "hold move 0 1 1.5", "expect active %s within 2" % USE, "press " + USE,

@@ -57,7 +57,8 @@ def briefing():
     """The assistant's typed-out briefing of the level, over the controls and under the outcome screens."""
     H = "Canvas/HUD/"
     return {"prefab": "AssistantPanel", "name": "AssistantLayer",
-            "overrides": {"Panel": {"Assistant": {"pauseObject": H + "PauseButton", "joyStick": H + "Joystick"}}}}
+            "overrides": {"Panel": {"Assistant": {"pauseObject": H + "PauseButton", "joyStick": H + "Joystick",
+                                                  "mainCameraObject": "Player/PlayerCam"}}}}
 
 
 def hud_canvas():

@@ -1,5 +1,6 @@
 """The fourteen level templates of episode 1: where the child, Mom and Dad start, the adults' routes
 through the house and the hints of each mission."""
+from cinematics import opening_flight
 from house import FLOOR_H
 from scene import box, obj, rnd, trigger
 
@@ -372,6 +373,10 @@ def level_template(number, plan):
     if plan.get("mission"):
         children += MISSIONS[plan["mission"]](name)
     children += hint_steps(name, plan.get("hint_steps", []))
+    flight = opening_flight(name, number, SPOTS, (start_pos, start_yaw))
+    if flight:
+        data["isStartCinematicOn"] = True  # the adults start when the flight ends
+        children += flight
     if plan.get("end"):
         # Reaching this volume wins the level: the hall through the main door, the study, the pool.
         end_pos, end_size = plan["end"]
