@@ -44,7 +44,8 @@ enum class ReadResult { ok, missing, failed };
 ReadResult readWholeFile(const std::string& path, std::string& contents, std::string& error) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) {
-    if (errno == ENOENT) return ReadResult::missing;
+    // No file yet, or a folder on the way is a plain file: nothing to read (saving will say why it fails).
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::missing;
     error = "cannot be opened (" + errnoText() + ")";
     return ReadResult::failed;
   }
