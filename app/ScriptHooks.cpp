@@ -51,6 +51,7 @@ MouseLook2* lookFor(engine::Engine& e, RotationAxes wanted) {
 ScriptHooks gameScriptHooks() {
   ScriptHooks h;
   h.outcome = [](engine::Engine& e) { return game::levelOutcome(e); };
+  h.player = [](engine::Engine& e) { return e.findWithTag(Constant::TAG::PLAYER); };
   h.axes = [](engine::Engine& e, float x, float y) {
     if (auto* in = input(e)) {
       in->controllerAxis(engine::ControllerAxis::LeftX, x);
