@@ -286,7 +286,15 @@ void Engine::dontDestroyOnLoad(SceneObject* object) {
   SceneObject* root = object;
   while (root->parent()) root = root->parent();
   if (root != object) log_.write("DontDestroyOnLoad only works for root objects: keeping " + root->name());
+  if (root->survives_) return;
   root->survives_ = true;
+  // Survivors lead the scene order, in the order they were marked: "the first found" is theirs.
+  auto survives = [](const std::unique_ptr<SceneObject>& o) {
+    const SceneObject* top = o.get();
+    while (top->parent_) top = top->parent_;
+    return top->survives_;
+  };
+  std::stable_partition(objects_.begin(), objects_.end(), survives);
 }
 
 void Engine::retire(Component& c) {
@@ -433,16 +441,36 @@ bool Engine::loadSceneNow(const std::string& name, SceneReport& report) {
     flushDestroys();
     return false;
   }
+  // The new scene waits aside, out of the finders' sight, while the old one is torn down: an old
+  // onDisable or onDestroy never meets a new object before its awake.
   std::unordered_set<const SceneObject*> fresh(created.begin(), created.end());
-  for (const auto& o : objects_)
-    if (!o->parent_ && !o->survives_ && !fresh.count(o.get())) destroy(o.get());
-  flushDestroys();
-  delayedDestroys_.clear();
+  std::vector<std::unique_ptr<SceneObject>> staged;
+  for (auto& o : objects_)
+    if (fresh.count(o.get())) staged.push_back(std::move(o));
+  std::erase_if(objects_, [](const auto& o) { return !o; });
+  tearDownScene();
+  for (auto& o : staged) objects_.push_back(std::move(o));
   forEachSystem([](EngineSystem& s) { s.sceneUnloaded(); });
   sceneName_ = name;
   sceneSettings_ = std::move(settings);
   awakeLoaded(created);
   return true;
+}
+
+void Engine::tearDownScene() {
+  // What the old scene creates while it goes (in onDisable, onDestroy) goes with it, unless it is
+  // marked to survive. A teardown that keeps making objects is cut off rather than left to spin.
+  constexpr int kMaxRounds = 16;
+  for (int round = 0;; ++round) {
+    for (const auto& o : objects_)
+      if (!o->parent_ && !o->survives_) destroy(o.get());
+    if (pendingDestroy_.empty() && pendingComponentDestroys_.empty()) return;
+    flushDestroys();
+    if (round == kMaxRounds) {
+      log_.write("Scene teardown: the old scene kept creating objects while it was destroyed; the last of them stay");
+      return;
+    }
+  }
 }
 
 void Engine::loadScene(const std::string& name) {

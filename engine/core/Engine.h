@@ -186,6 +186,7 @@ class Engine {
                          std::vector<SceneObject*>& created);
   void retire(Component& c);
   void flushDestroys();
+  void tearDownScene();  // every object that does not survive loads, and what they make meanwhile
   void performSceneSwitch();
   void advanceAsyncLoad();
   void mergeNewComponents();
