@@ -162,6 +162,31 @@ TEST_F(CoreRules, DontDestroyOnLoadMovesTheObjectToTheFrontOfTheSceneOrder) {
   EXPECT_EQ(e.objects().front().get(), c);
 }
 
+TEST_F(CoreRules, FindingByTypeKeepsSceneOrderAsComponentsComeAndGo) {
+  SceneObject* a = e.createObject("A");
+  SceneObject* b = e.createObject("B");
+  auto* onB = b->addComponent<Recorder>();
+  ASSERT_EQ(e.findObjectsOfType<Recorder>(), (std::vector<Recorder*>{onB}));  // starts the list
+  // Added later to an earlier object, derived types too, and a survivor moved to the front.
+  auto* onA = a->addComponent<LoudRecorder>();
+  SceneObject* c = e.createObject("C");
+  auto* onC = c->addComponent<EarlyRecorder>();
+  EXPECT_EQ(e.findObjectsOfType<Recorder>(), (std::vector<Recorder*>{onA, onB, onC}));
+  e.dontDestroyOnLoad(c);
+  EXPECT_EQ(e.findObjectsOfType<Recorder>(), (std::vector<Recorder*>{onC, onA, onB}));
+  EXPECT_EQ(e.findObjectOfType<LoudRecorder>(), onA);
+  // Inactive and doomed ones are not found; destroyed ones leave the list.
+  a->setActive(false);
+  e.destroy(onB);
+  EXPECT_EQ(e.findObjectsOfType<Recorder>(), (std::vector<Recorder*>{onC}));
+  step(e);
+  a->setActive(true);
+  EXPECT_EQ(e.findObjectsOfType<Recorder>(), (std::vector<Recorder*>{onC, onA}));
+  e.destroy(a);
+  step(e);
+  EXPECT_EQ(e.findObjectOfType<LoudRecorder>(), nullptr);
+}
+
 // Subscribes to an event with a member function.
 class Listener : public engine::Component {
  public:
