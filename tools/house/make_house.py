@@ -59,7 +59,7 @@ def manager():
     return obj("Manager", tag="Manager", comps=[{
         "type": "GameManagerScript", "player": "Player", "neighbor": "Mom/Relay", "camObject": "Player/PlayerCam",
         "HUD": "Canvas/HUD", "insideComponent": H + "Inside", "joyStick": H + "Joystick", "HintMod": H + "Hint",
-        "hideBtn": H + "Items/HideButton", "HideText": H + "HideMode/Text", "hideMode": H + "HideMode",
+        "hideBtn": H + "Items/HideButton", "hideBtnLabel": H + "Items/HideButton/Label", "HideText": H + "HideMode/Card/Text", "hideMode": H + "HideMode",
         "bgSound": "HouseMusic", "bobbing": "Player/PlayerCam"}])
 
 
