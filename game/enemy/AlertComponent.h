@@ -19,6 +19,9 @@ class AlertComponent : public engine::Component {
   engine::Ref<engine::AudioSource> chaseSound;      // may be absent
   engine::Ref<engine::SceneObject> detectionSound;  // sounds the detection cue while active; may be absent
   engine::Ref<HUD> mHUD;
+  // The child is invisible to this adult (the invisibility power-up): its sight test fails however
+  // clear the view. Looking on and off (waypoints, hiding) leaves it alone.
+  bool unseen = false;
 
   void StartLookingForTarget();
   void StopLookingForTarget();

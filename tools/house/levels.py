@@ -2,6 +2,7 @@
 through the house and the hints of each mission."""
 from house import FLOOR_H
 from scene import box, obj, rnd, trigger
+from hud_views import lesson_volumes
 
 U = FLOOR_H
 
@@ -372,6 +373,7 @@ def level_template(number, plan):
     if plan.get("mission"):
         children += MISSIONS[plan["mission"]](name)
     children += hint_steps(name, plan.get("hint_steps", []))
+    children += lesson_volumes(number, start_pos)
     if plan.get("end"):
         # Reaching this volume wins the level: the hall through the main door, the study, the pool.
         end_pos, end_size = plan["end"]
