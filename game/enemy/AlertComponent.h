@@ -22,6 +22,8 @@ class AlertComponent : public engine::Component {
   // The child is invisible to this adult (the invisibility power-up): its sight test fails however
   // clear the view. Looking on and off (waypoints, hiding) leaves it alone.
   bool unseen = false;
+  // The sight test fails: the child is unseen, or the adult is stunned.
+  bool blind() const;
 
   void StartLookingForTarget();
   void StopLookingForTarget();
