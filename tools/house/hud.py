@@ -1,6 +1,7 @@
 """The game-play HUD canvas: movement joystick, look pad, run button with its energy bar, the
 use/hide/door/pause buttons, the hint module, banner space and the win/fail/pause screens."""
 from scene import image, rect, stretch, text, ui
+import hud_views
 
 PANEL = (0.1, 0.12, 0.18, 0.92)
 SHADE = (0, 0, 0, 0.55)
@@ -152,8 +153,9 @@ def hud_canvas():
         "flash": H + "Flash", "HintMod": H + "Hint", "pauseBtn": H + "PauseButton",
         "doorOpenButton": H + "Items/DoorOpenButton", "doorCloseButton": H + "Items/DoorCloseButton",
         "keyUnlockBtn": H + "Items/UnlockButton", "doorlockPopUp": H + "LockPopUp",
-        "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton"]}],
-        [look_pad, inside, hide_mode, joystick, items, hint, banner, lock_popup, pause_btn, briefing(), win, fail, pause, flash,
-         waiting],
+        "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton", H + "PowerUps"],
+        **hud_views.hud_fields()}],
+        [look_pad, inside, hide_mode, joystick, items, hud_views.power_ups(), hint, banner, lock_popup, pause_btn,
+         *hud_views.overlays(), briefing(), win, fail, pause, flash, waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}

@@ -3,6 +3,7 @@ through the house and the hints of each mission."""
 from cinematics import opening_flight
 from house import FLOOR_H
 from scene import box, obj, rnd, trigger
+from hud_views import lesson_volumes
 
 U = FLOOR_H
 
@@ -375,6 +376,7 @@ def level_template(number, plan):
     if plan.get("mission"):
         children += MISSIONS[plan["mission"]](name)
     children += hint_steps(name, plan.get("hint_steps", []))
+    children += lesson_volumes(number, start_pos)
     flight = opening_flight(name, number, SPOTS, (start_pos, start_yaw))
     if flight:
         data["isStartCinematicOn"] = True  # the adults start when the flight ends

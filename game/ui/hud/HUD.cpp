@@ -17,7 +17,7 @@ void show(const engine::Ref<engine::SceneObject>& o, bool visible) {
   if (o) o->setActive(visible);
 }
 
-Controller3DExample* player(engine::Engine& e) {
+Controller3DExample* theChild(engine::Engine& e) {
   engine::SceneObject* p = e.findWithTag(Constant::TAG::PLAYER);
   return p ? p->getComponent<Controller3DExample>() : nullptr;
 }
@@ -94,6 +94,7 @@ void HUD::describe(engine::TypeBuilder<HUD>& t) {
       .op("DisableHideTutorialPanelUpdated", &HUD::DisableHideTutorialPanelUpdated)
       .op("ShowPickingBtn", &HUD::ShowPickingBtn);
   describeInteraction(t);
+  describePowerUps(t);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -105,6 +106,7 @@ void HUD::awake() {
   startRoutine(ResetJoystick(), "ResetJoystick");
   resetTries = 0;
   if (Adds::instance) Adds::instance->ShowBannerAd();
+  showCharges();
 }
 
 engine::Routine HUD::ResetJoystick() {
@@ -194,7 +196,7 @@ void HUD::hideControls() {
 }
 
 void HUD::disableCountrols() {
-  Controller3DExample* p = player(engine());
+  Controller3DExample* p = theChild(engine());
   disbaleAllOtherCamera();
   setAgentEnabled(MomObj, false);
   setAgentEnabled(DadObj, false);
@@ -206,7 +208,7 @@ void HUD::disableCountrols() {
 }
 
 void HUD::DisablePlayerControls() {
-  if (Controller3DExample* p = player(engine())) {
+  if (Controller3DExample* p = theChild(engine())) {
     stopHeadBob(*p);
     p->movementSpeed = 0;
   }
@@ -217,7 +219,7 @@ void HUD::DisablePlayerControls() {
 void HUD::EnableControls() {
   setAgentEnabled(MomObj, true);
   setAgentEnabled(DadObj, true);
-  if (Controller3DExample* p = player(engine())) p->movementSpeed = 3;
+  if (Controller3DExample* p = theChild(engine())) p->movementSpeed = 3;
   show(joyStick, true);
   show(HUDITems, true);
   show(HintMod, true);
@@ -247,14 +249,14 @@ void HUD::EnableHint() { show(HintMod, true); }
 void HUD::EnablePauseBtn() { show(pauseBtn, true); }
 
 void HUD::PlayerMovementZeroSpeed() {
-  if (Controller3DExample* p = player(engine())) {
+  if (Controller3DExample* p = theChild(engine())) {
     p->isRotateTutorial = true;
     p->movementSpeed = 0;
   }
 }
 
 void HUD::PlayerMovementSpeedRegain() {
-  if (Controller3DExample* p = player(engine())) {
+  if (Controller3DExample* p = theChild(engine())) {
     p->isRotateTutorial = false;
     p->movementSpeed = 3;
   }
@@ -281,7 +283,7 @@ void HUD::ShowAssistant() {
 
 void HUD::ThrowObject() { ThrowObjectByForce.raise(); }
 
-void HUD::HideRunTutorial() {}
+void HUD::HideRunTutorial() { show(RunTutorial, false); }
 void HUD::ShowRotateTutorialScreen() {}
 void HUD::HideRotateTutorialScreen() {}
 void HUD::ShowForwardTutorialScreen() {}
