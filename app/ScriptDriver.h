@@ -3,7 +3,7 @@
 // the player would see (objects shown, the scene, the level's outcome, saved progress).
 //
 //   wait S                      hold S seconds of game time (unscaled while time is stopped)
-//   press TARGET                tap the active UI button at TARGET
+//   press TARGET                tap the active UI button at TARGET (closing a full-screen ad first)
 //   key NAME                    press a key: back, use, hide, door, sprint, pause, or a letter/digit
 //   hold move X Y S             joystick axes X Y for S seconds
 //   hold sprint S               hold the run button for S seconds
@@ -52,6 +52,9 @@ struct ScriptHooks {
   // The drag, in pixels, that would turn the view to face the target.
   std::function<bool(engine::Engine&, engine::SceneObject& target, float& dx, float& dy)> lookToward;
   std::function<bool(const std::string& key)> knownKey;
+  // The close control of a full-screen ad on screen now (false: none is up). `press` taps it
+  // first, as a player does, then presses its button.
+  std::function<bool(engine::Engine&, float& x, float& y)> adCloseControl;
 };
 
 class ScriptDriver {

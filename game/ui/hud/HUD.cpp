@@ -104,7 +104,10 @@ void HUD::awake() {
   isLevelCompleted = false;
   startRoutine(ResetJoystick(), "ResetJoystick");
   resetTries = 0;
-  if (Adds::instance) Adds::instance->ShowBannerAd();
+  if (Adds::instance) {
+    Adds::instance->LevelStarted();
+    Adds::instance->ShowBannerAd();
+  }
 }
 
 engine::Routine HUD::ResetJoystick() {
@@ -124,8 +127,10 @@ void HUD::onDisable() {
   if (auto* input = engine().service<engine::Input>()) input->onFocusLost.remove(this, &HUD::onFocusLost);
 }
 
+// Nobody looks at a window without focus (or a phone app in the background): the pause opens
+// without an ad.
 void HUD::onFocusLost() {
-  if (PauseScreen && !PauseScreen->activeSelf()) OnPausePressed();
+  if (PauseScreen && !PauseScreen->activeSelf()) openPause(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -171,12 +176,14 @@ void HUD::showLevelFailPopup() {
   if (Adds::instance) Adds::instance->ShowInterstitialAd();
 }
 
-void HUD::OnPausePressed() {
+void HUD::OnPausePressed() { openPause(true); }
+
+void HUD::openPause(bool withAd) {
   if ((LevelFailScreen && LevelFailScreen->activeSelf()) || (LevelWinScreen && LevelWinScreen->activeSelf())) return;
   show(joyStick, false);
   show(HintMod, false);
   show(PauseScreen, true);
-  if (Adds::instance) Adds::instance->ShowInterstitialAd();
+  if (withAd && Adds::instance) Adds::instance->ShowInterstitialAd();
 }
 
 const char* HUD::outcome() const {

@@ -134,5 +134,6 @@ class HUD : public engine::Component {
   void hideControls();
   void freezePlayer();
   void onFocusLost();
+  void openPause(bool withAd);
   bool failing_ = false;
 };
