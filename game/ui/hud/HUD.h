@@ -191,6 +191,7 @@ class HUD : public engine::Component {
   void hideControls();
   void freezePlayer();
   void onFocusLost();
+  void openPause(bool withAd);
   bool failing_ = false;
   // Power-ups: the stunned adult (StartMovement wakes that one), the reward a video grants.
   void giveControlsBack();
