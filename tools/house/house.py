@@ -224,6 +224,9 @@ def stairs():
     # Rising toward +z is a negative pitch (a positive pitch turns forward downward), as the banister.
     out.append(collider("StairRamp", (cx, mid_y - 0.05 * ny, mid_z - 0.05 * nx), (width, 0.1, length),
                         rot=(-angle, 0, 0)))
+    # The top tread, solid: the ramp reaches the upper floor's height one tread short of the slab's
+    # edge, and the nav mesh needs the two joined.
+    out.append(collider("StairLanding", (cx, FLOOR_H - SLAB / 2, STAIR_Z1 - RUN / 2), (width, SLAB, RUN)))
     # Under the stairs: closed off so nobody walks into the steps from the side.
     out.append(collider("UnderStairs", (STAIR_X0 + 0.05, 1.0, (STAIR_Z0 + STAIR_Z1) / 2 + 0.6),
                         (0.1, 2.0, STAIR_Z1 - STAIR_Z0 - 1.2)))
