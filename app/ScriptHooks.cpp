@@ -9,6 +9,8 @@
 #include "engine/ui/Ui.h"
 #include "game/Game.h"
 #include "game/core/Constant.h"
+#include "game/interaction/DoorManual.h"
+#include "game/ui/hud/HUD.h"
 #include "game/player/MouseLook2.h"
 
 namespace {
@@ -39,6 +41,19 @@ void cameraRelative(engine::Engine& e, engine::Vec3 direction, float& x, float& 
   direction = direction.normalized();
   x = engine::Vec3::dot(direction, right);
   y = engine::Vec3::dot(direction, forward);
+}
+
+// A closed door on the way from `from` to `next` that the child stands at: walking on, a player
+// opens it with the door key (the HUD's door button, or level 1's tutorial button).
+bool closedDoorAhead(engine::Engine& e, engine::Vec3 from, engine::Vec3 next) {
+  HUD* hud = e.findObjectOfType<HUD>();
+  if (!hud || !hud->currentDoor || hud->currentDoor->isOpen) return false;
+  engine::Vec3 door = hud->currentDoor->transform().position() - from;
+  engine::Vec3 way = next - from;
+  door.y = way.y = 0;
+  float along = engine::Vec3::dot(door, way.normalized());
+  return along > -0.2f && along < way.length() + 0.5f &&
+         (door - way.normalized() * along).length() < 1.0f;
 }
 
 MouseLook2* lookFor(engine::Engine& e, RotationAxes wanted) {
@@ -135,6 +150,11 @@ ScriptHooks gameScriptHooks() {
       }
     }
     cameraRelative(e, next - from, x, y);
+    // Tap the door key (down one frame, up the next) while a closed door stands in the way.
+    if (auto* in = input(e)) {
+      if (in->getKey(engine::Key::F)) in->keyUp(engine::Key::F);
+      else if (closedDoorAhead(e, from, next)) in->keyDown(engine::Key::F);
+    }
     return ScriptHooks::Steer::Steering;
   };
   h.lookToward = [](engine::Engine& e, engine::SceneObject& target, float& dx, float& dy) {

@@ -15,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from furniture import door_prefab, furniture_prefabs  # noqa: E402
+from furniture import furniture_prefabs  # noqa: E402
 from house import house  # noqa: E402
 from hud import hud_canvas  # noqa: E402
 from hud_views import scene_objects as hud_view_objects  # noqa: E402
@@ -84,7 +84,7 @@ def game_play_scene():
 
 def outputs():
     files = {"scenes/GamePlay.json": game_play_scene(), "prefabs/Mom.json": mom(), "prefabs/Dad.json": dad(),
-             "prefabs/Door.json": door_prefab(), "animators/Adult.json": adult_animator(),
+             "animators/Adult.json": adult_animator(),
              "animators/HeadBob.json": head_bob_animator()}
     for name, data in furniture_prefabs().items():
         files["prefabs/%s.json" % name] = data
