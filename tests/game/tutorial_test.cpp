@@ -173,7 +173,6 @@ struct Lessons : Effects {
     hud->CNControlCamera = make("LookPad");
     hud->hideTutorial = overlay("HideLesson");
     hud->tutorialHideButton = make("LessonHideButton");
-    hud->mapTutorial = overlay("Map");
     hud->HintMod = make("Hint");
     g.run(0.1f);
   }
@@ -200,19 +199,6 @@ TEST_F(Lessons, TheHideLessonStopsTimeAndItsButtonComesBackAfterEachPress) {
   EXPECT_TRUE(hud->hideTutorial->activeSelf()) << "the lesson stays up until the child comes out";
   hud->DisableHideTutorialPanelUpdated();
   EXPECT_FALSE(hud->hideTutorial->activeSelf());
-}
-
-TEST_F(Lessons, TheMapLessonStopsTimeAndPutsTheHintAwayUntilClosed) {
-  hud->EnableMapTutorial();
-  EXPECT_EQ(e.time().timeScale, 0);
-  EXPECT_FALSE(hud->HintMod->activeSelf());
-  const double before = e.time().time;
-  g.run(1);
-  EXPECT_EQ(e.time().time, before);
-  hud->DisableMapTutorial();
-  EXPECT_EQ(e.time().timeScale, 1);
-  EXPECT_TRUE(hud->HintMod->activeSelf());
-  EXPECT_FALSE(hud->mapTutorial->activeSelf());
 }
 
 TEST_F(Lessons, AnOverlayWithTheTutorialPanelPutsTheLookPadAwayWhileUp) {
@@ -247,7 +233,7 @@ TEST(TutorialData, AVolumeWithAnUnknownTagAndAnOverlayLeftEmptyAreReported) {
   EXPECT_FALSE(g.e.loadSceneNow("BadLessons", report));
   const std::string text = report.text();
   EXPECT_NE(text.find("\"RotateTutorail\" is none the child reacts to"), std::string::npos) << text;
-  EXPECT_NE(text.find("\"mapTutorial\" is empty"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"backwardJoystickControl\" is empty"), std::string::npos) << text;
   EXPECT_EQ(text.find("\"ForwardTutorial\""), std::string::npos) << "a known tag is fine: " << text;
 }
 

@@ -67,7 +67,6 @@ BOTTOM_LEFT, BOTTOM_RIGHT = (0, 0), (1, 0)
 JOYSTICK = ((170, 170), (262, 262))
 USE = ((-300, 150), (128, 128))
 HIDE = ((-300, 290), (128, 128))
-RUN = ((-130, 150), (146, 146))
 
 
 def lesson_overlays():
@@ -90,16 +89,10 @@ def lesson_overlays():
                 {"target": "Manager", "operation": "HidePlayer"},
                 {"target": "Canvas/HUD", "operation": "DisableHideTutorialPanel"}]}],
                [ui("Label", [stretch(), text("HIDE", 24, INK, bold=True)])])], stops_time=True),
-        overlay("Run", [halo("Halo", *RUN, BOTTOM_RIGHT),
-                        card("Card", (-590, 150), (380, 100), BOTTOM_RIGHT, "Hold RUN to sprint. It tires you out!")]),
         overlay("CollectPrompt", [halo("Halo", *USE, BOTTOM_RIGHT),
                                   card("Card", (-540, 150), (320, 80), BOTTOM_RIGHT, "Tap USE to pick it up.")]),
         centre_panel("Panel", "Tap USE to pick things up, and to set your pranks where the hint says.", "OK",
                      "CloseTutorialPanel"),
-        centre_panel("Radar", "The radar shows where Mom and Dad are. Keep an eye on it!", "OK",
-                     "HideRadarTutorial"),
-        centre_panel("Map", "The map shows the whole house, and where you are in it.", "CLOSE",
-                     "DisableMapTutorial"),
         ui("DoorPrompt", [rect((0, 290), (640, 70), (0.5, 0)), passive(image(CARD))],
            [ui("Text", [stretch(), text("You found the spare key. In you go, quietly!", 26)])], active=False),
         ui("KitchenPrompt", [rect((0, 290), (640, 70), (0.5, 0)), passive(image(CARD))],
@@ -111,9 +104,8 @@ def lesson_overlays():
 def lesson_refs():
     """The HUD's fields that name the overlays."""
     return {"TutorialPanel": L + "Panel", "hideTutorial": L + "Hide", "tutorialHideButton": L + "Hide/HideButton",
-            "RadarTutorial": L + "Radar", "RotateTutorialScreen": L + "LookAround", "joyStickControl": H + "Joystick",
-            "forwardJoystickTutorial": L + "Forward", "backwardJoystickControl": L + "Backward",
-            "RunTutorial": L + "Run", "mapTutorial": L + "Map"}
+            "RotateTutorialScreen": L + "LookAround", "joyStickControl": H + "Joystick",
+            "forwardJoystickTutorial": L + "Forward", "backwardJoystickControl": L + "Backward"}
 
 
 def child_prompts():
@@ -140,6 +132,12 @@ def volume(name, at, size, tag, active=True, comps=()):
         {"type": "TutorialVolume"}] + list(comps))
 
 
+def after_briefing(level, lessons):
+    """The start lessons, switched on where the child stands once the briefing has gone."""
+    return [obj("StartLessons", children=lessons, active=False),
+            obj("LessonStarter", comps=[{"type": "LessonsAfterBriefing", "lessons": level + "/StartLessons"}])]
+
+
 def start_lessons(level, at):
     """The look-around and walk lessons at a level's start (each shown once, except in level 1)."""
     # The walk lesson ends a few steps away, whichever way the child sets off: a ring of walls
@@ -147,9 +145,10 @@ def start_lessons(level, at):
     ring = [{"type": "BoxCollider", "isTrigger": True, "center": rnd(c), "size": rnd(size)}
             for c, size in [((0, 1, 2.6), (5.6, 2, 0.6)), ((0, 1, -2.6), (5.6, 2, 0.6)),
                             ((2.6, 1, 0), (0.6, 2, 5.6)), ((-2.6, 1, 0), (0.6, 2, 5.6))]]
-    return [volume("LookLesson", at, (2.4, 2, 2.4), "RotateTutorial", comps=[{"type": "RotateTutorialScript"}]),
-            volume("WalkLesson", at, (2.4, 2, 2.4), "ForwardTutorial"),
-            obj("WalkLessonEnd", at, tag="HideForwardTutorial", comps=ring + [{"type": "TutorialVolume"}])]
+    return after_briefing(level, [
+        volume("LookLesson", at, (2.4, 2, 2.4), "RotateTutorial", comps=[{"type": "RotateTutorialScript"}]),
+        volume("WalkLesson", at, (2.4, 2, 2.4), "ForwardTutorial"),
+        obj("WalkLessonEnd", at, tag="HideForwardTutorial", comps=ring + [{"type": "TutorialVolume"}])])
 
 
 def trail(level, name, points, active=True, spacing=0.75, watch=None, then=None):
@@ -189,8 +188,8 @@ def level1_lessons(level):
     """Level 1's tutorial route, from the gate (0, -19.5) to the main door."""
     toy = "%s/ToyCar" % level
     return [
-        # Walk: at the gate, until a few steps up the path.
-        volume("WalkLesson", (0, 0, -19.5), (2.4, 2, 2.4), "ForwardTutorial"),
+        # Walk: at the gate once play begins, until a few steps up the path.
+        *after_briefing(level, [volume("WalkLesson", (0, 0, -19.5), (2.4, 2, 2.4), "ForwardTutorial")]),
         volume("WalkLessonEnd", (0, 0, -16.3), (5, 2, 0.8), "HideForwardTutorial"),
         trail(level, "TrailToToy", [(0, -18.6), (0.3, -16), TOY[::2]], watch=toy + "/Mesh",
               then="%s/TrailToHedge" % level),

@@ -1,6 +1,6 @@
-// The HUD's part in the lessons: the overlays that teach looking, walking, hiding, running, the
-// radar and the map. The tutorial volumes along the way and the hide logic call these; the
-// overlays' own controls close the ones that stop game time.
+// The HUD's part in the lessons: the overlays that teach looking, walking and hiding (the radar,
+// map, run and stun-gun lessons come with the power-ups). The tutorial volumes along the way and
+// the hide logic call these; the overlays' own controls close the ones that stop game time.
 #include <utility>
 
 #include "game/core/Constant.h"
@@ -29,21 +29,16 @@ void advanceHint(engine::Engine& e) {
 void HUD::describeTutorial(engine::TypeBuilder<HUD>& t) {
   t.field("hideTutorial", &HUD::hideTutorial)
       .field("tutorialHideButton", &HUD::tutorialHideButton)
-      .field("RadarTutorial", &HUD::RadarTutorial)
       .field("RotateTutorialScreen", &HUD::RotateTutorialScreen)
       .field("joyStickControl", &HUD::joyStickControl)
       .field("forwardJoystickTutorial", &HUD::forwardJoystickTutorial)
       .field("backwardJoystickControl", &HUD::backwardJoystickControl)
-      .field("RunTutorial", &HUD::RunTutorial)
-      .field("mapTutorial", &HUD::mapTutorial)
       .op("ShowTutorialPanel", &HUD::ShowTutorialPanel)
       .op("CloseTutorialPanel", &HUD::CloseTutorialPanel)
       .op("EnableHideTutorialPanel", &HUD::EnableHideTutorialPanel)
       .op("DisableHideTutorialPanelUpdated", &HUD::DisableHideTutorialPanelUpdated)
       .op("DisableHideTutorialPanel", &HUD::DisableHideTutorialPanel)
       .op("ShowTutorialHideButton", &HUD::ShowTutorialHideButton)
-      .op("showRadarTutorial", &HUD::showRadarTutorial)
-      .op("HideRadarTutorial", &HUD::HideRadarTutorial)
       .op("ShowRotateTutorialScreen", &HUD::ShowRotateTutorialScreen)
       .op("HideRotateTutorialScreen", &HUD::HideRotateTutorialScreen)
       .op("ShowForwardTutorialScreen", &HUD::ShowForwardTutorialScreen)
@@ -51,8 +46,6 @@ void HUD::describeTutorial(engine::TypeBuilder<HUD>& t) {
       .op("ShowBackwardTutorial", &HUD::ShowBackwardTutorial)
       .op("HideBackwardTutorial", &HUD::HideBackwardTutorial)
       .op("HideRunTutorial", &HUD::HideRunTutorial)
-      .op("EnableMapTutorial", &HUD::EnableMapTutorial)
-      .op("DisableMapTutorial", &HUD::DisableMapTutorial)
       .op("Value", &HUD::Value)
       .check(&HUD::checkTutorial);
 }
@@ -64,13 +57,10 @@ void HUD::checkTutorial(const HUD& hud, std::vector<std::string>& problems) {
       {"TutorialPanel", &hud.TutorialPanel},
       {"hideTutorial", &hud.hideTutorial},
       {"tutorialHideButton", &hud.tutorialHideButton},
-      {"RadarTutorial", &hud.RadarTutorial},
       {"RotateTutorialScreen", &hud.RotateTutorialScreen},
       {"joyStickControl", &hud.joyStickControl},
       {"forwardJoystickTutorial", &hud.forwardJoystickTutorial},
-      {"backwardJoystickControl", &hud.backwardJoystickControl},
-      {"RunTutorial", &hud.RunTutorial},
-      {"mapTutorial", &hud.mapTutorial}};
+      {"backwardJoystickControl", &hud.backwardJoystickControl}};
   int set = 0;
   for (const auto& [name, ref] : overlays) set += bool(*ref);
   if (set == 0) return;
@@ -108,27 +98,6 @@ void HUD::DisableHideTutorialPanel() {
 
 void HUD::ShowTutorialHideButton() { show(tutorialHideButton, true); }
 
-void HUD::showRadarTutorial() {
-  show(RadarTutorial, true);
-  engine().time().timeScale = 0;
-}
-
-void HUD::HideRadarTutorial() {
-  show(RadarTutorial, false);
-  engine().time().timeScale = 1;
-}
-
-void HUD::EnableMapTutorial() {
-  show(mapTutorial, true);
-  engine().time().timeScale = 0;
-  show(HintMod, false);
-}
-
-void HUD::DisableMapTutorial() {
-  show(mapTutorial, false);
-  engine().time().timeScale = 1;
-  show(HintMod, true);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Overlays that leave time running

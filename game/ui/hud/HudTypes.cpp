@@ -11,6 +11,11 @@
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/HintManager.h"
 #include "game/ui/hud/HintUpdater.h"
+#include "game/ui/hud/PowerUpButtons.h"
+#include "game/ui/hud/Radar.h"
+#include "game/ui/hud/MapPosition.h"
+#include "game/ui/hud/ViewTutorials.h"
+#include "game/ui/hud/DiableSecondaryCam.h"
 #include "game/ui/hud/SecondaryCam.h"
 #include "game/ui/hud/TestHud.h"
 #include "game/ui/hud/Update_Hint.h"
@@ -20,6 +25,7 @@
 #include "game/ui/hud/FootprintsDisable.h"
 #include "game/ui/hud/HeartBeatEffect.h"
 #include "game/ui/hud/HideBtnBllink.h"
+#include "game/ui/hud/LessonsAfterBriefing.h"
 #include "game/ui/hud/RotateTutorialScript.h"
 #include "game/ui/hud/ShowNeighbourTutorial.h"
 #include "game/ui/hud/TutorialPanel.h"
@@ -47,6 +53,14 @@ void registerHudTypes(engine::TypeRegistry& registry) {
   registry.add<FootprintsBlinking>("FootprintsBlinking");
   registry.add<FootprintsDisable>("FootprintsDisable");
   registry.add<HideBtnBllink>("HideBtnBllink");
+  registry.add<LessonsAfterBriefing>("LessonsAfterBriefing");
+  registry.add<PowerUpButtons>("PowerUpButtons");
+  Radar::registerEnums(registry);
+  registry.add<Radar>("Radar");
+  registry.add<MapPosition>("MapPosition");
+  registry.add<RadarTutorial>("RadarTutorial");
+  registry.add<MapTutorial>("MapTutorial");
+  registry.add<DiableSecondaryCam>("DiableSecondaryCam");
 }
 
 void resetHudStatics() {

@@ -1,5 +1,5 @@
-// The lessons' small components: the overlay that puts the look pad away, the scripted look at
-// the adult, the draining button.
+// The lessons' small components: the overlay that puts the look pad away, the start lessons held
+// back until play begins, the scripted look at the adult, the draining button.
 #include "engine/physics/Collider.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/Constant.h"
@@ -7,6 +7,7 @@
 #include "game/player/Controller3DExample.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/HintManager.h"
+#include "game/ui/hud/LessonsAfterBriefing.h"
 #include "game/ui/hud/ShowNeighbourTutorial.h"
 #include "game/ui/hud/TestHud.h"
 #include "game/ui/hud/TutorialPanel.h"
@@ -28,6 +29,13 @@ void advanceHint(engine::Engine& e) {
 void TutorialPanel::setLookPad(bool shown) {
   if (HUD* hud = engine().findObjectOfType<HUD>())
     if (hud->CNControlCamera) hud->CNControlCamera->setActive(shown);
+}
+
+engine::Routine LessonsAfterBriefing::waitForPlay() {
+  HUD* hud = engine().findObjectOfType<HUD>();
+  while (hud && hud->Assistant && hud->Assistant->activeInHierarchy()) co_await engine::nextFrame();
+  co_await engine::nextFrame();  // the hand-over's own frame: it gives the child its walk back
+  if (lessons) lessons->setActive(true);
 }
 
 void ShowNeighbourTutorial::onTriggerEnter(engine::Collider& other) {
