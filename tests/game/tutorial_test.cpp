@@ -10,7 +10,10 @@
 #include "engine/modules/Modules.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/GameManagerScript.h"
 #include "game/core/LevelSpawner.h"
+#include "game/interaction/Interactable.h"
+#include "game/player/Controller3DExample.h"
 #include "game/core/PreferenceManager.h"
 #include "game/ui/hud/Blink.h"
 #include "game/ui/hud/FadeInOut.h"
@@ -245,15 +248,20 @@ TEST(TutorialHouse, TheHeartbeatGrowsLouderAndFasterAsMomComesCloser) {
   Constant::CurrEP = 1;
   PreferenceManager::setCurrentLevel(2);
   ASSERT_TRUE(g.load("GamePlay"));
-  g.run(0.5f);
+  g.playStart();
   engine::SceneObject* child = g.e.find("Player");
   engine::SceneObject* mom = g.e.find("Mom");
   engine::SceneObject* dad = g.e.find("Dad");
   ASSERT_TRUE(child && mom && dad);
   const engine::Vec3 at = child->transform().position();
   dad->transform().setPosition(at + engine::Vec3{0, 0, 60});
-  // Mom is moved by hand, closer every beat; her own walking and looking are switched off.
+  // Mom is moved by hand, closer every beat; her own walking and looking are switched off. First a
+  // calm beat with nobody about.
   mom->getComponent<engine::NavMeshAgent>()->setEnabled(false);
+  mom->setActive(false);
+  dad->setActive(false);
+  g.run(0.55f);
+  mom->setActive(true);
   const double approach = g.e.time().unscaledTime;
   for (float d : {19.f, 14.f, 9.f, 6.f, 3.f}) {
     mom->transform().setPosition(at + engine::Vec3{d, 0, 0});
@@ -279,3 +287,76 @@ TEST(TutorialHouse, TheHeartbeatGrowsLouderAndFasterAsMomComesCloser) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Level 1's lessons in the house, met by moving the child as a teleport would.
+
+namespace {
+
+struct LevelOne : gametest::FullGame {
+  LevelOne() : FullGame("tutorial-level1", PRANKHOUSE_SOURCE_ASSETS) {
+    Constant::CurrEP = 1;
+    PreferenceManager::setCurrentLevel(1);
+    EXPECT_TRUE(load("GamePlay"));
+    playStart();
+    child = e.find("Player");
+    walker = child->getComponent<Controller3DExample>();
+  }
+  void put(const char* near, engine::Vec3 offset) {
+    child->transform().setPosition(e.find(std::string("Level1(Clone)/") + near)->transform().position() + offset);
+  }
+  bool shown(const char* path) { return e.find(path) != nullptr; }
+  engine::SceneObject* child = nullptr;
+  Controller3DExample* walker = nullptr;
+};
+
+}  // namespace
+
+TEST(TutorialHouse, TheToyCarStopsTheChildTurnsToItThenOffersTheButtonAndTheLookLesson) {
+  LevelOne l;
+  const char* use = "Canvas/HUD/Items/UsePanel/UseButton";
+  const char* prompt = "Canvas/HUD/Lessons/CollectPrompt";
+  l.put("ToyCar", {0, 0, -1.5});
+  l.run(0.1f);
+  EXPECT_EQ(l.walker->movementSpeed, 0) << "stopped on the approach";
+  EXPECT_FALSE(l.shown(use)) << "the view turns first";
+  l.put("ToyCar", {0, 0, -5});  // leaving during the turn: the button still comes at its end
+  l.run(1.1f);
+  EXPECT_TRUE(l.shown(use));
+  EXPECT_TRUE(l.shown(prompt));
+  EXPECT_EQ(l.walker->movementSpeed, 0);
+
+  l.put("ToyCar", {0, 0, -1.5});
+  l.run(0.1f);
+  l.e.find(use)->getComponent<engine::Button>()->click();
+  EXPECT_EQ(Interactable::collectableValue, 1);
+  EXPECT_EQ(PreferenceManager::getKeyTutorialValue(), 1) << "the key tutorial is done";
+  EXPECT_FALSE(l.shown(prompt));
+  EXPECT_FALSE(l.shown(use));
+  l.run(0.2f);
+  EXPECT_TRUE(l.shown("Canvas/HUD/Lessons/LookAround")) << "the look-around lesson comes where the child stands";
+  EXPECT_FALSE(l.shown("Canvas/HUD/Joystick"));
+  l.run(1);
+  EXPECT_EQ(Interactable::collectableValue, 0) << "only for the first second";
+  EXPECT_TRUE(l.e.find("Manager")->getComponent<GameManagerScript>()->hasKey(11));
+}
+
+TEST(TutorialHouse, TheLookoutHoldsTheChildTenSecondsOnceAndMovesTheHintOnTwice) {
+  LevelOne l;
+  const int hint = Constant::HintCount;
+  l.put("Lookout", {});
+  l.run(0.1f);
+  EXPECT_EQ(Constant::HintCount, hint + 1);
+  EXPECT_EQ(l.walker->movementSpeed, 0);
+  l.run(9.7f);
+  EXPECT_EQ(l.walker->movementSpeed, 0) << "held for 10 s of game time";
+  l.run(0.3f);
+  EXPECT_EQ(l.walker->movementSpeed, 3);
+  EXPECT_EQ(Constant::HintCount, hint + 2);
+  l.put("Lookout", {0, 0, -5});
+  l.run(0.2f);
+  l.put("Lookout", {});
+  l.run(0.2f);
+  EXPECT_EQ(Constant::HintCount, hint + 2) << "it fires once";
+  EXPECT_EQ(l.walker->movementSpeed, 3);
+}

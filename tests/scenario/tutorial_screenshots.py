@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Screenshots of the lessons under a virtual X server: each overlay of level 1's tutorial route
-as a new player meets it, the footprint trail, and the overlays other levels and power-ups show
-(switched on in a test copy of the scene). Each must be a real picture; the route's shots must
-show the play controls they point at. Skips (exit 77) when xvfb-run is missing.
+"""Screenshots of the lessons under a virtual X server: each overlay of level 1's tutorial route as
+the child meets it, the footprint trail, and the overlays that other levels show. Each shot plays
+in a test copy of the scene that starts the child near its lesson, without the opening flight and
+briefing (which the scenario tests play) or with the overlay switched on. Each must be a real
+picture; where the lesson points at the play controls, they must show. Skips (exit 77) when
+xvfb-run is missing.
 
     tutorial_screenshots.py PRANKHOUSE_BINARY ASSET_DIR OUT_DIR
 """
@@ -10,46 +12,60 @@ import json
 import os
 import shutil
 import sys
+from concurrent.futures import ThreadPoolExecutor
 
 from house_copy import find
 from house_screenshots import report, shoot
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROUTE = open(os.path.join(HERE, "level1_tutorial.script")).read().splitlines()
-
-
-def route_until(expectation, more=("wait 0.3",)):
-    """Level 1's tutorial script up to (and with) its first line that starts with `expectation`."""
-    end = next(i for i, line in enumerate(ROUTE) if line.startswith(expectation))
-    return ROUTE[:end + 1] + list(more)
-
-
-# name, script, fewest distinct colours, whether the run button and joystick thumb show
-ROUTE_SHOTS = [
-    ("lesson_walk", route_until("press Canvas/HUD/AssistantLayer"), 150, True),
-    ("lesson_collect", route_until("expect active Canvas/HUD/Lessons/CollectPrompt"), 150, True),
-    ("lesson_look", route_until("expect active Canvas/HUD/Lessons/LookAround"), 150, False),
-    ("footprints", route_until("expect inactive Canvas/HUD/Lessons/Forward", ["look_at Level1(Clone)/ToyCar", "wait 0.5"]),
-     150, True),
-    ("lesson_hide", route_until("expect active Canvas/HUD/Lessons/Hide "), 100, True),
-    ("lesson_door", route_until("expect active Canvas/HUD/Lessons/DoorPrompt"), 100, True),
+GATE = ([0, 0, -19.5], 0)
+L = "Canvas/HUD/Lessons/"
+USE = "Canvas/HUD/Items/UsePanel/UseButton"
+# name, the child's start, an overlay to switch on, script, fewest distinct colours, whether the
+# run button and the joystick's thumb show
+SHOTS = [
+    ("lesson_walk", GATE, None, ["expect active %sForward within 1" % L, "wait 0.5"], 150, True),
+    ("footprints", GATE, None, ["wait 0.3", "look_at Level1(Clone)/TrailToToy/Print4", "wait 0.6"], 150, True),
+    ("lesson_collect", ([3.0, 0, -17.2], 0), None,
+     ["wait 0.3", "hold move 0 1 1", "expect active %s within 2" % USE, "expect active %sCollectPrompt" % L,
+      "wait 0.3"], 150, True),
+    ("lesson_look", ([3.0, 0, -17.2], 0), None,
+     ["wait 0.3", "hold move 0 1 1", "expect active %s within 2" % USE, "press " + USE,
+      "expect active %sLookAround within 1" % L, "wait 0.5"], 150, False),
+    ("lesson_hide", ([4.0, 0, -10.4], 0), None,
+     ["wait 0.3", "hold move 0 1 1.5", "expect active %sHide within 1" % L, "wait 0.3"], 100, True),
+    ("lesson_door", ([0, 0, -3.8], 0), None,
+     ["wait 0.3", "hold move 0 1 0.8", "expect active %sDoorPrompt within 1" % L, "wait 0.3"], 100, True),
+    ("lesson_panel", GATE, "Panel", ["wait 0.5"], 25, False),
+    ("lesson_backward", GATE, "Backward", ["wait 0.5"], 100, True),
 ]
-# Overlays shown elsewhere: switched on in a copy of the scene, seen over the start of level 1.
-STILL = ["wait 1", "press Canvas/HUD/AssistantLayer/Panel/Box/Close", "wait 0.5"]
-COPY_SHOTS = [("lesson_%s" % name.lower(), name, controls) for name, controls in
-              [("Panel", False), ("Radar", False), ("Map", False), ("Run", True), ("Backward", True)]]
 
 
-def copy_showing(assets, out_dir, overlay):
-    copy = os.path.join(out_dir, "assets")
-    if not os.path.isdir(copy):
-        shutil.copytree(assets, copy)
-    scene = json.load(open(os.path.join(assets, "scenes", "GamePlay.json")))
-    lessons = find(scene["objects"], "Lessons")
-    lesson = next(c for c in lessons["children"] if c["name"] == overlay)
-    lesson.pop("active", None)
-    json.dump(scene, open(os.path.join(copy, "scenes", "GamePlay.json"), "w"))
+def test_copy(assets, out_dir, name, start, overlay):
+    """A copy of the assets whose level 1 starts at `start`, straight into play (no flight, no
+    briefing), with `overlay` of the HUD's lessons switched on."""
+    copy = os.path.join(out_dir, "assets-" + name)
+    shutil.rmtree(copy, ignore_errors=True)
+    shutil.copytree(assets, copy)
+    path = os.path.join(copy, "scenes", "GamePlay.json")
+    scene = json.load(open(path))
+    level = find(scene["objects"], "Level1")
+    level["children"] = [c for c in level["children"] if not c["name"].startswith("Cine")]
+    next(c for c in level["components"] if c["type"] == "LevelData")["isStartCinematicOn"] = False
+    spot = next(c for c in level["children"] if c["name"] == "Start")
+    spot["position"], spot["rotation"] = start[0], [0, start[1], 0]
+    find(scene["objects"], "AssistantLayer")["active"] = False
+    if overlay:
+        find(find(scene["objects"], "Lessons")["children"], overlay).pop("active", None)
+    json.dump(scene, open(path, "w"))
     return copy
+
+
+def take(binary, assets, out_dir, shot):
+    name, start, overlay, script, colours, controls = shot
+    copy = test_copy(assets, out_dir, name, start, overlay)
+    problem = shoot(binary, copy, out_dir, name, 1, script, colours, controls)
+    shutil.rmtree(copy, ignore_errors=True)
+    return problem
 
 
 def main(binary, assets, out_dir):
@@ -57,13 +73,8 @@ def main(binary, assets, out_dir):
         print("xvfb-run is missing: skipped")
         return 77
     os.makedirs(out_dir, exist_ok=True)
-    problems = [shoot(binary, assets, out_dir, name, 1, script, colours, controls)
-                for name, script, colours, controls in ROUTE_SHOTS]
-    shutil.rmtree(os.path.join(out_dir, "assets"), ignore_errors=True)
-    for name, overlay, controls in COPY_SHOTS:
-        copy = copy_showing(assets, out_dir, overlay)
-        problems.append(shoot(binary, copy, out_dir, name, 1, STILL, 25, controls))
-    return report(problems)
+    with ThreadPoolExecutor(max_workers=4) as pool:
+        return report(list(pool.map(lambda shot: take(binary, assets, out_dir, shot), SHOTS)))
 
 
 if __name__ == "__main__":

@@ -71,14 +71,15 @@ HIDE = ((-300, 290), (128, 128))
 
 def lesson_overlays():
     """The Lessons layer of the HUD: every overlay and prompt, all hidden until a lesson shows it."""
-    stick_card = lambda words: card("Card", (170, 370), (330, 100), BOTTOM_LEFT, words)
+    # beside the joystick, clear of the picture-in-picture view above it and the power-ups' row
+    stick_card = lambda words: card("Card", (470, 200), (300, 100), BOTTOM_LEFT, words)
     return ui("Lessons", [stretch()], [
         overlay("Forward", [halo("Halo", *JOYSTICK, BOTTOM_LEFT), stick_card("Push the joystick up to walk.")]),
         overlay("Backward", [halo("Halo", *JOYSTICK, BOTTOM_LEFT),
                              stick_card("Pull the joystick down to step back.")]),
         overlay("LookAround", [
-            card("Card", (0, 40), (560, 130), (0.675, 0.5), "Drag across the screen to look around.", 28),
-            ui("Swipe", [rect((0, -70), (360, 60), (0.675, 0.5)),
+            card("Card", (0, -20), (480, 130), (0.6, 0.5), "Drag across the screen to look around.", 28),
+            ui("Swipe", [rect((0, -130), (360, 60), (0.6, 0.5)),
                          text("\u00ab   drag   \u00bb", 40, GLOW, bold=True)])]),
         overlay("Hide", [
             halo("Halo", *HIDE, BOTTOM_RIGHT),
@@ -178,10 +179,10 @@ def trail(level, name, points, active=True, spacing=0.75, watch=None, then=None)
     return obj(name, comps=comps, children=prints + [highlight], active=active)
 
 
-TOY = (1.4, 0, -13.6)
+TOY = (3.0, 0, -13.6)
 LOOKOUT = (2.6, 0, -10.8)
 HEDGE = (4.0, 0, -8.0)
-MAT = (0, 0, -0.75)
+MAT = (0, 0, -2.3)
 
 
 def level1_lessons(level):
@@ -191,11 +192,12 @@ def level1_lessons(level):
         # Walk: at the gate once play begins, until a few steps up the path.
         *after_briefing(level, [volume("WalkLesson", (0, 0, -19.5), (2.4, 2, 2.4), "ForwardTutorial")]),
         volume("WalkLessonEnd", (0, 0, -16.3), (5, 2, 0.8), "HideForwardTutorial"),
-        trail(level, "TrailToToy", [(0, -18.6), (0.3, -16), TOY[::2]], watch=toy + "/Mesh",
+        trail(level, "TrailToToy", [(0, -18.6), (0.6, -16.4), (TOY[0] - 0.6, TOY[2] - 1.0)], watch=toy + "/Mesh",
               then="%s/TrailToHedge" % level),
         # Pick up: the toy car on the lawn beside the path.
         obj("ToyCar", TOY, comps=[
-            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.6, 2, 1.6]},
+            # wide enough that the car is still in view, low in the picture, when the child stops
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [4, 2, 4]},
             {"type": "TutorialCollect", "ObjectID": 11, "interactionBtn": "Canvas/HUD/Items/UsePanel/UseButton",
              "mObject": toy + "/Mesh", "objCol": toy, "shouldUpdateHint": False,
              "collectCanvas": L + "CollectPrompt", "rotateJoystickTutorial": level + "/LookLesson",
@@ -209,7 +211,7 @@ def level1_lessons(level):
                 box("Glow", (0, 0.01, 0), (0.9, 0.01, 0.9), (1, 0.85, 0.35), solid=False, shape="cylinder",
                     emissive=(0.8, 0.6, 0.15), shadows=False)]),
         # Look around: the pickup switches this on where the child stands.
-        volume("LookLesson", TOY, (2.4, 2, 2.4), "RotateTutorial", active=False,
+        volume("LookLesson", TOY, (4.6, 2, 4.6), "RotateTutorial", active=False,
                comps=[{"type": "RotateTutorialScript"}]),
         trail(level, "TrailToHedge", [TOY[::2], LOOKOUT[::2], (HEDGE[0], HEDGE[2] - 0.9)], active=False,
               watch="%s/HedgeHint" % level, then="%s/TrailToDoor" % level),
@@ -238,7 +240,7 @@ def level1_lessons(level):
             box("Mat", (0, 0.01, 0), (1.0, 0.02, 0.6), (0.45, 0.3, 0.2), solid=False, shadows=False),
             box("Key", (0.2, 0.035, 0.05), (0.16, 0.02, 0.05), (0.95, 0.8, 0.25), solid=False,
                 emissive=(0.5, 0.4, 0.1), shadows=False)]),
-        volume("FrontDoor", (0, 0, 0.3), (2.0, 2, 1.2), "door"),
+        volume("FrontDoor", (0, 0, -1.2), (2.0, 2, 0.8), "door"),
     ]
 
 
