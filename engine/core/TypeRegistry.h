@@ -64,7 +64,7 @@ struct FieldInfo {
   std::function<void(void* self, const CloneMap&)> remap;  // empty when the field holds no reference
   // Required references must be set in scene data: the loader reports an empty one.
   bool required = false;
-  std::function<bool(const void* self)> isEmpty;  // references only
+  std::function<bool(const void* self)> isEmpty;  // references and lists of them only
 };
 
 struct OpInfo {
@@ -103,6 +103,10 @@ template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsRefList : std::false_type {};
+template <class T>
+struct IsRefList<std::vector<Ref<T>>> : std::true_type {};
 
 template <class T, class = void>
 struct IsRecord : std::false_type {};
@@ -320,6 +324,9 @@ class TypeBuilder {
     }
     if constexpr (IsRef<F>::value)
       f.isEmpty = [member](const void* self) { return !(static_cast<const T*>(self)->*member); };
+    // A required list of references must name at least one object.
+    if constexpr (IsRefList<F>::value)
+      f.isEmpty = [member](const void* self) { return (static_cast<const T*>(self)->*member).empty(); };
     info_.fields.push_back(std::move(f));
     return *this;
   }
