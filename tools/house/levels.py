@@ -1,6 +1,6 @@
 """The fourteen level templates of episode 1: where the child, Mom and Dad start, the adults' routes
 through the house and the hints of each mission."""
-from cinematics import opening_flight
+from cinematics import closing_shot, opening_flight
 from house import FLOOR_H
 from furniture import door
 from scene import box, obj, rnd, trigger
@@ -420,10 +420,14 @@ def level_template(number, plan):
     if plan.get("end"):
         # Reaching this volume wins the level: the hall through the main door, the study, the pool.
         end_pos, end_size = plan["end"]
-        children.append(obj("End", end_pos, comps=[
-            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
-            {"type": "End", "relatedEffects": name + "/Effects"}]))
-        children.append(obj("Effects"))
+        shot = closing_shot(name, number, end_pos, end_size)
+        if shot:
+            children.append(shot)
+        else:
+            children.append(obj("End", end_pos, comps=[
+                {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
+                {"type": "End", "relatedEffects": name + "/Effects"}]))
+            children.append(obj("Effects"))
     return obj(name, comps=[data], children=children, active=False)
 
 
