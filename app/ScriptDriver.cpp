@@ -239,6 +239,16 @@ void ScriptDriver::runCommand(engine::Engine& e, const ScriptCommand& c) {
     return;
   }
   if (verb == "press") {
+    if (phase_ == 2) {  // the ad's close control was tapped: now the button
+      hooks_.pointer(e, pointerX_, pointerY_, false);
+      phase_ = 0;
+      return;
+    }
+    if (phase_ == 0 && hooks_.adCloseControl && hooks_.adCloseControl(e, pointerX_, pointerY_)) {
+      hooks_.pointer(e, pointerX_, pointerY_, true);
+      phase_ = 2;
+      return;
+    }
     if (phase_ == 0) {
       engine::SceneObject* target = findTarget(e, w[1]);
       if (!target) return fail("cannot press: no active object at " + w[1]);

@@ -6,7 +6,7 @@
 //   wait_until far|near TARGET M [from OBJECT] [timeout S]
 //                               wait until TARGET is more (far) or less (near) than M metres from the
 //                               child, or from OBJECT; fails after S seconds (60); a decided level ends it
-//   press TARGET                tap the active UI button at TARGET
+//   press TARGET                tap the active UI button at TARGET (closing a full-screen ad first)
 //   key NAME                    press a key: back, use, hide, door, sprint, pause, or a letter/digit
 //   hold move X Y S             joystick axes X Y for S seconds
 //   hold sprint S               hold the run button for S seconds

@@ -36,6 +36,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPoseStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  transform_.parentChanged();
   if (worldPoseStays) {
     transform_.setPosition(worldPos);
     transform_.setRotation(worldRot);

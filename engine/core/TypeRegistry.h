@@ -324,6 +324,20 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field that scene data writes through its setter, which clamps or checks what it is given
+  // just as it does at run time.
+  template <class F>
+  TypeBuilder& field(const char* name, F T::*member, void (T::*setter)(F)) {
+    field(name, member);
+    info_.fields.back().read = [member, setter](void* self, const DataNode& n, FieldContext& ctx) {
+      F value = static_cast<T*>(self)->*member;
+      if (!FieldCodec<F>::read(n, value, ctx)) return false;
+      (static_cast<T*>(self)->*setter)(std::move(value));
+      return true;
+    };
+    return *this;
+  }
+
   // Marks the field just added as one that scene data must set (a reference used untested).
   TypeBuilder& required() {
     if (info_.fields.empty() || !info_.fields.back().isEmpty)

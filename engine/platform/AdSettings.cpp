@@ -37,11 +37,21 @@ bool loadAdSettings(const std::string& path, AdSettings& out, std::string& error
       {"appId", &AdSettings::appId},           {"bannerId", &AdSettings::bannerId},
       {"interstitialId", &AdSettings::interstitialId}, {"rewardedId", &AdSettings::rewardedId},
       {"videoGameId", &AdSettings::videoGameId}};
-  std::vector<std::string> topKeys = {"simulated"};
+  std::vector<std::string> topKeys = {"simulated", "provider", "interstitialMinSeconds"};
   for (auto& [name, member] : ids) topKeys.push_back(name);
 
   for (auto& [key, value] : root.items()) {
     if (key == "simulated") continue;
+    if (key == "provider") {
+      if (value != "simulated" && value != "none") problems.push_back("/provider: expected \"simulated\" or \"none\", found " + value.dump());
+      else s.provider = value.get<std::string>();
+      continue;
+    }
+    if (key == "interstitialMinSeconds") {
+      if (!value.is_number() || value.get<double>() < 0) problems.push_back("/interstitialMinSeconds: expected seconds (a number >= 0), found " + value.dump());
+      else s.interstitialMinSeconds = value.get<float>();
+      continue;
+    }
     auto it = std::find_if(ids.begin(), ids.end(), [&](auto& p) { return key == p.first; });
     if (it == ids.end()) unknown("/", key, topKeys);
     else if (!value.is_string()) problems.push_back("/" + key + ": expected a string, found " + shortPrefix(value.dump()));

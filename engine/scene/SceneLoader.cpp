@@ -229,6 +229,7 @@ class Builder final : public FieldContext {
       if (!object) return nullptr;
       prefabScope->root = object;
       applyObjectKeys(node, *object, file);
+      addComponents(node.get("components"), *object, scope, file);  // added to the instance's root
       applyOverrides(node.get("overrides"), *object, scope, file);
     } else {
       if (node.get("overrides").exists()) issue(file, node.get("overrides"), "", "\"overrides\" needs a \"prefab\"");

@@ -125,6 +125,21 @@ int PreferenceManager::getLookSensitivity() {
 }
 void PreferenceManager::setLookSensitivity(int percent) {
   write(LOOK_SENSITIVITY, std::clamp(percent, kMinSensitivity, kMaxSensitivity));
+  ++settingsRevision;
 }
 bool PreferenceManager::getInvertY() { return readSetting(INVERT_Y, 0, 0, 1) == 1; }
-void PreferenceManager::setInvertY(bool invert) { write(INVERT_Y, invert ? 1 : 0); }
+void PreferenceManager::setInvertY(bool invert) {
+  write(INVERT_Y, invert ? 1 : 0);
+  ++settingsRevision;
+}
+bool PreferenceManager::getFullScreen() { return read(FULL_SCREEN, 0) == 1; }
+void PreferenceManager::setFullScreen(bool on) { write(FULL_SCREEN, on ? 1 : 0); }
+int PreferenceManager::getWindowSize() { return read(WINDOW_SIZE, 0); }
+void PreferenceManager::setWindowSize(int index) { write(WINDOW_SIZE, std::max(index, 0)); }
+namespace {
+std::string episodeCompleteKey(int episode) { return "EpisodeComplete" + std::to_string(episode <= 1 ? 1 : episode); }
+}  // namespace
+bool PreferenceManager::getEpisodeComplete(int episode) { return read(episodeCompleteKey(episode).c_str(), 0) == 1; }
+void PreferenceManager::setEpisodeComplete(int episode) { write(episodeCompleteKey(episode).c_str(), 1); }
+bool PreferenceManager::getRateUsAsked() { return read(RATE_US_ASKED, 0) == 1; }
+void PreferenceManager::setRateUsAsked() { write(RATE_US_ASKED, 1); }

@@ -29,6 +29,12 @@ class PreferenceManager {
   static constexpr const char* VOICE_VOLUME = "VoiceVolume";
   static constexpr const char* LOOK_SENSITIVITY = "LookSensitivity";
   static constexpr const char* INVERT_Y = "InvertY";
+  // Desktop display: full screen as a 0/1 flag, the window size as an index into the sizes the
+  // settings offer.
+  static constexpr const char* FULL_SCREEN = "FullScreen";
+  static constexpr const char* WINDOW_SIZE = "WindowSize";
+  // The rate-us question has been asked once (it is never asked again).
+  static constexpr const char* RATE_US_ASKED = "RATE_US_ASKED";
   static constexpr int kMaxVolume = 100;
   static constexpr int kMinSensitivity = 25;
   static constexpr int kMaxSensitivity = 300;
@@ -89,6 +95,17 @@ class PreferenceManager {
   static void setLookSensitivity(int percent);
   static bool getInvertY();
   static void setInvertY(bool invert);
+  static bool getFullScreen();
+  static void setFullScreen(bool on);
+  static int getWindowSize();
+  static void setWindowSize(int index);
+  // An episode's last level has been won ("EpisodeComplete" + the episode, 1 to 3).
+  static bool getEpisodeComplete(int episode);
+  static void setEpisodeComplete(int episode);
+  static bool getRateUsAsked();
+  static void setRateUsAsked();
+  // Counts changes of the player settings, so that readers (the look) pick them up at once.
+  static inline int settingsRevision = 0;
   static bool getLabColliderChecked();
   static void setLabColliderChecked(bool labCollider);
 

@@ -36,6 +36,25 @@ TEST_F(CoreSceneData, PrefabInstancesResolveTheirOwnPathsAndTakeOverrides) {
   EXPECT_EQ(e.sceneSetting("navigation"), R"({"agentRadius":0.3})");
 }
 
+TEST_F(CoreSceneData, APrefabInstancesOwnComponentsAreAddedToItsRootOrReported) {
+  engine::SceneReport report;
+  ASSERT_TRUE(e.loadSceneNow("PrefabWithComponents", report)) << report.text();
+  engine::SceneObject* crate = e.find("CrateB");
+  ASSERT_NE(crate, nullptr);
+  auto* extra = crate->getComponent<LoudRecorder>();
+  ASSERT_NE(extra, nullptr);
+  EXPECT_EQ(extra->label, "extra");
+  EXPECT_EQ(extra->target.get(), e.find("First"));  // references resolve in the scene's file
+  EXPECT_EQ(crate->getComponents<Recorder>().size(), 2u);  // the prefab's own one stays
+  EXPECT_EQ(std::count(journal().begin(), journal().end(), "extra.awake"), 1);
+
+  engine::SceneReport bad;
+  EXPECT_FALSE(e.loadSceneNow("PrefabWithUnknownComponent", bad));
+  std::string text = bad.text();
+  EXPECT_NE(text.find("scenes/PrefabWithUnknownComponent.json"), std::string::npos) << text;
+  EXPECT_NE(text.find("unknown component type \"NoSuchRecorder\""), std::string::npos) << text;
+}
+
 TEST_F(CoreSceneData, EveryProblemIsReportedWithFileAndPathAndNothingIsBuilt) {
   e.createObject("Survivor");
   engine::SceneReport report;
