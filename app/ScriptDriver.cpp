@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "engine/scene/JsonText.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ std::string checkCommand(const std::vector<std::string>& w) {
     if (n >= 2 && w[1] == "scene") return n >= 3 && within(3) ? "" : "usage: expect scene NAME [within SECONDS]";
     return "usage: expect outcome|active|inactive|pref|scene ...";
   }
-  return "unknown command \"" + verb + "\"";
+  return "unknown command \"" + engine::shortPrefix(verb) + "\"";
 }
 
 }  // namespace
