@@ -191,7 +191,12 @@ class Engine {
   void syncLifecycle(Component& c);
   void syncSubtree(SceneObject& root, bool stopRoutines);
   void runPhysicsSteps();
-  template <class Hook> void dispatch(Hook hook);
+  // Calls `hook` on the live components of `list`, in execution order, starting each first; the
+  // components that became live and have not started yet are started where that order reaches
+  // them, whether or not they have the hook.
+  template <class Hook> void dispatch(const std::vector<Component*>& list, Hook hook);
+  std::vector<Component*> takeStarts();
+  static bool runsBefore(const Component* a, const Component* b);
   // By index, so a system added meanwhile neither invalidates the loop nor misses the phase.
   template <class Fn> void forEachSystem(Fn fn) {
     for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i].second);
@@ -214,8 +219,11 @@ class Engine {
   Scheduler scheduler_;
   std::unique_ptr<KeyValueStore> prefs_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Component*> ordered_;      // every component, by execution order then creation
-  std::vector<Component*> newComponents_;
+  // The components with each per-frame hook (by FrameHook bit), in execution order then creation.
+  // Static scenery has none, so it costs the frame nothing.
+  std::vector<Component*> hookLists_[4];
+  std::vector<Component*> newComponents_;    // join the hook lists at the start of the next frame
+  std::vector<Component*> pendingStarts_;    // became live before their start (may hold stale ones)
   std::vector<SceneObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroys_;
   int building_ = 0;  // while > 0, objects are being built: no lifecycle calls yet
