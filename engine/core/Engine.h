@@ -90,6 +90,8 @@ class Engine {
   // Marks the object (and subtree) for destruction at the end of the frame, or after `delay`.
   void destroy(SceneObject* object, float delay = 0);
   void destroy(Component* component);
+  // The object's root survives scene switches and moves to the front of the scene order, after
+  // the survivors marked before it.
   void dontDestroyOnLoad(SceneObject* object);
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
@@ -113,8 +115,10 @@ class Engine {
   int callOnObject(SceneObject& object, std::string_view op);
 
   // ---- Scenes -------------------------------------------------------------------------------
-  // Loads at once, replacing every object that does not survive loads. False with a report of
-  // the data errors when the scene cannot be built; the current objects stay then.
+  // Loads at once, replacing every object that does not survive loads. The new scene is built
+  // aside first; then the old one is torn down (whatever it creates meanwhile goes too, unless
+  // marked to survive), and only then do the new objects join the scene order and wake. False
+  // with a report of the data errors when the scene cannot be built; the current objects stay then.
   bool loadSceneNow(const std::string& name, SceneReport& report);
   // Requests a switch at the end of this frame (the last request of a frame wins). An unknown
   // scene is logged and ignored.
