@@ -154,7 +154,7 @@ template <>
 struct FieldCodec<int> {
   static const char* typeName() { return "int"; }
   static bool read(const DataNode& n, int& v, FieldContext& ctx) {
-    if (!n.isInteger()) { ctx.error(n, "expected a whole number, found " + n.describe()); return false; }
+    if (!n.isInt()) { ctx.error(n, "expected a whole number in int range, found " + n.describe()); return false; }
     v = static_cast<int>(n.asInteger());
     return true;
   }
@@ -164,7 +164,7 @@ template <>
 struct FieldCodec<float> {
   static const char* typeName() { return "float"; }
   static bool read(const DataNode& n, float& v, FieldContext& ctx) {
-    if (!n.isNumber()) { ctx.error(n, "expected a number, found " + n.describe()); return false; }
+    if (!n.isFloat()) { ctx.error(n, "expected a number in float range, found " + n.describe()); return false; }
     v = static_cast<float>(n.asNumber());
     return true;
   }
