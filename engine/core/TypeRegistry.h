@@ -103,6 +103,9 @@ struct TypeInfo {
   std::function<void*(Component*)> toSelf;             // a component as this type's pointer
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
+  // A check of a built instance's data as a whole (fields that must agree, a tag the type must
+  // know); each problem it appends is reported by the loader like a field error.
+  std::function<void(const void* self, std::vector<std::string>& problems)> check;
 
   bool isA(const TypeInfo* other) const;
   // Field or operation of this type or the nearest base that has it, with the type that owns it.
@@ -369,6 +372,14 @@ class TypeBuilder {
     if (info_.fields.empty() || !info_.fields.back().isEmpty)
       throw std::logic_error("required() follows a reference field of " + info_.name);
     info_.fields.back().required = true;
+    return *this;
+  }
+
+  // A check of the whole loaded instance; the loader reports every problem it appends.
+  TypeBuilder& check(void (*fn)(const T& self, std::vector<std::string>& problems)) {
+    info_.check = [fn](const void* self, std::vector<std::string>& problems) {
+      fn(*static_cast<const T*>(self), problems);
+    };
     return *this;
   }
 

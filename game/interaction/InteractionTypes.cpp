@@ -30,6 +30,7 @@
 #include "game/interaction/ThronePlacement.h"
 #include "game/interaction/ToolPlacer.h"
 #include "game/interaction/TrapReaction.h"
+#include "game/interaction/TutorialCollect.h"
 #include "game/interaction/VandalizeFloorReaction.h"
 #include "game/interaction/VandalizeReaction.h"
 #include "game/interaction/WaterBasketTrap.h"
@@ -37,6 +38,7 @@
 
 void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<Interactable>("Interactable");
+  registry.add<TutorialCollect>("TutorialCollect");
   registerDoorTypes(registry);
   registry.add<PinReaction>("PinReaction");
   registry.add<BlanketTrigger>("BlanketTrigger");

@@ -1,6 +1,7 @@
 """The game-play HUD canvas: movement joystick, look pad, run button with its energy bar, the
 use/hide/door/pause buttons, the hint module, banner space and the win/fail/pause screens."""
 from scene import image, rect, stretch, text, ui
+from tutorial import lesson_overlays, lesson_refs
 import hud_views
 
 PANEL = (0.1, 0.12, 0.18, 0.92)
@@ -170,8 +171,8 @@ def hud_canvas():
         "DoorOpenTutorialPanel": H + "DoorOpenTutorial", "dooropenTutorialBtn": H + "DoorOpenTutorial/OpenButton",
         "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton", H + "PowerUps", H + "PipButton",
                         H + "Inside"],
-        **hud_views.hud_fields()}],
+        **hud_views.hud_fields(), **lesson_refs()}],
         [look_pad, inside, hide_mode, joystick, items, hud_views.power_ups(), hint, banner, lock_popup, door_lesson,
-         pause_btn, *hud_views.overlays(), briefing(), win, fail, pause, flash, waiting],
+         pause_btn, *hud_views.overlays(), lesson_overlays(), briefing(), win, fail, pause, flash, waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}

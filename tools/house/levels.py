@@ -5,6 +5,7 @@ from house import FLOOR_H
 from furniture import door
 from scene import box, obj, rnd, trigger
 from hud_views import lesson_volumes
+from tutorial import LEVEL1_HINTS, level1_lessons, start_lessons
 
 U = FLOOR_H
 
@@ -101,15 +102,16 @@ BOUNDED_DOORS = {1: ["study"], 2: ["study"], 3: ["study"], 4: ["main", "study"]}
 # (MISSIONS below) or an end volume the child walks into.
 # A route: list of (spot, wait, animation[, speed]).
 LEVELS = [
+    # Level 1 teaches the game on the way up the front garden (tools/house/tutorial.py): walk, pick
+    # up, look around, watch Dad, hide, and get in through the main door unseen.
     dict(start="gate", mom=None, shut=["main"], locks="area",
          # Dad tends the west garden and the shed: the front path is clear while he works there.
          dad=[("garden_west", 5, "Dusting"), ("bicycle", 4, "IDLE"), ("shed_door", 4, "Dusting")],
          dad_loop=True,
-         hint_steps=[(0, 0, -14.0), (0, 0, -4.5)],
-         hints=["Dad is working in the west garden: keep out of his sight.",
-                "Sneak up the path while he is busy by the shed.", "Walk in through the main door."],
+         lessons=lambda level, start: level1_lessons(level),
+         hints=LEVEL1_HINTS,
          end=((0, 0, 2.6), (2.6, 2, 1.6))),
-    dict(start="hall", locks="area",
+    dict(start="hall", locks="area", lessons=start_lessons,
          mom=[("stove", 6, "Cooking"), ("sink", 5, "DishWashing"), ("fridge", 3, "GetThingsFromFridge")], mom_loop=True,
          dad=[("armchair", 12, "DozingInChair"), ("tv", 4, "IDLE")], dad_loop=True,
          hint_steps=[(2.36, U, 10.6)],
@@ -412,6 +414,8 @@ def level_template(number, plan):
     if plan.get("mission"):
         children += MISSIONS[plan["mission"]](name)
     children += hint_steps(name, plan.get("hint_steps", []))
+    if plan.get("lessons"):
+        children += plan["lessons"](name, start_pos)
     children += lesson_volumes(number, start_pos)
     flight = opening_flight(name, number, SPOTS, (start_pos, start_yaw))
     if flight:

@@ -1,5 +1,6 @@
 """Mom, Dad and the child's rig, and the animator controllers that move them."""
 from scene import box, obj, rnd
+from tutorial import child_prompts, heartbeat
 
 SKIN = (0.96, 0.8, 0.66)
 
@@ -135,9 +136,10 @@ def child_rig(start):
         {"type": "MouseLook2", "axes": "MouseX"},
         {"type": "HeadBobbing", "bobbingFreq": 1.6, "bobbingRatio": 0.03},
         {"type": "AudioSource", "clip": "footstep_1", "loop": True, "volume": 0.5},
-        {"type": "PlayerController", "Hud": "Canvas/HUD", "playerCamObject": "Player/PlayerCam"}],
+        dict({"type": "PlayerController", "Hud": "Canvas/HUD", "playerCamObject": "Player/PlayerCam"},
+             **child_prompts())],
         children=[
-            obj("Cocoon"),
+            obj("Cocoon"), heartbeat(),
             # A small trigger volume at the child's middle: it notices the hiding spots it stands in.
             obj("HidePos", (0, 0.5, 0), tag="hidePos", comps=[
                 {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 0.3, 0.3]},
