@@ -42,7 +42,12 @@ def wide_button(name, pos, label, color=ACCENT, width=220, on_click=None, key=No
     return ui(name, comps, [ui("Label", [stretch(), text(label, 28, (0.12, 0.12, 0.16, 1), bold=True)])])
 
 
-def screen(name, title, subtitle, buttons, title_color, component):
+def cue(clip, group="Effects"):
+    """A sound that plays as its object shows."""
+    return {"type": "AudioSource", "clip": clip, "playOnEnable": True, "group": group}
+
+
+def screen(name, title, subtitle, buttons, title_color, component, sounds=()):
     """A full-screen outcome panel: a dark shade, a card with a title, a line and its buttons, which
     call the screen's own operations; "Wait" and "WaitHome" cover it while the next scene loads."""
     path = "Canvas/HUD/" + name
@@ -50,13 +55,14 @@ def screen(name, title, subtitle, buttons, title_color, component):
     row = ui("Buttons", [rect((0, -80), (0, 70)), {"type": "LayoutGroup", "spacing": 24, "fitContent": True}],
              [wide_button(n, (0, 0), label, width=CARD_BUTTON_WIDTH, on_click=[(path, op)], key=key)
               for n, label, op, key in buttons])
-    card = ui("Card", [rect((0, 0), (620, 380)), image(PANEL)], [
+    card = ui("Card", [rect((0, 0), (620, 380)), image(PANEL)] + [cue(c, g) for c, g in sounds[1:]], [
         ui("Title", [rect((0, 120), (600, 70)), text(title, 48, title_color, bold=True)]),
         ui("Subtitle", [rect((0, 55), (560, 50)), text(subtitle, 24, (0.9, 0.9, 0.92, 1))]),
         row])
     waits = [ui(w, [stretch(), image((0, 0, 0, 0.85))], [ui("Label", [stretch(), text("Loading...", 36)])],
                 active=False) for w in ("Wait", "WaitHome")]
-    return ui(name, [stretch(), image(SHADE), component], [card] + waits, active=False)
+    return ui(name, [stretch(), image(SHADE), component] + [cue(c, g) for c, g in sounds[:1]], [card] + waits,
+              active=False)
 
 
 def briefing():
@@ -121,11 +127,12 @@ def hud_canvas():
                   ("NextButton", "NEXT", "OnNextPressed", None)],
                  (0.5, 0.95, 0.5, 1),
                  {"type": "LevelComplete", "nextBtn": H + "LevelWin/Card/Buttons/NextButton", "waitBG": H + "LevelWin/Wait",
-                  "waitHome": H + "LevelWin/WaitHome"})
+                  "waitHome": H + "LevelWin/WaitHome"},
+                 sounds=[("win_jingle", "Effects"), ("voice_well_done", "Voice")])
     fail = screen("LevelFail", "Caught!", "They saw you. Try again, more quietly.",
                   [("HomeButton", "HOME", "OnHomePressed", None),
                    ("RetryButton", "RETRY", "OnRetryPressed", None)], (1, 0.45, 0.4, 1),
-                  {"type": "LevelFail", "waitBG": H + "LevelFail/Wait"})
+                  {"type": "LevelFail", "waitBG": H + "LevelFail/Wait"}, sounds=[("fail_sting", "Effects")])
     pause = screen("Pause", "Paused", "Take a breath.",
                    [("HomeButton", "HOME", "OnHomePressed", None),
                     ("ResumeButton", "RESUME", "OnResumePressed", shortcut("pause", while_stopped=True))],
