@@ -148,6 +148,16 @@ def hud_canvas():
     # Shown while the child is out in the open: the aiming dot in the middle of the view.
     inside = ui("Inside", [rect((0, 0), (10, 10), (0.5, 0.5)),
                            image((1, 1, 1, 0.6)) | {"raycastTarget": False}])
+    # Level 2's fidget spinner in the child's hand: a drag on this pad spins it, letting go wins.
+    spinner_pad = ui("SpinnerPad", [rect((0, 40), (640, 300), (0.5, 0)), image((1, 1, 1, 0.06)), {"type": "Button"},
+                                    {"type": "FidgetSpinner", "Tutorialhand": H + "SpinnerPad/Hand",
+                                     "levelCompleteWait": 2.5}],
+                     [ui("Label", [rect((0, -40), (640, 40), (0.5, 1)),
+                                   text("Drag across it to spin it, then let go", 24, (1, 1, 1, 0.9))]),
+                      ui("Hand", [rect((120, 0), (90, 90)), image((1, 0.85, 0.7, 0.9)) | {"raycastTarget": False},
+                                  {"type": "AuthoredTween", "channel": "Scale", "by": [0.25, 0.25, 0], "duration": 0.5}],
+                          [ui("Finger", [stretch(), text("\u261d", 56, (0.3, 0.2, 0.15, 1))])], active=False)],
+                     active=False)
     flash = ui("Flash", [stretch(), image((1, 1, 1, 0.8))], active=False)
     waiting = ui("WaitingBg", [stretch(), image((0, 0, 0, 0.85))],
                  [ui("Label", [stretch(), text("Loading...", 36)])], active=False)
@@ -159,7 +169,7 @@ def hud_canvas():
         "doorOpenButton": H + "Items/DoorOpenButton", "doorCloseButton": H + "Items/DoorCloseButton",
         "keyUnlockBtn": H + "Items/UnlockButton", "doorlockPopUp": H + "LockPopUp",
         "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton"]}],
-        [look_pad, inside, hide_mode, joystick, items, hint, banner, lock_popup, pause_btn, briefing(), win, fail, pause, flash,
+        [look_pad, inside, hide_mode, joystick, items, hint, banner, lock_popup, pause_btn, spinner_pad, briefing(), win, fail, pause, flash,
          waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}

@@ -1,5 +1,7 @@
 """The fourteen level templates of episode 1: where the child, Mom and Dad start, the adults' routes
 through the house and the hints of each mission."""
+import math
+
 from house import FLOOR_H
 from scene import box, obj, rnd, trigger
 
@@ -73,7 +75,7 @@ LEVELS = [
          dad=[("armchair", 12, "DozingInChair"), ("tv", 4, "IDLE")], dad_loop=True,
          hint_steps=[(2.36, U, 10.6)],
          hints=["Your bedroom is upstairs: take the stairs.", "Find the fidget spinner in your bedroom.",
-                "Play with the fidget spinner."],
+                "Spin it: drag across the spinner, then let go."],
          mission="fidget_spinner"),
     dict(start="bedroom",
          mom=[("stove", 6, "Cooking"), ("kitchen_table", 4, "Dusting"), ("sink", 5, "DishWashing")], mom_loop=True,
@@ -256,10 +258,30 @@ def play_with_puppy_mission(level):
     return [activity(level, "PlayWithPuppy", (-11.3, 0, 4.2), [ball], "puppy_bark", size=(2.0, 2, 2.0))]
 
 
+def spinner_toy(name, pos, colour):
+    """A three-lobed fidget spinner lying flat: its hub and bearings around it."""
+    lobes = [box("Lobe%d" % i, (0.045 * math.sin(a), 0, 0.045 * math.cos(a)), (0.05, 0.012, 0.05), colour,
+                 solid=False, shape="cylinder") for i, a in enumerate((0, 2.094, 4.189))]
+    return obj(name, pos, children=[box("Hub", (0, 0, 0), (0.04, 0.016, 0.04), (0.85, 0.85, 0.9), solid=False,
+                                        shape="cylinder")] + lobes + [
+        box("Arm%d" % i, (0.022 * math.sin(a), 0, 0.022 * math.cos(a)), (0.02, 0.01, 0.05), colour, solid=False,
+            rot=(0, math.degrees(a), 0)) for i, a in enumerate((0, 2.094, 4.189))])
+
+
 def fidget_spinner_mission(level):
-    """The fidget spinner lies on the child's desk; taking it to play with wins."""
-    return [pickup(level, "FidgetSpinner", (-5.0, U, 1.2), 31, (-4.9, U + 0.79, 0.5), (0.16, 0.03, 0.16),
-                   (0.2, 0.7, 0.95), wins=True, shape="cylinder")]
+    """The fidget spinner lies on the child's desk. Taken, it is in the child's hand, in view, and a
+    drag on the spinner pad spins it (its whirr follows the speed); letting go wins."""
+    colour = (0.2, 0.7, 0.95)
+    taken = pickup(level, "FidgetSpinner", (-5.0, U, 1.2), 31, (-4.9, U + 0.79, 0.5), (0.16, 0.03, 0.16), colour,
+                   shape="cylinder")
+    taken["components"][1]["targetParticle"] = level + "/Spinning"
+    held = spinner_toy("Spinner", (0, 0, 0), colour)
+    held["components"] = [{"type": "PositionSetter", "target": "Player/PlayerCam/Main Camera/HoldPoint"},
+                          {"type": "Rotate", "rotateAngle": [0, 360, 0]},
+                          {"type": "AudioSource", "clip": "spinner_whirr", "loop": True, "playOnEnable": True,
+                           "volume": 0, "group": "Effects"}]
+    return [taken, obj("Spinning", active=False, comps=[
+        {"type": "SwitchOnOff", "SwitchOn": True, "objects": ["Canvas/HUD/SpinnerPad"]}], children=[held])]
 
 
 def pool_mission(level):

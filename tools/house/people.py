@@ -193,4 +193,6 @@ def child_rig(start):
                     {"type": "Camera", "fieldOfView": 65, "nearClipPlane": 0.05, "farClipPlane": 200,
                      "backgroundColor": [0.56, 0.74, 0.92, 1]},
                     {"type": "MouseLook2", "axes": "MouseY"},
-                    {"type": "AudioListener"}])])])
+                    {"type": "AudioListener"}],
+                    # where a toy the child plays with is held, in view
+                    children=[obj("HoldPoint", (0, -0.2, 0.42))])])])
