@@ -175,3 +175,12 @@ void CleanRoom::Finish() { gameObject().setActive(false); }
 void CleanRoom::describe(engine::TypeBuilder<CleanRoom>& t) {
   t.field("SpideWeb", &CleanRoom::SpideWeb).op("Done", &CleanRoom::Done).op("Finish", &CleanRoom::Finish);
 }
+
+// ---- Riding ------------------------------------------------------------------------------------
+
+void RideAlong::lateUpdate() {
+  if (engine::SceneObject* child = engine().findWithTag(Constant::TAG::PLAYER))
+    child->transform().setPosition(transform().position() + seat);
+}
+
+void RideAlong::describe(engine::TypeBuilder<RideAlong>& t) { t.field("seat", &RideAlong::seat); }

@@ -82,3 +82,12 @@ class CleanRoom : public engine::Component {
   void Finish();
   static void describe(engine::TypeBuilder<CleanRoom>& t);
 };
+
+// The child rides along on its object (a bicycle rolling off): while it is active, the child
+// stands where it is, `seat` above it.
+class RideAlong : public engine::Component {
+ public:
+  engine::Vec3 seat;
+  void lateUpdate() override;
+  static void describe(engine::TypeBuilder<RideAlong>& t);
+};

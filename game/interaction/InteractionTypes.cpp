@@ -83,6 +83,7 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<WashClothes>("WashClothes");
   registry.add<PourCup>("PourCup");
   registry.add<CleanRoom>("CleanRoom");
+  registry.add<RideAlong>("RideAlong");
   registry.add<DisableWindow>("DisableWindow");
   registry.add<DisableCloset>("DisableCloset");
   registry.add<DisableDoorMat>("DisableDoorMat");

@@ -152,11 +152,11 @@ def hud_canvas():
     spinner_pad = ui("SpinnerPad", [rect((0, 40), (640, 300), (0.5, 0)), image((1, 1, 1, 0.06)), {"type": "Button"},
                                     {"type": "FidgetSpinner", "Tutorialhand": H + "SpinnerPad/Hand",
                                      "levelCompleteWait": 2.5}],
-                     [ui("Label", [rect((0, -40), (640, 40), (0.5, 1)),
+                     [ui("Label", [rect((0, 24), (640, 40), (0.5, 1)),
                                    text("Drag across it to spin it, then let go", 24, (1, 1, 1, 0.9))]),
                       ui("Hand", [rect((120, 0), (90, 90)), image((1, 0.85, 0.7, 0.9)) | {"raycastTarget": False},
                                   {"type": "AuthoredTween", "channel": "Scale", "by": [0.25, 0.25, 0], "duration": 0.5}],
-                          [ui("Finger", [stretch(), text("\u261d", 56, (0.3, 0.2, 0.15, 1))])], active=False)],
+                          [ui("Finger", [stretch(), text("\u2194", 56, (0.3, 0.2, 0.15, 1))])], active=False)],
                      active=False)
     flash = ui("Flash", [stretch(), image((1, 1, 1, 0.8))], active=False)
     waiting = ui("WaitingBg", [stretch(), image((0, 0, 0, 0.85))],
