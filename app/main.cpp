@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppOptions.h"
+#include "app/LevelRange.h"
 #include "app/ScriptDriver.h"
 #include "app/ScriptHooks.h"
 #include "engine/core/Engine.h"
@@ -107,6 +108,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   registerAll(e);
+  if (o.episode) {
+    // Checked before anything is saved: a level that does not exist is not stored as the current one.
+    if (std::string problem = checkEpisodeAndLevel(e, *o.episode, *o.level); !problem.empty()) {
+      std::cerr << "prankhouse: " << problem << '\n';
+      return 2;
+    }
+  }
   game::resetStatics();
   engine::ModuleOptions modules;
   modules.headless = o.headless;
@@ -139,8 +147,10 @@ int main(int argc, char** argv) {
     if (o.frames && e.time().frameCount >= *o.frames) break;
     if (o.seconds && e.time().time + 1e-9 >= *o.seconds) break;
     if (script && script->status() != ScriptDriver::Status::Running) break;
+    // A scripted run plays fixed frames in a window too, so that it plays the same as headless
+    // however fast the machine draws.
     float dt = kHeadlessFrame;
-    if (!o.headless) {
+    if (!o.headless && !script) {
       auto now = Clock::now();
       dt = std::chrono::duration<float>(now - last).count();
       last = now;

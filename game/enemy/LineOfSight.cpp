@@ -34,7 +34,7 @@ engine::Routine LineOfSight::watch(engine::Ref<engine::SceneObject> child) {
 }
 
 bool LineOfSight::canSee(engine::SceneObject& child) {
-  if (!pointForRaycast) return false;
+  if (!pointForRaycast || (alertComp && alertComp->blind())) return false;
   engine::Vec3 eye = pointForRaycast->transform().position();
   engine::Vec3 aim = child.transform().position() + engine::Vec3{0, 1, 0};
   hit = engine::physics(engine()).raycast(eye, aim - eye, LOOK_RANGE);

@@ -27,8 +27,15 @@ struct Level : gametest::FullGame {
     PreferenceManager::setCurrentLevel(level);
     EXPECT_TRUE(load("GamePlay"));
     run(0.5f);
-    if (auto* briefing = e.findObjectOfType<Assistant>()) briefing->onCloseTap();
+    // The opening flight skipped, as a player does when the level is played again.
+    if (auto* briefing = e.findObjectOfType<Assistant>()) briefing->Skip();
     run(0.1f);
+    // The lessons the first levels open with, closed as a player closes them.
+    for (const char* lesson : {"RadarTutorial", "StunGunTutorial", "MapTutorial"}) {
+      engine::SceneObject* ok = e.find(std::string("Canvas/HUD/") + lesson + "/Card/Ok");
+      if (ok && ok->activeInHierarchy()) ok->getComponent<engine::Button>()->click();
+      run(0.1f);
+    }
   }
   engine::SceneObject* object(const std::string& path) {
     auto slash = path.find('/');

@@ -1,6 +1,7 @@
 """The game-play HUD canvas: movement joystick, look pad, run button with its energy bar, the
 use/hide/door/pause buttons, the hint module, banner space and the win/fail/pause screens."""
 from scene import image, rect, stretch, text, ui
+import hud_views
 
 PANEL = (0.1, 0.12, 0.18, 0.92)
 SHADE = (0, 0, 0, 0.55)
@@ -69,7 +70,21 @@ def briefing():
     """The assistant's typed-out briefing of the level, over the controls and under the outcome screens."""
     H = "Canvas/HUD/"
     return {"prefab": "AssistantPanel", "name": "AssistantLayer",
-            "overrides": {"Panel": {"Assistant": {"pauseObject": H + "PauseButton", "joyStick": H + "Joystick"}}}}
+            "overrides": {"Panel": {"Assistant": {"pauseObject": H + "PauseButton", "joyStick": H + "Joystick",
+                                                  "mainCameraObject": "Player/PlayerCam"}}}}
+
+
+def door_tutorial():
+    """Level 1's door lesson: shown once the child has turned to a door; its button opens the door
+    (the HUD's door buttons stay hidden in level 1)."""
+    H = "Canvas/HUD/DoorOpenTutorial/"
+    return ui("DoorOpenTutorial", [rect((0, 150), (560, 200), (0.5, 0)), image(PANEL), {"type": "DoorOpenTutorial"},
+                                   {"type": "EnableDoor", "Hand": H + "Hand"}], [
+        ui("Hand", [rect((-110, -40), (90, 80)), text("\u261b", 64, ACCENT)], active=False),
+        ui("Text", [rect((0, 50), (520, 70)), text("Doors open with the door button. Try it!", 26, (1, 1, 1, 1))]),
+        round_button("OpenButton", (0, -40), 100, (0.95, 0.8, 0.45, 0.95), "OPEN", anchor=(0.5, 0.5),
+                     on_click=[("Canvas/HUD", "DoorOpenPressed")], key=shortcut("door")),
+    ], active=False)
 
 
 def hud_canvas():
@@ -140,7 +155,8 @@ def hud_canvas():
                    {"type": "PauseScreen", "hintObj": H + "Hint", "hudItem": H + "Items", "joystick": H + "Joystick",
                     "waitBG": H + "Pause/Wait"})
     lock_popup = ui("LockPopUp", [rect((0, 200), (520, 70), (0.5, 0)), image((0.45, 0.1, 0.1, 0.85))],
-                    [ui("Text", [stretch(), text("It's locked. Find the key.", 26, (1, 1, 1, 1))])], active=False)
+                    [ui("Text", [stretch(), text("This door is locked.", 26, (1, 1, 1, 1))])], active=False)
+    door_lesson = door_tutorial()
     # Hiding darkens the view (the child looks out from its hiding spot) under a line of text.
     hide_mode = ui("HideMode", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}],
                    [ui("Card", [rect((0, 120), (520, 60), (0.5, 0)), image((0.08, 0.1, 0.16, 0.7))],
@@ -168,8 +184,10 @@ def hud_canvas():
         "flash": H + "Flash", "HintMod": H + "Hint", "pauseBtn": H + "PauseButton",
         "doorOpenButton": H + "Items/DoorOpenButton", "doorCloseButton": H + "Items/DoorCloseButton",
         "keyUnlockBtn": H + "Items/UnlockButton", "doorlockPopUp": H + "LockPopUp",
-        "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton"]}],
-        [look_pad, inside, hide_mode, joystick, items, hint, banner, lock_popup, pause_btn, spinner_pad, briefing(), win, fail, pause, flash,
-         waiting],
+        "DoorOpenTutorialPanel": H + "DoorOpenTutorial", "dooropenTutorialBtn": H + "DoorOpenTutorial/OpenButton",
+        "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton", H + "PowerUps"],
+        **hud_views.hud_fields()}],
+        [look_pad, inside, hide_mode, joystick, items, hud_views.power_ups(), hint, banner, lock_popup, door_lesson,
+         pause_btn, *hud_views.overlays(), spinner_pad, briefing(), win, fail, pause, flash, waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}

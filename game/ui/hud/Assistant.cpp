@@ -107,8 +107,9 @@ void Assistant::ShowAssistant() {
 
 void Assistant::onCloseTap() {
   show(Panel, false);
-  // Closing the first briefing also ends the opening: without a flight to end it, play begins here.
-  if (!startMovement) handOver();
+  // The opening flight closes the briefing as it ends: play begins now, as it would on the next
+  // frame, since a switched-off assistant sees no more frames.
+  if (WayPointMovement::getReady && !startMovement) handOver();
   gameObject().setActive(false);
   Active.raise();
 }
