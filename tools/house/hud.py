@@ -44,7 +44,12 @@ def wide_button(name, pos, label, color=ACCENT, width=220, on_click=None, key=No
     return ui(name, comps, [ui("Label", [stretch(), text(label, 28, (0.12, 0.12, 0.16, 1), bold=True)])])
 
 
-def screen(name, title, subtitle, buttons, title_color, component):
+def cue(clip, group="Effects"):
+    """A sound that plays as its object shows."""
+    return {"type": "AudioSource", "clip": clip, "playOnEnable": True, "group": group}
+
+
+def screen(name, title, subtitle, buttons, title_color, component, sounds=()):
     """A full-screen outcome panel: a dark shade, a card with a title, a line and its buttons, which
     call the screen's own operations; "Wait" and "WaitHome" cover it while the next scene loads."""
     path = "Canvas/HUD/" + name
@@ -52,13 +57,14 @@ def screen(name, title, subtitle, buttons, title_color, component):
     row = ui("Buttons", [rect((0, -80), (0, 70)), {"type": "LayoutGroup", "spacing": 24, "fitContent": True}],
              [wide_button(n, (0, 0), label, width=CARD_BUTTON_WIDTH, on_click=[(path, op)], key=key)
               for n, label, op, key in buttons])
-    card = ui("Card", [rect((0, 0), (620, 380)), image(PANEL)], [
+    card = ui("Card", [rect((0, 0), (620, 380)), image(PANEL)] + [cue(c, g) for c, g in sounds[1:]], [
         ui("Title", [rect((0, 120), (600, 70)), text(title, 48, title_color, bold=True)]),
         ui("Subtitle", [rect((0, 55), (560, 50)), text(subtitle, 24, (0.9, 0.9, 0.92, 1))]),
         row])
     waits = [ui(w, [stretch(), image((0, 0, 0, 0.85))], [ui("Label", [stretch(), text("Loading...", 36)])],
                 active=False) for w in ("Wait", "WaitHome")]
-    return ui(name, [stretch(), image(SHADE), component], [card] + waits, active=False)
+    return ui(name, [stretch(), image(SHADE), component] + [cue(c, g) for c, g in sounds[:1]], [card] + waits,
+              active=False)
 
 
 def briefing():
@@ -137,11 +143,12 @@ def hud_canvas():
                   ("NextButton", "NEXT", "OnNextPressed", None)],
                  (0.5, 0.95, 0.5, 1),
                  {"type": "LevelComplete", "nextBtn": H + "LevelWin/Card/Buttons/NextButton", "waitBG": H + "LevelWin/Wait",
-                  "waitHome": H + "LevelWin/WaitHome"})
+                  "waitHome": H + "LevelWin/WaitHome"},
+                 sounds=[("win_jingle", "Effects"), ("voice_well_done", "Voice")])
     fail = screen("LevelFail", "Caught!", "They saw you. Try again, more quietly.",
                   [("HomeButton", "HOME", "OnHomePressed", None),
                    ("RetryButton", "RETRY", "OnRetryPressed", None)], (1, 0.45, 0.4, 1),
-                  {"type": "LevelFail", "waitBG": H + "LevelFail/Wait"})
+                  {"type": "LevelFail", "waitBG": H + "LevelFail/Wait"}, sounds=[("fail_sting", "Effects")])
     pause = screen("Pause", "Paused", "Take a breath.",
                    [("HomeButton", "HOME", "OnHomePressed", None),
                     ("ResumeButton", "RESUME", "OnResumePressed", shortcut("pause", while_stopped=True))],
@@ -158,6 +165,16 @@ def hud_canvas():
     # Shown while the child is out in the open: the aiming dot in the middle of the view.
     inside = ui("Inside", [rect((0, 0), (10, 10), (0.5, 0.5)),
                            image((1, 1, 1, 0.6)) | {"raycastTarget": False}])
+    # Level 2's fidget spinner in the child's hand: a drag on this pad spins it, letting go wins.
+    spinner_pad = ui("SpinnerPad", [rect((0, 40), (640, 300), (0.5, 0)), image((1, 1, 1, 0.06)), {"type": "Button"},
+                                    {"type": "FidgetSpinner", "Tutorialhand": H + "SpinnerPad/Hand",
+                                     "levelCompleteWait": 2.5}],
+                     [ui("Label", [rect((0, 24), (640, 40), (0.5, 1)),
+                                   text("Drag across it to spin it, then let go", 24, (1, 1, 1, 0.9))]),
+                      ui("Hand", [rect((120, 0), (90, 90)), image((1, 0.85, 0.7, 0.9)) | {"raycastTarget": False},
+                                  {"type": "AuthoredTween", "channel": "Scale", "by": [0.25, 0.25, 0], "duration": 0.5}],
+                          [ui("Finger", [stretch(), text("\u2194", 56, (0.3, 0.2, 0.15, 1))])], active=False)],
+                     active=False)
     flash = ui("Flash", [stretch(), image((1, 1, 1, 0.8))], active=False)
     waiting = ui("WaitingBg", [stretch(), image((0, 0, 0, 0.85))],
                  [ui("Label", [stretch(), text("Loading...", 36)])], active=False)
@@ -173,6 +190,6 @@ def hud_canvas():
                         H + "Inside"],
         **hud_views.hud_fields(), **lesson_refs()}],
         [look_pad, inside, hide_mode, joystick, items, hud_views.power_ups(), hint, banner, lock_popup, door_lesson,
-         pause_btn, *hud_views.overlays(), lesson_overlays(), briefing(), win, fail, pause, flash, waiting],
+         pause_btn, *hud_views.overlays(), lesson_overlays(), spinner_pad, briefing(), win, fail, pause, flash, waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}
