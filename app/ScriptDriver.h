@@ -4,6 +4,8 @@
 //
 //   wait S                      hold S seconds of game time (unscaled while time is stopped)
 //   press TARGET                tap the active UI button at TARGET
+//   tap X Y                     tap the screen at pixel X, Y (origin top-left): what no button covers,
+//                               such as an ad's close button
 //   key NAME                    press a key: back, use, hide, door, sprint, pause, or a letter/digit
 //   hold move X Y S             joystick axes X Y for S seconds
 //   hold sprint S               hold the run button for S seconds

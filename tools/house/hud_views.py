@@ -111,7 +111,7 @@ def hud_fields():
     return {"player": "Player", "stunTextCounter": P + "StunButton/Charges/StunCount",
             "invisibleTextCounter": P + "InvisibleButton/Charges/InvisibleCount",
             "StunGunTutorial": H + "StunGunTutorial", "RunTutorial": H + "RunTutorial",
-            "rewardedPanel": H + "RewardedPanel", "beeper": H + "Beeper", "powerUpNote": H + "PowerUpNote/Text",
+            "rewardedPanel": H + "RewardedPanel", "beeper": H + "Beeper", "powerUpNote": H + "PowerUpNote", "powerUpNoteText": H + "PowerUpNote/Text",
             "RadarTutorial": H + "RadarTutorial", "mapTutorial": H + "MapTutorial"}
 
 

@@ -143,7 +143,8 @@ class HUD : public engine::Component {
   engine::Ref<engine::SceneObject> rewardedPanel;
   int rewardedKey = 0;  // the offer's power-up: 0 none, 1 invisibility, 2 stun gun
   engine::Ref<engine::SceneObject> beeper;
-  engine::Ref<engine::Text> powerUpNote;  // a short line: out of range, a reward granted or not
+  engine::Ref<engine::SceneObject> powerUpNote;  // a short line: out of range, a reward granted or not
+  engine::Ref<engine::Text> powerUpNoteText;
 
   void Stunned();
   void StartMovement();

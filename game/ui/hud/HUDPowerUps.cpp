@@ -57,6 +57,7 @@ void HUD::describePowerUps(engine::TypeBuilder<HUD>& t) {
       .field("rewardedKey", &HUD::rewardedKey)
       .field("beeper", &HUD::beeper)
       .field("powerUpNote", &HUD::powerUpNote)
+      .field("powerUpNoteText", &HUD::powerUpNoteText)
       .op("Stunned", &HUD::Stunned)
       .op("StartMovement", &HUD::StartMovement)
       .op("Invisible", &HUD::Invisible)
@@ -105,15 +106,13 @@ void HUD::showCharges() {
 
 void HUD::note(const std::string& text) {
   if (!powerUpNote) return;
-  powerUpNote->text = text;
-  powerUpNote->gameObject().setActive(true);
+  setText(powerUpNoteText, text);
+  powerUpNote->setActive(true);
   cancelInvoke("HideNote");
   invokeUnscaled("HideNote", NOTE_SECONDS);
 }
 
-void HUD::HideNote() {
-  if (powerUpNote) powerUpNote->gameObject().setActive(false);
-}
+void HUD::HideNote() { show(powerUpNote, false); }
 
 // A chase called off hands the child its controls back (the alert took them).
 void HUD::giveControlsBack() {
