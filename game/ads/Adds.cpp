@@ -72,17 +72,36 @@ void Adds::start() {
 }
 
 void Adds::ShowBannerAd() {
+  bannerWanted_ = true;
   if (bannerView) bannerView->show();
 }
 
 void Adds::HideBannerAd() {
+  bannerWanted_ = false;
   if (bannerView) bannerView->hide();
+}
+
+bool Adds::interstitialAllowed() const {
+  if (shownSinceLevelStart_) return false;
+  if (lastInterstitialAt_ < 0) return true;
+  engine::AdService* ads = service();
+  float gap = ads ? ads->settings().interstitialMinSeconds : 60;
+  return engine().time().unscaledTime - lastInterstitialAt_ >= gap;
+}
+
+bool Adds::coversScreen() const {
+  engine::AdService* ads = service();
+  return ads && ads->coversScreen();
 }
 
 void Adds::ShowInterstitialAd() {
   if (!interstitial) return;
   if (interstitial->isLoaded()) {
+    if (!interstitialAllowed()) return;
     interstitial->show();
+    if (interstitial->isLoaded()) return;  // refused: another ad is on screen
+    shownSinceLevelStart_ = true;
+    lastInterstitialAt_ = engine().time().unscaledTime;
     RequestInterstitial();
   } else if (interstitialFailed_) {
     RequestInterstitial();
@@ -94,6 +113,7 @@ void Adds::RequestBanner(engine::BannerPosition position) {
   if (!ads) return;
   bannerView = ads->createBanner(bannerId, position);
   bannerView->load(adRequest());
+  if (bannerWanted_) bannerView->show();
 }
 
 void Adds::RequestInterstitial() {

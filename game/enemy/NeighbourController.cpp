@@ -78,7 +78,7 @@ engine::Routine NeighbourController::chase() {
 void NeighbourController::catchTarget() {
   if (bossDialogue) bossDialogue->play();
   for (auto& sound : BGsound) setShown(sound, false);
-  LineOfSight::turnCameraToHead(engine(), myLineOfSight && myLineOfSight->isMom);
+  LineOfSight::frameCaughtShot(engine(), myLineOfSight && myLineOfSight->isMom, gameObject());
   isAlert = false;
   HUD* hud = findHud(engine());
   if (hud && !hud->isLevelWon) onLevelFailed();

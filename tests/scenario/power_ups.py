@@ -24,8 +24,8 @@ from house_screenshots import read_png, report
 LEVEL = 2
 L = "Level%d(Clone)" % LEVEL
 HUD = "Canvas/HUD/"
-STUN = HUD + "PowerUps/StunButton"
-INVISIBLE = HUD + "PowerUps/InvisibleButton"
+STUN = HUD + "PowerUps/Shown/StunButton"
+INVISIBLE = HUD + "PowerUps/Shown/InvisibleButton"
 SPOT = [-0.8, 0, 6.5]      # in the hall by the kitchen wall
 AWAY = [2.3, 0, 3.4]       # seen from the spot, the other way from the kitchen
 AD_CLOSE = "tap 1235 45"   # the simulated ad's close button on a 1280x720 screen
@@ -62,7 +62,7 @@ COUNTDOWN = ["wait 2", "expect outcome none", "expect outcome failed within 6",
 FACE_MOM = FIRST_START + ["walk_to %s/StunSpot 0.5 20" % L, "look_at Mom", "wait 0.3"]
 FACE_AWAY = FIRST_START + ["walk_to %s/StunSpot 0.5 20" % L, "look_at %s/Away" % L, "wait 0.3"]
 MAP = ["wait 2", "press " + HUD + "AssistantLayer/Panel/Box/Close", "expect active %sMapTutorial within 2" % HUD,
-       "press %sMapTutorial/Card/Ok" % HUD, "press %sPowerUps/MapGroup/MapButton" % HUD, "wait 0.5"]
+       "press %sMapTutorial/Card/Ok" % HUD, "press %sPowerUps/Shown/MapGroup/MapButton" % HUD, "wait 0.5"]
 
 
 def copy_assets(assets, out_dir, name, level_time=0):

@@ -105,7 +105,10 @@ void HUD::awake() {
   isLevelCompleted = false;
   startRoutine(ResetJoystick(), "ResetJoystick");
   resetTries = 0;
-  if (Adds::instance) Adds::instance->ShowBannerAd();
+  if (Adds::instance) {
+    Adds::instance->LevelStarted();
+    Adds::instance->ShowBannerAd();
+  }
   showCharges();
 }
 
@@ -126,8 +129,10 @@ void HUD::onDisable() {
   if (auto* input = engine().service<engine::Input>()) input->onFocusLost.remove(this, &HUD::onFocusLost);
 }
 
+// Nobody looks at a window without focus (or a phone app in the background): the pause opens
+// without an ad.
 void HUD::onFocusLost() {
-  if (PauseScreen && !PauseScreen->activeSelf()) OnPausePressed();
+  if (PauseScreen && !PauseScreen->activeSelf()) openPause(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -173,12 +178,14 @@ void HUD::showLevelFailPopup() {
   if (Adds::instance) Adds::instance->ShowInterstitialAd();
 }
 
-void HUD::OnPausePressed() {
+void HUD::OnPausePressed() { openPause(true); }
+
+void HUD::openPause(bool withAd) {
   if ((LevelFailScreen && LevelFailScreen->activeSelf()) || (LevelWinScreen && LevelWinScreen->activeSelf())) return;
   show(joyStick, false);
   show(HintMod, false);
   show(PauseScreen, true);
-  if (Adds::instance) Adds::instance->ShowInterstitialAd();
+  if (withAd && Adds::instance) Adds::instance->ShowInterstitialAd();
 }
 
 const char* HUD::outcome() const {

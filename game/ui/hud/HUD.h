@@ -168,11 +168,12 @@ class HUD : public engine::Component {
   // The nearest adult that is out, or null; also points neighbor, neighborCtrl and neighborAnim at it.
   NeighbourController* pickAdult();
 
-  // The radar and map lessons (the volumes RadarTutorial and MapTutorial open them).
+  // The radar and map lessons (the volumes RadarTutorial and MapTutorial open them): cards beside
+  // play that close by their button or by themselves.
   engine::Ref<engine::SceneObject> RadarTutorial;
   engine::Ref<engine::SceneObject> mapTutorial;
   void showRadarTutorial();
-  void HideRadarTutorial();  // the radar lesson's close control: game time goes on
+  void HideRadarTutorial();  // the radar lesson's close control
   void EnableMapTutorial();
   void DisableMapTutorial();
 
@@ -192,6 +193,7 @@ class HUD : public engine::Component {
   void hideControls();
   void freezePlayer();
   void onFocusLost();
+  void openPause(bool withAd);
   bool failing_ = false;
   // Power-ups: the stunned adult (StartMovement wakes that one), the reward a video grants.
   void giveControlsBack();
