@@ -31,7 +31,8 @@ AWAY = [2.3, 0, 3.4]       # seen from the spot, the other way from the kitchen
 AD_CLOSE = "tap 1235 45"   # the simulated ad's close button on a 1280x720 screen
 RADAR = (0.88 * 1280, 0.35 * 720)
 
-START = ["wait 2", "press " + HUD + "AssistantLayer/Panel/Box/Close",
+BRIEFED = "expect inactive %sAssistantLayer/Panel within 30" % HUD  # the opening flight and the briefing
+START = [BRIEFED,
          "expect active %sRadarTutorial within 2" % HUD, "press %sRadarTutorial/Card/Ok" % HUD]
 FIRST_START = START + ["expect active %sStunGunTutorial within 1" % HUD, "press %sStunGunTutorial/Card/Ok" % HUD]
 
@@ -61,7 +62,7 @@ COUNTDOWN = ["wait 2", "expect outcome none", "expect outcome failed within 6",
              "expect active %sLevelFail within 6" % HUD]
 FACE_MOM = FIRST_START + ["walk_to %s/StunSpot 0.5 20" % L, "look_at Mom", "wait 0.3"]
 FACE_AWAY = FIRST_START + ["walk_to %s/StunSpot 0.5 20" % L, "look_at %s/Away" % L, "wait 0.3"]
-MAP = ["wait 2", "press " + HUD + "AssistantLayer/Panel/Box/Close", "expect active %sMapTutorial within 2" % HUD,
+MAP = [BRIEFED, "expect active %sMapTutorial within 2" % HUD,
        "press %sMapTutorial/Card/Ok" % HUD, "press %sPowerUps/Shown/MapGroup/MapButton" % HUD, "wait 0.5"]
 
 
