@@ -7,7 +7,9 @@ test copy of the assets whose level 2 has a marker in the hall, 7-10 m from Mom'
   watched to the end it gives one charge, closed early (the ad's close button) none;
 - a level whose picture-in-picture view runs a 3 s countdown fails when it runs out;
 - in a window: the radar shows Mom's square ahead when the child faces her and behind when it
-  turns away (pixels of the screenshots), and the map view.
+  turns away (pixels of the screenshots), the map view, and, with the prank fixture's pin on the
+  kitchen chair, the picture-in-picture grown to the middle showing Mom's reaction while the child
+  looks the other way.
 The window shots skip when xvfb-run is missing.
 
     power_ups.py PRANKHOUSE_BINARY ASSET_DIR OUT_DIR
@@ -18,8 +20,9 @@ import shutil
 import subprocess
 import sys
 
-from house_copy import find
+from house_copy import copy_with, find
 from house_screenshots import read_png, report
+import prank_screenshots
 
 LEVEL = 2
 L = "Level%d(Clone)" % LEVEL
@@ -128,6 +131,23 @@ def blip_on(png, side):
     return None
 
 
+PIP_LARGE = (320, 216, 960, 576)  # the grown view in pixels, top-left origin
+PRANK_REACTION = prank_screenshots.REACT[:-2] + ["look_at House/Waypoints/MainDoor", "wait 1.5"]
+
+
+def mom_in_view(png):
+    """None when the grown view shows Mom: many pixels of her red dress inside it."""
+    w, h, ch, rows = read_png(png)
+    x0, y0, x1, y1 = PIP_LARGE
+    dress = 0
+    for y in range(y0, y1, 2):
+        for x in range(x0, x1, 2):
+            r, g, b = rows[y][x * ch:x * ch + 3]
+            if r > 80 and r > 2 * g and r > 1.4 * b:
+                dress += 1
+    return None if dress > 300 else "%s: no Mom in the grown picture-in-picture (%d dress pixels)" % (png, dress)
+
+
 def fresh(out_dir, name):
     data = os.path.join(out_dir, "data-" + name)
     shutil.rmtree(data, ignore_errors=True)
@@ -148,6 +168,10 @@ def main(binary, assets, out_dir):
     shots = [("radar_facing_mom", FACE_MOM, LEVEL, (1280, 720), "ahead"),
              ("radar_facing_away", FACE_AWAY, LEVEL, (1280, 720), "behind"),
              ("map_view", MAP, 3, (1280, 720), None)]
+    prank = copy_with(assets, os.path.join(out_dir, "prank"), prank_screenshots.LEVEL, prank_screenshots.with_prank)
+    problem = play(binary, prank, out_dir, "pip_reaction", PRANK_REACTION, fresh(out_dir, "pip_reaction"),
+                   prank_screenshots.LEVEL, (1280, 720))
+    problems.append(problem or mom_in_view(os.path.join(out_dir, "pip_reaction.png")))
     for name, lines, level, window, side in shots:
         problem = play(binary, copy, out_dir, name, lines, fresh(out_dir, name), level, window)
         if not problem and side:

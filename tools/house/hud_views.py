@@ -4,7 +4,8 @@ child, the picture-in-picture camera that films the adult, and the lesson volume
 that shows the radar and the map.
 
 Screen places, at the 1280x720 reference (the canvas scales between width and height):
-- the picture-in-picture sits at the left, under the hint bar's row, above the joystick;
+- the picture-in-picture sits at the left, under the hint bar's row, above the joystick, and grows
+  to the middle of the screen for a prank's reaction;
 - the radar and the map view share a slot at the right, under the pause button, above the door buttons;
 - the power-up buttons (STUN, INVISIBLE, DISTRACT, MAP) stand in a row at the bottom centre,
   between the joystick and the use button, under the pop-ups.
@@ -19,7 +20,7 @@ P = H + "PowerUps/Shown/"
 
 # Viewport rectangles: fractions of the screen, origin bottom-left.
 PIP_SMALL = [0, 0.47, 0.24, 0.24]
-PIP_LARGE = [0, 0.4, 0.46, 0.51]
+PIP_LARGE = [0.25, 0.2, 0.5, 0.5]  # grown to the middle: the upper left holds the hint bar and the "?"
 MAP_VIEW = [0.785, 0.51, 0.2, 0.25]
 RADAR_CENTRE = [0.88, 0.35]   # fractions of the screen, origin top-left
 RADAR_SIZE = 0.15
@@ -132,9 +133,9 @@ def scene_objects():
                       {"type": "Camera", "depth": 2, "rect": MAP_VIEW, "fieldOfView": 45,
                        "nearClipPlane": height - 2.5, "farClipPlane": height + 5,
                        "backgroundColor": [0.12, 0.14, 0.18, 1]}])])
-    pip_rig = obj("PipRig", (0, 1.55, 0), comps=[{"type": "MapPosition", "targetTag": "Enemy"}],
+    pip_rig = obj("PipRig", (0, 1.55, 0), comps=[{"type": "MapPosition", "targetTag": "Enemy", "facingPart": "Model"}],
                   children=[obj("PipCam", (0, 0.1, 2.0), (8, 180, 0), tag="SecondaryCamera", comps=[
-                      {"type": "Camera", "depth": 1, "rect": PIP_SMALL, "fieldOfView": 50, "nearClipPlane": 0.1,
+                      {"type": "Camera", "depth": 1, "rect": PIP_SMALL, "fieldOfView": 45, "nearClipPlane": 0.1,
                        "farClipPlane": 12, "backgroundColor": [0.56, 0.74, 0.92, 1]},
                       {"type": "SecondaryCam", "smallView": PIP_SMALL, "largeView": PIP_LARGE,
                        "timer": H + "Timer", "expandLabel": H + "PipButton/Label", "neighborController": "Mom"}])])
