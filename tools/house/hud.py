@@ -2,6 +2,38 @@
 use/hide/door/pause buttons, the hint module, banner space and the win/fail/pause screens."""
 from scene import image, rect, stretch, text, ui
 
+# ---- One layout ---------------------------------------------------------------------------------
+# Every piece of the play screen has a region of its own, and no two regions share a pixel at
+# 1280x720, 1920x1080 or 1280x960 (tests/game/hud_layout_test.cpp checks the built scene). A region
+# is (anchor, the centre's offset from the anchor, size), in canvas units of the 1280x720 reference;
+# the canvas keeps its height between 720 and 831 units and its width between 1108 and 1280.
+# A new piece takes a free region here and places itself with region_rect(name).
+REGIONS = {
+    "banner": ((0.5, 1), (0, -38), (560, 76)),        # the ad provider's banner, drawn over the canvas
+    "pip": ((0, 1), (140, -88), (240, 135)),          # the picture-in-picture view of the adult
+    "assistant": ((0, 1), (60, -215), (80, 80)),      # "?": the briefing again
+    "hint": ((0.5, 1), (23, -124), (606, 76)),        # the hint bar and its button, under the banner
+    "pause": ((1, 1), (-70, -70), (90, 90)),
+    "radar": ((1, 1), (-110, -220), (180, 180)),      # under the pause button
+    "powerups": ((1, 0), (-255, 410), (110, 200)),    # stun gun and invisibility, above use and hide
+    "door": ((1, 0), (-105, 245), (110, 110)),        # open, close or unlock: one at a time
+    "hide": ((1, 0), (-255, 235), (110, 110)),
+    "use": ((1, 0), (-255, 105), (110, 110)),
+    "run": ((1, 0), (-105, 105), (130, 130)),         # its energy bar just under it
+    "joystick": ((0, 0), (170, 170), (240, 240)),
+    "caption": ((0.5, 0), (0, 50), (480, 64)),        # the spoken line, as a subtitle
+    "status": ((0.5, 0), (0, 123), (420, 54)),        # "You are hiding"
+    "popup": ((0.5, 0), (0, 190), (480, 64)),         # "It's locked..."
+    "tutorial": ((0.5, 0.5), (0, 20), (480, 260)),    # the tutorial overlays' pictures and words
+}
+
+
+def region_rect(name, offset=(0, 0), size=None):
+    """The RectTransform of a region, or of a spot inside it: `offset` from its centre, `size` smaller."""
+    anchor, pos, whole = REGIONS[name]
+    return rect((pos[0] + offset[0], pos[1] + offset[1]), size or whole, anchor)
+
+
 PANEL = (0.1, 0.12, 0.18, 0.92)
 SHADE = (0, 0, 0, 0.55)
 BUTTON = (0.98, 0.98, 0.98, 0.85)
@@ -20,9 +52,8 @@ def shortcut(action, while_stopped=False):
     return s
 
 
-def round_button(name, pos, size, color, label, anchor=(1, 0), active=True, on_click=None, label_size=22,
-                 key=None):
-    comps = [rect(pos, (size, size), anchor), image(color), {"type": "Button"}]
+def round_button(name, region, color, label, active=True, on_click=None, label_size=22, key=None):
+    comps = [region_rect(region), image(color), {"type": "Button"}]
     if on_click:
         comps[-1]["onClick"] = clicks(on_click)
     if key:
@@ -31,8 +62,8 @@ def round_button(name, pos, size, color, label, anchor=(1, 0), active=True, on_c
               active=active)
 
 
-def wide_button(name, pos, label, color=ACCENT, width=220, on_click=None, key=None):
-    comps = [rect(pos, (width, 70)), image(color), {"type": "Button"}]
+def wide_button(name, pos, label, color=ACCENT, width=220, on_click=None, key=None, height=70):
+    comps = [rect(pos, (width, height)), image(color), {"type": "Button"}]
     if on_click:
         comps[-1]["onClick"] = clicks(on_click)
     if key:
@@ -40,35 +71,130 @@ def wide_button(name, pos, label, color=ACCENT, width=220, on_click=None, key=No
     return ui(name, comps, [ui("Label", [stretch(), text(label, 28, (0.12, 0.12, 0.16, 1), bold=True)])])
 
 
-def screen(name, title, subtitle, buttons, title_color, component):
-    """A full-screen outcome panel: a dark shade, a card with a title, a line and its buttons, which
-    call the screen's own operations; "Wait" and "WaitHome" cover it while the next scene loads."""
-    path = "Canvas/HUD/" + name
-    card = ui("Card", [rect((0, 0), (620, 380)), image(PANEL)], [
+def card(title, subtitle, buttons, title_color, path, extra=(), size=(620, 380)):
+    """A card with a title, a line and its buttons (name, x, y, label, operation, key), which call the
+    operations of the object at `path`."""
+    return ui("Card", [rect((0, 0), size), image(PANEL)], [
         ui("Title", [rect((0, 120), (600, 70)), text(title, 48, title_color, bold=True)]),
         ui("Subtitle", [rect((0, 55), (560, 50)), text(subtitle, 24, (0.9, 0.9, 0.92, 1))]),
-    ] + [wide_button(n, (x, -80), label, on_click=[(path, op)], key=key) for n, x, label, op, key in buttons])
-    waits = [ui(w, [stretch(), image((0, 0, 0, 0.85))], [ui("Label", [stretch(), text("Loading...", 36)])],
-                active=False) for w in ("Wait", "WaitHome")]
-    return ui(name, [stretch(), image(SHADE), component], [card] + waits, active=False)
+    ] + [wide_button(n, (x, y), label, on_click=[(path, op)], key=key) for n, x, y, label, op, key in buttons]
+        + list(extra))
+
+
+def mission_text(path):
+    """The loading overlay's mission: the level about to be played, told as it loads."""
+    return [{"type": "LevelDescription", "DescriptionText": path + "/Mission"}], [
+        ui("Label", [rect((0, 90), (800, 60)), text("Loading...", 36)]),
+        ui("Mission", [rect((0, -20), (820, 150)), text("", 26, (1, 0.96, 0.86, 1))])]
+
+
+def screen(name, title, subtitle, buttons, title_color, component, extra=(), card_extra=(), mission=True):
+    """A full-screen outcome panel: a dark shade, a card with a title, a line and its buttons, which
+    call the screen's own operations; "Wait" (with the next level's mission) and "WaitHome" cover it
+    while the next scene loads."""
+    path = "Canvas/HUD/" + name
+    buttons = [(n, x, -80, label, op, key) for n, x, label, op, key in buttons]
+    comps, kids = mission_text(path + "/Wait") if mission else ([], [ui("Label", [stretch(), text("Loading...", 36)])])
+    waits = [ui("Wait", [stretch(), image((0, 0, 0, 0.9))] + comps, kids, active=False),
+             ui("WaitHome", [stretch(), image((0, 0, 0, 0.85))], [ui("Label", [stretch(), text("Loading...", 36)])],
+                active=False)]
+    return ui(name, [stretch(), image(SHADE), component],
+              [card(title, subtitle, buttons, title_color, path, card_extra)] + list(extra) + waits, active=False)
+
+
+def panel_toggle(panel, hidden=None):
+    c = {"type": "PanelToggle", "panel": panel}
+    if hidden:
+        c["hidden"] = hidden
+    return c
+
+
+def setting_row(path, name, caption, y, setting, step=None):
+    """A row of the pause card's settings: a stepper (- value +) or, without a step, a check box."""
+    row = path + "/" + name
+    label = ui("Caption", [rect((-150, 0), (300, 46)), text(caption, 24, (1, 1, 1, 1), "MiddleLeft")])
+    if step is None:
+        return ui(name, [rect((0, y), (600, 50)), {"type": "SettingToggle", "setting": setting, "checkMark": row + "/Box/Check"}], [
+            label, ui("Box", [rect((170, 0), (46, 46)), image((1, 0.96, 0.86, 1)), {"type": "Button",
+                              "onClick": clicks([(row, "Toggle")])}],
+                      [ui("Check", [rect((0, 0), (30, 30)), image((0.3, 0.72, 0.35, 1)) | {"raycastTarget": False}],
+                          active=False)])])
+    return ui(name, [rect((0, y), (600, 50)), {"type": "SettingStepper", "setting": setting, "step": step,
+                                                 "valueText": row + "/Value"}], [
+        label,
+        wide_button("Minus", (60, 0), "-", width=50, on_click=[(row, "Decrease")], height=46),
+        ui("Value", [rect((170, 0), (150, 46)), text("", 22, ACCENT, bold=True)]),
+        wide_button("Plus", (280, 0), "+", width=50, on_click=[(row, "Increase")], height=46),
+    ])
+
+
+def pause_settings(H):
+    """The pause card's settings: volumes, the look, and on a desktop the window."""
+    path = H + "Pause/Settings"
+    rows = [("Music", "Music", "MusicVolume", 10), ("Effects", "Sound effects", "EffectsVolume", 10),
+            ("Voice", "Voices", "VoiceVolume", 10), ("Sensitivity", "Look sensitivity", "LookSensitivity", 25),
+            ("InvertY", "Invert look up/down", "InvertY", None), ("FullScreen", "Full screen", "FullScreen", None),
+            ("Window", "Window size", "WindowSize", 1)]
+    box = ui("Box", [rect((0, 0), (680, 560)), image(PANEL)],
+             [ui("Title", [rect((0, 235), (600, 60)), text("Settings", 40, (0.95, 0.95, 1, 1), bold=True)])]
+             + [setting_row(path + "/Box", n, c, 170 - 56 * k, st, step) for k, (n, c, st, step) in enumerate(rows)]
+             + [wide_button("Back", (0, -225), "BACK", on_click=[(path, "Hide")], key=shortcut("pause", while_stopped=True))])
+    return ui("Settings", [stretch(), image(SHADE), panel_toggle(path, H + "Pause/Card")], [box], active=False)
+
+
+def mission_panel(H):
+    """The level's mission, opened from the pause card; the game stays paused behind it."""
+    path = H + "Pause/Mission"
+    box = ui("Box", [rect((0, 0), (700, 360)), image(PANEL)], [
+        ui("Title", [rect((0, 130), (600, 60)), text("Your mission", 40, ACCENT, bold=True)]),
+        ui("Description", [rect((0, 10), (640, 180)), text("", 24, (1, 1, 1, 1))]),
+        wide_button("Continue", (0, -125), "CONTINUE", on_click=[(path, "ContinueBtnPressed")]),
+    ])
+    return ui("Mission", [stretch(), image(SHADE), {"type": "RetainDescription", "DescriptionText": path + "/Box/Description"},
+                          panel_toggle(path, H + "Pause/Card")], [box], active=False)
+
+
+def episode_complete(H):
+    """Over the win card after an episode's last level: no Next, the episode told complete, the way to the menu."""
+    path = H + "LevelWin"
+    return ui("EpisodeComplete", [stretch(), image((0, 0, 0, 0.7))], [
+        card("Episode complete!", "Every prank of the house is played. Your next house waits in the menu.",
+             [("MenuButton", 150, -80, "MENU", "OnHomePressed", None),
+              ("RetryButton", -150, -80, "PLAY AGAIN", "OnRetryPressed", None)], ACCENT, path, size=(780, 420))],
+              active=False)
+
+
+def rate_us(H):
+    """Asked once, after a few wins (see RateUsPrompt), never again after a rating."""
+    path = H + "LevelWin/RateUs"
+    return ui("RateUs", [rect((0, -250), (620, 120)), image((0.16, 0.14, 0.3, 0.97))], [
+        ui("Question", [rect((0, 30), (600, 40)), text("Having fun? Rate prankhouse!", 26, (1, 1, 1, 1), bold=True)]),
+        wide_button("Rate", (-130, -25), "RATE US", on_click=[(H[:-1], "RateUsButtonPressed")], height=50),
+        wide_button("Later", (130, -25), "LATER", color=(0.7, 0.7, 0.75, 1), on_click=[(H[:-1], "HideRateUsPanel")], height=50),
+    ], active=False)
 
 
 def briefing():
     """The assistant's typed-out briefing of the level, over the controls and under the outcome screens."""
     H = "Canvas/HUD/"
+    anchor, pos, size = REGIONS["caption"]
     return {"prefab": "AssistantPanel", "name": "AssistantLayer",
-            "overrides": {"Panel": {"Assistant": {"pauseObject": H + "PauseButton", "joyStick": H + "Joystick"}}}}
+            "overrides": {"Panel": {"Assistant": {"pauseObject": H + "PauseButton", "joyStick": H + "Joystick"}},
+                          "Caption": {"RectTransform": {"anchorMin": list(anchor), "anchorMax": list(anchor),
+                                                        "anchoredPosition": list(pos), "sizeDelta": list(size)}},
+                          "Caption/Line": {"RectTransform": {"sizeDelta": [size[0] - 20, size[1]]},
+                                           "Text": {"fontSize": 20}}}}
 
 
 def hud_canvas():
     H = "Canvas/HUD/"
-    joystick = ui("Joystick", [rect((170, 170), (240, 240), (0, 0)), image((1, 1, 1, 0.22)),
+    joystick = ui("Joystick", [region_rect("joystick"), image((1, 1, 1, 0.22)),
                                {"type": "Joystick", "thumb": H + "Joystick/Thumb"}],
                   [ui("Ring", [rect((0, 0), (200, 200)), image((1, 1, 1, 0.12)) | {"raycastTarget": False}]),
                    ui("Thumb", [rect((0, 0), (100, 100)), image((1, 1, 1, 0.75))])])
     look_pad = ui("LookPad", [rect((0, 0), (0, 0), (0.35, 0), (1, 1)), {"type": "RaycastArea"},
                               {"type": "TouchPad"}])
-    sprint = ui("SprintButton", [rect((-130, 150), (130, 130), (1, 0)), image(BUTTON), {"type": "Button"},
+    sprint = ui("SprintButton", [region_rect("run"), image(BUTTON), {"type": "Button"},
                                  {"type": "Sprint", "controller": "Player", "eneryFiller": H + "Items/SprintButton/Energy",
                                   "cameraController": "Player/PlayerCam"}],
                 [ui("Label", [stretch(), text("RUN", 26, (0.15, 0.15, 0.2, 1), bold=True)]),
@@ -79,34 +205,35 @@ def hud_canvas():
         sprint,
         # The use button has a panel of its own: a prank placement puts the button's panel away.
         ui("UsePanel", [stretch()], [
-            round_button("UseButton", (-300, 150), 110, (0.55, 0.85, 0.55, 0.9), "USE", active=False,
+            round_button("UseButton", "use", (0.55, 0.85, 0.55, 0.9), "USE", active=False,
                          key=shortcut("use"))]),
-        round_button("HideButton", (-300, 290), 110, (0.55, 0.7, 0.95, 0.9), "HIDE", active=False,
+        round_button("HideButton", "hide", (0.55, 0.7, 0.95, 0.9), "HIDE", active=False,
                      on_click=[("Manager", "HidePlayer")], key=shortcut("hide", while_stopped=True)),
-        round_button("DoorOpenButton", (-150, 310), 110, (0.95, 0.8, 0.45, 0.9), "OPEN", active=False,
+        round_button("DoorOpenButton", "door", (0.95, 0.8, 0.45, 0.9), "OPEN", active=False,
                      on_click=[("Canvas/HUD", "DoorOpenPressed")], key=shortcut("door")),
-        round_button("DoorCloseButton", (-150, 310), 110, (0.95, 0.8, 0.45, 0.9), "CLOSE", active=False,
+        round_button("DoorCloseButton", "door", (0.95, 0.8, 0.45, 0.9), "CLOSE", active=False,
                      on_click=[("Canvas/HUD", "DoorOpenPressed")], key=shortcut("door")),
-        round_button("UnlockButton", (-150, 310), 110, (0.98, 0.85, 0.3, 0.9), "UNLOCK", active=False,
+        round_button("UnlockButton", "door", (0.98, 0.85, 0.3, 0.9), "UNLOCK", active=False,
                      on_click=[("Canvas/HUD", "UnlockDoorThroughKey")], key=shortcut("door"), label_size=18),
-        round_button("AssistantButton", (60, -150), 80, (0.95, 0.95, 0.95, 0.8), "?", anchor=(0, 1),
+        round_button("AssistantButton", "assistant", (0.95, 0.95, 0.95, 0.8), "?",
                      on_click=[("Canvas/HUD", "ShowAssistant")], label_size=34),
     ])
-    hint = ui("Hint", [rect((0, -140), (760, 76), (0.5, 1))], [
-        ui("Bar", [rect((0, 0), (760, 76)), image((0.08, 0.1, 0.16, 0.78))], [
-            ui("OffIcon", [rect((-335, 0), (50, 50)), image((0.98, 0.8, 0.25, 1))]),
-            ui("OnIcon", [rect((-335, 0), (50, 50)), image((1, 0.95, 0.55, 1))], active=False),
-            ui("Text", [rect((30, 0), (640, 66)), text("", 24, (1, 1, 1, 1), "MiddleLeft")]),
+    # The bar (540 wide) and its button (56) side by side in the hint region.
+    hint = ui("Hint", [region_rect("hint")], [
+        ui("Bar", [rect((-33, 0), (540, 76)), image((0.08, 0.1, 0.16, 0.78))], [
+            ui("OffIcon", [rect((-235, 0), (46, 46)), image((0.98, 0.8, 0.25, 1))]),
+            ui("OnIcon", [rect((-235, 0), (46, 46)), image((1, 0.95, 0.55, 1))], active=False),
+            ui("Text", [rect((30, 0), (460, 70)), text("", 21, (1, 1, 1, 1), "MiddleLeft")]),
         ]),
-        ui("HintButton", [rect((410, 0), (60, 60)), image((0.98, 0.8, 0.25, 0.95)), {"type": "Button"},
+        ui("HintButton", [rect((275, 0), (56, 56)), image((0.98, 0.8, 0.25, 0.95)), {"type": "Button"},
                           {"type": "Blink"}],
            [ui("Label", [stretch(), text("!", 34, (0.15, 0.15, 0.2, 1), bold=True)])]),
     ], tag="Hint")
     hint["components"].append({"type": "HintManager", "offIcon": H + "Hint/Bar/OffIcon", "onIcon": H + "Hint/Bar/OnIcon",
                                "HintText": H + "Hint/Bar/Text", "Hintbar": H + "Hint/Bar",
                                "BlinkButton": H + "Hint/HintButton"})
-    banner = ui("BannerSpace", [rect((0, -45), (728, 90), (0.5, 1))])
-    pause_btn = round_button("PauseButton", (-70, -70), 90, BUTTON, "II", anchor=(1, 1),
+    banner = ui("BannerSpace", [region_rect("banner")])
+    pause_btn = round_button("PauseButton", "pause", BUTTON, "II",
                              on_click=[("Canvas/HUD", "OnPausePressed")], label_size=32, key=shortcut("pause"))
     win = screen("LevelWin", "Well done!", "Mission complete.",
                  [("HomeButton", -230, "HOME", "OnHomePressed", None),
@@ -114,7 +241,9 @@ def hud_canvas():
                   ("NextButton", 230, "NEXT", "OnNextPressed", None)],
                  (0.5, 0.95, 0.5, 1),
                  {"type": "LevelComplete", "nextBtn": H + "LevelWin/Card/NextButton", "waitBG": H + "LevelWin/Wait",
-                  "waitHome": H + "LevelWin/WaitHome"})
+                  "waitHome": H + "LevelWin/WaitHome", "episodeComplete": H + "LevelWin/EpisodeComplete",
+                  "rateUs": H + "LevelWin/RateUs"},
+                 extra=[episode_complete(H), rate_us(H)])
     fail = screen("LevelFail", "Caught!", "They saw you. Try again, more quietly.",
                   [("HomeButton", -130, "HOME", "OnHomePressed", None),
                    ("RetryButton", 130, "RETRY", "OnRetryPressed", None)], (1, 0.45, 0.4, 1),
@@ -124,20 +253,26 @@ def hud_canvas():
                     ("ResumeButton", 130, "RESUME", "OnResumePressed", shortcut("pause", while_stopped=True))],
                    (0.95, 0.95, 1, 1),
                    {"type": "PauseScreen", "hintObj": H + "Hint", "hudItem": H + "Items", "joystick": H + "Joystick",
-                    "waitBG": H + "Pause/Wait"})
-    lock_popup = ui("LockPopUp", [rect((0, 200), (520, 70), (0.5, 0)), image((0.45, 0.1, 0.1, 0.85))],
+                    "waitBG": H + "Pause/Wait"},
+                   extra=[pause_settings(H), mission_panel(H)],
+                   card_extra=[wide_button("SettingsButton", (-130, -5), "SETTINGS", color=(0.55, 0.8, 0.95, 1),
+                                           on_click=[(H + "Pause/Settings", "Show")], height=60),
+                               wide_button("MissionButton", (130, -5), "MISSION", color=(0.55, 0.85, 0.55, 1),
+                                           on_click=[(H + "Pause/Mission", "Show")], height=60)],
+                   mission=False)
+    lock_popup = ui("LockPopUp", [region_rect("popup"), image((0.45, 0.1, 0.1, 0.85))],
                     [ui("Text", [stretch(), text("It's locked. Find the key.", 26, (1, 1, 1, 1))])], active=False)
-    hide_mode = ui("HideMode", [rect((0, 120), (420, 60), (0.5, 0)), image((0.08, 0.1, 0.16, 0.7))],
+    hide_mode = ui("HideMode", [region_rect("status"), image((0.08, 0.1, 0.16, 0.7))],
                    [ui("Text", [stretch(), text("You are hiding", 26, (1, 1, 1, 1))])], active=False)
     inside = ui("Inside", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}], active=False)
     flash = ui("Flash", [stretch(), image((1, 1, 1, 0.8))], active=False)
-    waiting = ui("WaitingBg", [stretch(), image((0, 0, 0, 0.85))],
-                 [ui("Label", [stretch(), text("Loading...", 36)])], active=False)
+    comps, kids = mission_text(H + "WaitingBg")
+    waiting = ui("WaitingBg", [stretch(), image((0, 0, 0, 0.9))] + comps, kids, active=False)
     hud = ui("HUD", [stretch(), {
         "type": "HUD", "CNControlCamera": H + "LookPad", "LevelWinScreen": H + "LevelWin",
         "LevelFailScreen": H + "LevelFail", "PauseScreen": H + "Pause", "HUDITems": H + "Items",
         "waitingBg": H + "WaitingBg", "joyStick": H + "Joystick", "Assistant": H + "AssistantLayer/Panel", "playerCam": "Player", "MomObj": "Mom", "DadObj": "Dad",
-        "flash": H + "Flash", "HintMod": H + "Hint", "pauseBtn": H + "PauseButton",
+        "flash": H + "Flash", "HintMod": H + "Hint", "pauseBtn": H + "PauseButton", "rateUsPanel": H + "LevelWin/RateUs",
         "doorOpenButton": H + "Items/DoorOpenButton", "doorCloseButton": H + "Items/DoorCloseButton",
         "keyUnlockBtn": H + "Items/UnlockButton", "doorlockPopUp": H + "LockPopUp",
         "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton"]}],
