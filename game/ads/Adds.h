@@ -3,6 +3,7 @@
 // every scene change and is reached through `instance`; a later one removes itself.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,7 +48,12 @@ class Adds : public engine::Component {
   void RequestInterstitial();
   void RequestRewardBasedVideo();
   void ShowRewardBasedVideo();
-  // A watched rewarded video grants nothing.
+  // How a rewarded video for a gift ended: only Watched earns the gift.
+  enum class RewardResult { Watched, Closed, Unavailable };
+  // Shows the rewarded video for a gift and tells `done` once how it ended (Unavailable when none
+  // had loaded or another ad held the screen; the next one is requested then). The caller grants
+  // the gift; a video shown without one grants nothing.
+  void ShowRewardBasedVideo(std::function<void(RewardResult)> done);
   void HandleRewardBasedVideoRewarded(const std::string& rewardType, double amount);
   void ShowVideoAd();
   void initAds();
@@ -62,7 +68,10 @@ class Adds : public engine::Component {
 
  private:
   engine::AdService* service() const;
+  void finishReward(RewardResult result);
   bool interstitialFailed_ = false;
+  bool rewardEarned_ = false;
+  std::function<void(RewardResult)> rewardDone_;
   bool bannerWanted_ = false;
   bool shownSinceLevelStart_ = false;
   double lastInterstitialAt_ = -1;  // real seconds of the last shown one; -1 none yet

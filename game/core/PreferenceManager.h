@@ -83,7 +83,8 @@ class PreferenceManager {
   static void AddCoins(int coinsToAdd);
   // Adds its argument, like AddCoins: callers are expected to pass a negative amount.
   static void subCoins(int coinsToSubtract);
-  // Settings are clamped to their ranges when stored.
+  // Settings are clamped to their ranges when stored; a stored value outside its range reads as
+  // the default.
   static int getMusicVolume();
   static void setMusicVolume(int percent);
   static int getEffectsVolume();
@@ -115,5 +116,6 @@ class PreferenceManager {
 
  private:
   static int read(const char* key, int defaultValue);
+  static int readSetting(const char* key, int defaultValue, int low, int high);
   static void write(const char* key, int value);
 };

@@ -1,6 +1,9 @@
 // The simulated ad provider and the ad settings file.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SimulatedAds.h"
@@ -224,6 +227,24 @@ TEST(AdSettings, TheProviderSettingTurnsTheAdsOff) {
   engine::installPlatform(e);
   EXPECT_EQ(e.service<engine::AdService>(), nullptr);
   EXPECT_TRUE(e.log().contains("no ads are shown"));
+}
+
+TEST(AdSettings, NumbersOutOfRangeAndDeepNestingAreReportedNotFatal) {
+  const std::string path = ::testing::TempDir() + "/ads_out_of_range.json";
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"simulated": {"loadSeconds": 1e400}})", "line 1, column 31: a number out of range"},
+      {R"({"simulated": {"loadSeconds": 1e300}})", "/simulated/loadSeconds: expected seconds (a number from 0 to 3600)"},
+      {R"({"bannerId": )" + std::string(50000, '[') + "}", "nested deeper than 256 levels"},
+  };
+  for (const auto& [text, says] : cases) {
+    std::ofstream(path) << text;
+    engine::AdSettings s;
+    std::string error;
+    EXPECT_FALSE(engine::loadAdSettings(path, s, error));
+    EXPECT_NE(error.find(path + ": "), std::string::npos) << error;
+    EXPECT_NE(error.find(says), std::string::npos) << error;
+  }
+  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/platform/SimulatedAds.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "game/ui/hud/Radar.h"
 #include "game_test_support.h"
 
 namespace {
@@ -46,8 +48,8 @@ TEST(HudLayout, NothingCoversAnythingAtTheThreeScreenShapes) {
   ASSERT_TRUE(ui && hud);
   const auto* canvas = g.e.find("Canvas")->getComponent<engine::Canvas>();
   // Layers over the whole view, the modal cards, and holders whose pieces are checked one by one.
-  const std::set<std::string> layers = {"LookPad", "Inside", "Flash", "WaitingBg", "LevelWin", "LevelFail", "Pause",
-                                        "AssistantLayer", "Items", "UsePanel", "Hint", "BannerSpace"};
+  const std::set<std::string> holders = {"Items", "UsePanel", "Hint", "PowerUps", "MapGroup"};
+  const std::set<std::string> skipped = {"AssistantLayer", "BannerSpace", "Inside"};  // the aiming dot lies mid-view
   for (engine::Vec2 screen : {engine::Vec2{1280, 720}, engine::Vec2{1920, 1080}, engine::Vec2{1280, 960}}) {
     ui->setScreenSize(screen);
     ui->layout();
@@ -55,16 +57,38 @@ TEST(HudLayout, NothingCoversAnythingAtTheThreeScreenShapes) {
     engine::Vec2 size = canvas->size(screen);
     std::vector<Piece> pieces;
     engine::Rect banner = engine::SimulatedAds::bannerRect(screen, engine::BannerPosition::Top);
-    pieces.push_back({"the ad banner", {banner.x / scale, size.y - (banner.y + banner.height) / scale,
-                                        banner.width / scale, banner.height / scale}});
-    std::vector<engine::SceneObject*> holders = {hud, g.e.find("Canvas/HUD/Items"), g.e.find("Canvas/HUD/Items/UsePanel"),
-                                                 g.e.find("Canvas/HUD/Hint")};
-    for (engine::SceneObject* holder : holders) {
-      ASSERT_NE(holder, nullptr);
-      for (engine::SceneObject* child : holder->children())
-        if (!layers.count(child->name()) && child->getComponent<engine::RectTransform>())
-          pieces.push_back({child->path(), canvasRect(*child, size)});
+    auto screenToCanvas = [&](engine::Rect px) {  // pixels, top-left origin, y down
+      return engine::Rect{px.x / scale, size.y - (px.y + px.height) / scale, px.width / scale, px.height / scale};
+    };
+    pieces.push_back({"the ad banner", screenToCanvas(banner)});
+    // Every piece under the HUD, looking into the holders that only group pieces; layers over the
+    // whole view (the look pad, the hiding shade, the modal cards and lessons) are not pieces.
+    std::vector<engine::SceneObject*> open = {hud};
+    while (!open.empty()) {
+      engine::SceneObject* o = open.back();
+      open.pop_back();
+      for (engine::SceneObject* child : o->children()) {
+        if (skipped.count(child->name())) continue;
+        if (holders.count(child->name())) {
+          open.push_back(child);
+          continue;
+        }
+        engine::Rect r = canvasRect(*child, size);
+        if (!child->getComponent<engine::RectTransform>() || r.width * r.height > 0.5f * size.x * size.y) continue;
+        pieces.push_back({child->path(), r});
+      }
     }
+    // Views the game draws itself: the cameras' viewports (picture-in-picture, map) and the radar.
+    for (const auto& o : g.e.objects())
+      if (auto* camera = o->getComponent<engine::Camera>(); camera && camera->rect.width < 1)
+        pieces.push_back({o->path() + " (view)", {camera->rect.x * size.x, camera->rect.y * size.y,
+                                                  camera->rect.width * size.x, camera->rect.height * size.y}});
+    for (const auto& o : g.e.objects())
+      if (auto* radar = o->getComponent<Radar>()) {
+        float side = screen.x * radar->Size;
+        engine::Vec2 c{radar->Radar_CustomLocation.x * screen.x, radar->Radar_CustomLocation.y * screen.y};
+        pieces.push_back({"the radar", screenToCanvas({c.x - side / 2, c.y - side / 2, side, side})});
+      }
     pieces.push_back({"the voice caption", canvasRect(*g.e.find("Canvas/HUD/AssistantLayer")->findChild("Caption"), size)});
     ASSERT_GE(pieces.size(), 14u) << "the pieces of the play screen were not found";
     for (const Piece& p : pieces) {
@@ -76,7 +100,8 @@ TEST(HudLayout, NothingCoversAnythingAtTheThreeScreenShapes) {
     }
     for (std::size_t i = 0; i < pieces.size(); ++i)
       for (std::size_t j = i + 1; j < pieces.size(); ++j)
-        if (!same(pieces[i].rect, pieces[j].rect))  // one spot for buttons shown one at a time
+        if (!same(pieces[i].rect, pieces[j].rect) &&  // one spot for pieces shown one at a time
+            !(pieces[i].path.find("MapCam") != std::string::npos && pieces[j].path == "the radar"))  // the map takes the radar's place
           EXPECT_FALSE(overlap(pieces[i].rect, pieces[j].rect))
               << pieces[i].path << " and " << pieces[j].path << " overlap at " << screen.x << "x" << screen.y;
   }

@@ -1,43 +1,15 @@
 """The game-play HUD canvas: movement joystick, look pad, run button with its energy bar, the
 use/hide/door/pause buttons, the hint module, banner space and the win/fail/pause screens."""
 from scene import image, rect, stretch, text, ui
-
-# ---- One layout ---------------------------------------------------------------------------------
-# Every piece of the play screen has a region of its own, and no two regions share a pixel at
-# 1280x720, 1920x1080 or 1280x960 (tests/game/hud_layout_test.cpp checks the built scene). A region
-# is (anchor, the centre's offset from the anchor, size), in canvas units of the 1280x720 reference;
-# the canvas keeps its height between 720 and 831 units and its width between 1108 and 1280.
-# A new piece takes a free region here and places itself with region_rect(name).
-REGIONS = {
-    "banner": ((0.5, 1), (0, -38), (560, 76)),        # the ad provider's banner, drawn over the canvas
-    "pip": ((0, 1), (140, -88), (240, 135)),          # the picture-in-picture view of the adult
-    "assistant": ((0, 1), (60, -215), (80, 80)),      # "?": the briefing again
-    "hint": ((0.5, 1), (23, -124), (606, 76)),        # the hint bar and its button, under the banner
-    "pause": ((1, 1), (-70, -70), (90, 90)),
-    "radar": ((1, 1), (-110, -220), (180, 180)),      # under the pause button
-    "powerups": ((1, 0), (-255, 410), (110, 200)),    # stun gun and invisibility, above use and hide
-    "door": ((1, 0), (-105, 245), (110, 110)),        # open, close or unlock: one at a time
-    "hide": ((1, 0), (-255, 235), (110, 110)),
-    "use": ((1, 0), (-255, 105), (110, 110)),
-    "run": ((1, 0), (-105, 105), (130, 130)),         # its energy bar just under it
-    "joystick": ((0, 0), (170, 170), (240, 240)),
-    "caption": ((0.5, 0), (0, 50), (480, 64)),        # the spoken line, as a subtitle
-    "status": ((0.5, 0), (0, 123), (420, 54)),        # "You are hiding"
-    "popup": ((0.5, 0), (0, 190), (480, 64)),         # "It's locked..."
-    "tutorial": ((0.5, 0.5), (0, 20), (480, 260)),    # the tutorial overlays' pictures and words
-}
-
-
-def region_rect(name, offset=(0, 0), size=None):
-    """The RectTransform of a region, or of a spot inside it: `offset` from its centre, `size` smaller."""
-    anchor, pos, whole = REGIONS[name]
-    return rect((pos[0] + offset[0], pos[1] + offset[1]), size or whole, anchor)
-
+import hud_views
+from hud_layout import REGIONS, region_rect
 
 PANEL = (0.1, 0.12, 0.18, 0.92)
 SHADE = (0, 0, 0, 0.55)
 BUTTON = (0.98, 0.98, 0.98, 0.85)
 ACCENT = (0.98, 0.72, 0.2, 1)
+CARD_BUTTON_WIDTH = 176  # three of them and their gaps fit the 620-wide card
+HINT_BAR_OUT_Y = 240  # the hint bar slid out: above the top of the screen
 
 
 def clicks(on_click):
@@ -52,8 +24,9 @@ def shortcut(action, while_stopped=False):
     return s
 
 
-def round_button(name, region, color, label, active=True, on_click=None, label_size=22, key=None):
-    comps = [region_rect(region), image(color), {"type": "Button"}]
+def round_button(name, where, color, label, active=True, on_click=None, label_size=22, key=None):
+    """A square button at a region of the layout (its name) or at a rect of its own."""
+    comps = [region_rect(where) if isinstance(where, str) else where, image(color), {"type": "Button"}]
     if on_click:
         comps[-1]["onClick"] = clicks(on_click)
     if key:
@@ -72,13 +45,16 @@ def wide_button(name, pos, label, color=ACCENT, width=220, on_click=None, key=No
 
 
 def card(title, subtitle, buttons, title_color, path, extra=(), size=(620, 380)):
-    """A card with a title, a line and its buttons (name, x, y, label, operation, key), which call the
-    operations of the object at `path`."""
+    """A card with a title, a line and its buttons (name, label, operation, key), which call the
+    operations of the object at `path`. The buttons sit in a row that fits them and stays centred on
+    the card, however many show."""
+    row = ui("Buttons", [rect((0, -80), (0, 70)), {"type": "LayoutGroup", "spacing": 24, "fitContent": True}],
+             [wide_button(n, (0, 0), label, width=CARD_BUTTON_WIDTH, on_click=[(path, op)], key=key)
+              for n, label, op, key in buttons])
     return ui("Card", [rect((0, 0), size), image(PANEL)], [
         ui("Title", [rect((0, 120), (600, 70)), text(title, 48, title_color, bold=True)]),
         ui("Subtitle", [rect((0, 55), (560, 50)), text(subtitle, 24, (0.9, 0.9, 0.92, 1))]),
-    ] + [wide_button(n, (x, y), label, on_click=[(path, op)], key=key) for n, x, y, label, op, key in buttons]
-        + list(extra))
+        row] + list(extra))
 
 
 def mission_text(path):
@@ -93,7 +69,6 @@ def screen(name, title, subtitle, buttons, title_color, component, extra=(), car
     call the screen's own operations; "Wait" (with the next level's mission) and "WaitHome" cover it
     while the next scene loads."""
     path = "Canvas/HUD/" + name
-    buttons = [(n, x, -80, label, op, key) for n, x, label, op, key in buttons]
     comps, kids = mission_text(path + "/Wait") if mission else ([], [ui("Label", [stretch(), text("Loading...", 36)])])
     waits = [ui("Wait", [stretch(), image((0, 0, 0, 0.9))] + comps, kids, active=False),
              ui("WaitHome", [stretch(), image((0, 0, 0, 0.85))], [ui("Label", [stretch(), text("Loading...", 36)])],
@@ -159,8 +134,8 @@ def episode_complete(H):
     path = H + "LevelWin"
     return ui("EpisodeComplete", [stretch(), image((0, 0, 0, 0.7))], [
         card("Episode complete!", "Every prank of the house is played. Your next house waits in the menu.",
-             [("MenuButton", 150, -80, "MENU", "OnHomePressed", None),
-              ("RetryButton", -150, -80, "PLAY AGAIN", "OnRetryPressed", None)], ACCENT, path, size=(780, 420))],
+             [("RetryButton", "PLAY AGAIN", "OnRetryPressed", None), ("MenuButton", "MENU", "OnHomePressed", None)],
+             ACCENT, path, size=(780, 420))],
               active=False)
 
 
@@ -179,11 +154,25 @@ def briefing():
     H = "Canvas/HUD/"
     anchor, pos, size = REGIONS["caption"]
     return {"prefab": "AssistantPanel", "name": "AssistantLayer",
-            "overrides": {"Panel": {"Assistant": {"pauseObject": H + "PauseButton", "joyStick": H + "Joystick"}},
+            "overrides": {"Panel": {"Assistant": {"pauseObject": H + "PauseButton", "joyStick": H + "Joystick",
+                                                  "mainCameraObject": "Player/PlayerCam"}},
                           "Caption": {"RectTransform": {"anchorMin": list(anchor), "anchorMax": list(anchor),
                                                         "anchoredPosition": list(pos), "sizeDelta": list(size)}},
                           "Caption/Line": {"RectTransform": {"sizeDelta": [size[0] - 20, size[1]]},
                                            "Text": {"fontSize": 20}}}}
+
+
+def door_tutorial():
+    """Level 1's door lesson: shown once the child has turned to a door; its button opens the door
+    (the HUD's door buttons stay hidden in level 1)."""
+    H = "Canvas/HUD/DoorOpenTutorial/"
+    return ui("DoorOpenTutorial", [region_rect("tutorial"), image(PANEL), {"type": "DoorOpenTutorial"},
+                                   {"type": "EnableDoor", "Hand": H + "Hand"}], [
+        ui("Hand", [rect((-110, -40), (90, 80)), text("\u261b", 64, ACCENT)], active=False),
+        ui("Text", [rect((0, 60), (460, 90)), text("Doors open with the door button. Try it!", 26, (1, 1, 1, 1))]),
+        round_button("OpenButton", rect((0, -50), (100, 100)), (0.95, 0.8, 0.45, 0.95), "OPEN",
+                     on_click=[("Canvas/HUD", "DoorOpenPressed")], key=shortcut("door")),
+    ], active=False)
 
 
 def hud_canvas():
@@ -225,32 +214,33 @@ def hud_canvas():
             ui("OnIcon", [rect((-235, 0), (46, 46)), image((1, 0.95, 0.55, 1))], active=False),
             ui("Text", [rect((30, 0), (460, 70)), text("", 21, (1, 1, 1, 1), "MiddleLeft")]),
         ]),
-        ui("HintButton", [rect((275, 0), (56, 56)), image((0.98, 0.8, 0.25, 0.95)), {"type": "Button"},
-                          {"type": "Blink"}],
+        # "!" slides the bar up off the screen and back
+        ui("HintButton", [rect((275, 0), (56, 56)), image((0.98, 0.8, 0.25, 0.95)),
+                          {"type": "Button", "onClick": clicks([(H + "Hint", "HideHint")])}, {"type": "Blink"}],
            [ui("Label", [stretch(), text("!", 34, (0.15, 0.15, 0.2, 1), bold=True)])]),
     ], tag="Hint")
     hint["components"].append({"type": "HintManager", "offIcon": H + "Hint/Bar/OffIcon", "onIcon": H + "Hint/Bar/OnIcon",
                                "HintText": H + "Hint/Bar/Text", "Hintbar": H + "Hint/Bar",
-                               "BlinkButton": H + "Hint/HintButton"})
+                               "BlinkButton": H + "Hint/HintButton", "barInY": 0, "barOutY": HINT_BAR_OUT_Y})
     banner = ui("BannerSpace", [region_rect("banner")])
     pause_btn = round_button("PauseButton", "pause", BUTTON, "II",
                              on_click=[("Canvas/HUD", "OnPausePressed")], label_size=32, key=shortcut("pause"))
     win = screen("LevelWin", "Well done!", "Mission complete.",
-                 [("HomeButton", -230, "HOME", "OnHomePressed", None),
-                  ("RetryButton", 0, "RETRY", "OnRetryPressed", None),
-                  ("NextButton", 230, "NEXT", "OnNextPressed", None)],
+                 [("HomeButton", "HOME", "OnHomePressed", None),
+                  ("RetryButton", "RETRY", "OnRetryPressed", None),
+                  ("NextButton", "NEXT", "OnNextPressed", None)],
                  (0.5, 0.95, 0.5, 1),
-                 {"type": "LevelComplete", "nextBtn": H + "LevelWin/Card/NextButton", "waitBG": H + "LevelWin/Wait",
+                 {"type": "LevelComplete", "nextBtn": H + "LevelWin/Card/Buttons/NextButton", "waitBG": H + "LevelWin/Wait",
                   "waitHome": H + "LevelWin/WaitHome", "episodeComplete": H + "LevelWin/EpisodeComplete",
                   "rateUs": H + "LevelWin/RateUs"},
                  extra=[episode_complete(H), rate_us(H)])
     fail = screen("LevelFail", "Caught!", "They saw you. Try again, more quietly.",
-                  [("HomeButton", -130, "HOME", "OnHomePressed", None),
-                   ("RetryButton", 130, "RETRY", "OnRetryPressed", None)], (1, 0.45, 0.4, 1),
+                  [("HomeButton", "HOME", "OnHomePressed", None),
+                   ("RetryButton", "RETRY", "OnRetryPressed", None)], (1, 0.45, 0.4, 1),
                   {"type": "LevelFail", "waitBG": H + "LevelFail/Wait"})
     pause = screen("Pause", "Paused", "Take a breath.",
-                   [("HomeButton", -130, "HOME", "OnHomePressed", None),
-                    ("ResumeButton", 130, "RESUME", "OnResumePressed", shortcut("pause", while_stopped=True))],
+                   [("HomeButton", "HOME", "OnHomePressed", None),
+                    ("ResumeButton", "RESUME", "OnResumePressed", shortcut("pause", while_stopped=True))],
                    (0.95, 0.95, 1, 1),
                    {"type": "PauseScreen", "hintObj": H + "Hint", "hudItem": H + "Items", "joystick": H + "Joystick",
                     "waitBG": H + "Pause/Wait"},
@@ -260,11 +250,16 @@ def hud_canvas():
                                wide_button("MissionButton", (130, -5), "MISSION", color=(0.55, 0.85, 0.55, 1),
                                            on_click=[(H + "Pause/Mission", "Show")], height=60)],
                    mission=False)
-    lock_popup = ui("LockPopUp", [region_rect("popup"), image((0.45, 0.1, 0.1, 0.85))],
-                    [ui("Text", [stretch(), text("It's locked. Find the key.", 26, (1, 1, 1, 1))])], active=False)
-    hide_mode = ui("HideMode", [region_rect("status"), image((0.08, 0.1, 0.16, 0.7))],
-                   [ui("Text", [stretch(), text("You are hiding", 26, (1, 1, 1, 1))])], active=False)
-    inside = ui("Inside", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}], active=False)
+    lock_popup = ui("LockPopUp", [region_rect("message"), image((0.45, 0.1, 0.1, 0.85))],
+                    [ui("Text", [stretch(), text("This door is locked.", 26, (1, 1, 1, 1))])], active=False)
+    door_lesson = door_tutorial()
+    # Hiding darkens the view (the child looks out from its hiding spot) under a line of text.
+    hide_mode = ui("HideMode", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}],
+                   [ui("Card", [region_rect("status"), image((0.08, 0.1, 0.16, 0.7))],
+                       [ui("Text", [stretch(), text("You are hiding", 26, (1, 1, 1, 1))])])], active=False)
+    # Shown while the child is out in the open: the aiming dot in the middle of the view.
+    inside = ui("Inside", [rect((0, 0), (10, 10), (0.5, 0.5)),
+                           image((1, 1, 1, 0.6)) | {"raycastTarget": False}])
     flash = ui("Flash", [stretch(), image((1, 1, 1, 0.8))], active=False)
     comps, kids = mission_text(H + "WaitingBg")
     waiting = ui("WaitingBg", [stretch(), image((0, 0, 0, 0.9))] + comps, kids, active=False)
@@ -275,8 +270,10 @@ def hud_canvas():
         "flash": H + "Flash", "HintMod": H + "Hint", "pauseBtn": H + "PauseButton", "rateUsPanel": H + "LevelWin/RateUs",
         "doorOpenButton": H + "Items/DoorOpenButton", "doorCloseButton": H + "Items/DoorCloseButton",
         "keyUnlockBtn": H + "Items/UnlockButton", "doorlockPopUp": H + "LockPopUp",
-        "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton"]}],
-        [look_pad, inside, joystick, items, hint, banner, hide_mode, lock_popup, pause_btn, briefing(), win, fail, pause, flash,
-         waiting],
+        "DoorOpenTutorialPanel": H + "DoorOpenTutorial", "dooropenTutorialBtn": H + "DoorOpenTutorial/OpenButton",
+        "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton", H + "PowerUps"],
+        **hud_views.hud_fields()}],
+        [look_pad, inside, hide_mode, joystick, items, hud_views.power_ups(), hint, banner, lock_popup, door_lesson,
+         pause_btn, *hud_views.overlays(), briefing(), win, fail, pause, flash, waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}

@@ -308,8 +308,8 @@ exit_panel = node("ExitPanel", [rect(stretch=True), image(DIM)], [
 
 rewarded_panel = node("RewardedPanel", [rect(stretch=True), image(DIM)], [
     node("Box", [rect((0, 0), (600, 320)), image(PANEL)], [
-        label("Offer", "Watch a short video for a surprise?", (0, 80), (560, 60), 28, CREAM, True),
-        button("Watch", "WATCH", (-130, -60), (200, 70), GREEN, [listener("Adds", "ShowRewardBasedVideo", None, "Adds")], 26),
+        label("Offer", "Watch a short video for a free stun gun charge?", (0, 80), (560, 60), 28, CREAM, True),
+        button("Watch", "WATCH", (-130, -60), (200, 70), GREEN, menu_call("WatchRewardedVideo"), 26),
         button("Close", "NO THANKS", (130, -60), (200, 70), RED, menu_call("HideRewardedPanel"), 22),
         label("NotRewarded", "No video right now. Try later!", (0, 10), (560, 40), 22, GOLD, active=False),
     ]),

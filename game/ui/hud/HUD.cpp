@@ -19,7 +19,7 @@ void show(const engine::Ref<engine::SceneObject>& o, bool visible) {
   if (o) o->setActive(visible);
 }
 
-Controller3DExample* player(engine::Engine& e) {
+Controller3DExample* theChild(engine::Engine& e) {
   engine::SceneObject* p = e.findWithTag(Constant::TAG::PLAYER);
   return p ? p->getComponent<Controller3DExample>() : nullptr;
 }
@@ -96,6 +96,7 @@ void HUD::describe(engine::TypeBuilder<HUD>& t) {
       .op("DisableHideTutorialPanelUpdated", &HUD::DisableHideTutorialPanelUpdated)
       .op("ShowPickingBtn", &HUD::ShowPickingBtn);
   describeInteraction(t);
+  describePowerUps(t);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -110,6 +111,7 @@ void HUD::awake() {
     Adds::instance->LevelStarted();
     Adds::instance->ShowBannerAd();
   }
+  showCharges();
 }
 
 engine::Routine HUD::ResetJoystick() {
@@ -205,7 +207,7 @@ void HUD::hideControls() {
 }
 
 void HUD::disableCountrols() {
-  Controller3DExample* p = player(engine());
+  Controller3DExample* p = theChild(engine());
   disbaleAllOtherCamera();
   setAgentEnabled(MomObj, false);
   setAgentEnabled(DadObj, false);
@@ -217,7 +219,7 @@ void HUD::disableCountrols() {
 }
 
 void HUD::DisablePlayerControls() {
-  if (Controller3DExample* p = player(engine())) {
+  if (Controller3DExample* p = theChild(engine())) {
     stopHeadBob(*p);
     p->movementSpeed = 0;
   }
@@ -228,7 +230,7 @@ void HUD::DisablePlayerControls() {
 void HUD::EnableControls() {
   setAgentEnabled(MomObj, true);
   setAgentEnabled(DadObj, true);
-  if (Controller3DExample* p = player(engine())) p->movementSpeed = 3;
+  if (Controller3DExample* p = theChild(engine())) p->movementSpeed = 3;
   show(joyStick, true);
   show(HUDITems, true);
   show(HintMod, true);
@@ -258,14 +260,14 @@ void HUD::EnableHint() { show(HintMod, true); }
 void HUD::EnablePauseBtn() { show(pauseBtn, true); }
 
 void HUD::PlayerMovementZeroSpeed() {
-  if (Controller3DExample* p = player(engine())) {
+  if (Controller3DExample* p = theChild(engine())) {
     p->isRotateTutorial = true;
     p->movementSpeed = 0;
   }
 }
 
 void HUD::PlayerMovementSpeedRegain() {
-  if (Controller3DExample* p = player(engine())) {
+  if (Controller3DExample* p = theChild(engine())) {
     p->isRotateTutorial = false;
     p->movementSpeed = 3;
   }
@@ -292,7 +294,7 @@ void HUD::ShowAssistant() {
 
 void HUD::ThrowObject() { ThrowObjectByForce.raise(); }
 
-void HUD::HideRunTutorial() {}
+void HUD::HideRunTutorial() { show(RunTutorial, false); }
 void HUD::ShowRotateTutorialScreen() {}
 void HUD::HideRotateTutorialScreen() {}
 void HUD::ShowForwardTutorialScreen() {}

@@ -63,6 +63,7 @@ void MainMenu::describe(engine::TypeBuilder<MainMenu>& t) {
       .op("QuiteApplication", &MainMenu::QuiteApplication)
       .op("ShowRewardedPanel", &MainMenu::ShowRewardedPanel)
       .op("HideRewardedPanel", &MainMenu::HideRewardedPanel)
+      .op("WatchRewardedVideo", &MainMenu::WatchRewardedVideo)
       .op("RateUsButtonPressed", &MainMenu::RateUsButtonPressed)
       .op("PrivacyPolicyButtonPressed", &MainMenu::PrivacyPolicyButtonPressed)
       .op("FaceBookButtonPressed", &MainMenu::FaceBookButtonPressed)
@@ -248,6 +249,23 @@ void MainMenu::ShowRewardedPanel() {
 void MainMenu::HideRewardedPanel() {
   show(rewardedPanel, false);
   show(textNotRewarded, false);
+}
+
+void MainMenu::WatchRewardedVideo() {
+  auto said = [self = engine::Ref<MainMenu>(this)](const char* line) {
+    if (!self || !self->textNotRewarded) return;
+    if (auto* text = self->textNotRewarded->getComponent<engine::Text>()) text->text = line;
+    self->textNotRewarded->setActive(true);
+  };
+  if (!Adds::instance) return said("No video right now. Try later!");
+  Adds::instance->ShowRewardBasedVideo([self = engine::Ref<MainMenu>(this), said](Adds::RewardResult result) {
+    if (result == Adds::RewardResult::Unavailable) return said("No video right now. Try later!");
+    if (result == Adds::RewardResult::Closed) return said("Video closed early: no gift this time.");
+    PreferenceManager::stunCounter = PreferenceManager::GetStunCounter() + 1;
+    PreferenceManager::SetStunCounter(PreferenceManager::stunCounter);
+    PreferenceManager::setRewardedVideoPlayed(1);
+    if (self) self->HideRewardedPanel();
+  });
 }
 
 void MainMenu::openLink(const std::string& address, const char* what) {

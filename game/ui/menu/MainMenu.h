@@ -58,6 +58,8 @@ class MainMenu : public engine::Component {
   void QuiteApplication();
   void ShowRewardedPanel();
   void HideRewardedPanel();
+  // The free gift: a stun-gun charge for a video watched to the end, after which the offer is gone.
+  void WatchRewardedVideo();
   void RateUsButtonPressed() {}
   // Shows the story board from its first page (the STORY button, and the first start).
   void ShowStoryBoard();
