@@ -169,8 +169,8 @@ def door_tutorial():
     return ui("DoorOpenTutorial", [region_rect("tutorial"), image(PANEL), {"type": "DoorOpenTutorial"},
                                    {"type": "EnableDoor", "Hand": H + "Hand"}], [
         ui("Hand", [rect((-110, -40), (90, 80)), text("\u261b", 64, ACCENT)], active=False),
-        ui("Text", [rect((0, 60), (460, 90)), text("Doors open with the door button. Try it!", 26, (1, 1, 1, 1))]),
-        round_button("OpenButton", rect((0, -50), (100, 100)), (0.95, 0.8, 0.45, 0.95), "OPEN",
+        ui("Text", [rect((0, 55), (460, 80)), text("Doors open with the door button. Try it!", 26, (1, 1, 1, 1))]),
+        round_button("OpenButton", rect((0, -45), (100, 100)), (0.95, 0.8, 0.45, 0.95), "OPEN",
                      on_click=[("Canvas/HUD", "DoorOpenPressed")], key=shortcut("door")),
     ], active=False)
 

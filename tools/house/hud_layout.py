@@ -17,9 +17,9 @@ REGIONS = {
     "hint": ((0.5, 1), (23, -124), (606, 76)),        # the hint bar and its button, under the banner
     "caption": ((0.5, 1), (0, -198), (480, 56)),      # the spoken line, under the hint bar
     "pause": ((1, 1), (-70, -70), (90, 90)),
-    "tutorial": ((0.5, 0.5), (0, 40), (480, 240)),    # a lesson's card with its button
-    "lesson": ((0.5, 0), (0, 250), (560, 50)),        # a lesson's line ("hold RUN...")
-    "message": ((0.5, 0), (0, 190), (560, 56)),       # "This door is locked.", the power-ups' notes
+    "tutorial": ((0.5, 0.5), (0, 27), (480, 200)),    # a lesson's card with its button
+    "lesson": ((0.5, 0), (0, 250), (480, 50)),        # a lesson's line ("hold RUN...")
+    "message": ((0.5, 0), (0, 190), (480, 56)),       # "This door is locked.", the power-ups' notes
     "status": ((0.5, 0), (0, 125), (480, 56)),        # "You are hiding"
     "powerups": ((0.5, 0), (0, 48), (384, 84)),       # STUN, INVISIBLE, DISTRACT, MAP in a row
     "door": ((1, 0), (-105, 245), (110, 110)),        # open, close or unlock: one at a time
