@@ -92,11 +92,11 @@ TEST(EpisodeEnd, TheLastLevelsWinCardHasNoNextAndLeadsToTheMenu) {
     Play p("episode-end-" + std::to_string(c.level), c.level);
     p.hud->ShowLevelWin();
     p.game.run(0.1f);
-    EXPECT_EQ(p.shown("Canvas/HUD/LevelWin/Card/NextButton"), !c.ends) << c.level;
+    EXPECT_EQ(p.shown("Canvas/HUD/LevelWin/Card/Buttons/NextButton"), !c.ends) << c.level;
     EXPECT_EQ(p.shown("Canvas/HUD/LevelWin/EpisodeComplete"), c.ends) << c.level;
     EXPECT_EQ(PreferenceManager::getEpisodeComplete(1), c.ends) << c.level;
     if (!c.ends) continue;
-    p.click("Canvas/HUD/LevelWin/EpisodeComplete/Card/MenuButton");
+    p.click("Canvas/HUD/LevelWin/EpisodeComplete/Card/Buttons/MenuButton");
     std::string requested;
     p.game.e.onSceneSwitch = [&](const std::string& scene) { requested = scene; };
     p.game.run(2.2f);

@@ -35,10 +35,10 @@ def round_button(name, where, color, label, active=True, on_click=None, label_si
               active=active)
 
 
-def wide_button(name, pos, label, color=ACCENT, width=220, on_click=None, key=None, height=70):
-    comps = [rect(pos, (width, height)), image(color), {"type": "Button"}]
+def wide_button(name, pos, label, color=ACCENT, width=220, on_click=None, key=None, height=70, extra=()):
+    comps = [rect(pos, (width, height)), image(color), {"type": "Button"}] + list(extra)
     if on_click:
-        comps[-1]["onClick"] = clicks(on_click)
+        comps[2]["onClick"] = clicks(on_click)
     if key:
         comps.append(key)
     return ui(name, comps, [ui("Label", [stretch(), text(label, 28, (0.12, 0.12, 0.16, 1), bold=True)])])
@@ -77,11 +77,14 @@ def screen(name, title, subtitle, buttons, title_color, component, extra=(), car
               [card(title, subtitle, buttons, title_color, path, card_extra)] + list(extra) + waits, active=False)
 
 
-def panel_toggle(panel, hidden=None):
-    c = {"type": "PanelToggle", "panel": panel}
-    if hidden:
-        c["hidden"] = hidden
-    return c
+def opens(panel):
+    """On a button: its click opens `panel`."""
+    return {"type": "PanelToggle", "panel": panel}
+
+
+def covers(card):
+    """On a panel: `card` is put away while the panel shows."""
+    return {"type": "PanelToggle", "hidden": card}
 
 
 def setting_row(path, name, caption, y, setting, step=None):
@@ -114,7 +117,7 @@ def pause_settings(H):
              [ui("Title", [rect((0, 235), (600, 60)), text("Settings", 40, (0.95, 0.95, 1, 1), bold=True)])]
              + [setting_row(path + "/Box", n, c, 170 - 56 * k, st, step) for k, (n, c, st, step) in enumerate(rows)]
              + [wide_button("Back", (0, -225), "BACK", on_click=[(path, "Hide")], key=shortcut("pause", while_stopped=True))])
-    return ui("Settings", [stretch(), image(SHADE), panel_toggle(path, H + "Pause/Card")], [box], active=False)
+    return ui("Settings", [stretch(), image(SHADE), covers(H + "Pause/Card")], [box], active=False)
 
 
 def mission_panel(H):
@@ -125,8 +128,8 @@ def mission_panel(H):
         ui("Description", [rect((0, 10), (640, 180)), text("", 24, (1, 1, 1, 1))]),
         wide_button("Continue", (0, -125), "CONTINUE", on_click=[(path, "ContinueBtnPressed")]),
     ])
-    return ui("Mission", [stretch(), image(SHADE), {"type": "RetainDescription", "DescriptionText": path + "/Box/Description"},
-                          panel_toggle(path, H + "Pause/Card")], [box], active=False)
+    return ui("Mission", [stretch(), image(SHADE), covers(H + "Pause/Card"),
+                          {"type": "RetainDescription", "DescriptionText": path + "/Box/Description"}], [box], active=False)
 
 
 def episode_complete(H):
@@ -246,9 +249,11 @@ def hud_canvas():
                     "waitBG": H + "Pause/Wait"},
                    extra=[pause_settings(H), mission_panel(H)],
                    card_extra=[wide_button("SettingsButton", (-130, -5), "SETTINGS", color=(0.55, 0.8, 0.95, 1),
-                                           on_click=[(H + "Pause/Settings", "Show")], height=60),
+                                           on_click=[(H + "Pause/Card/SettingsButton", "Show")], height=60,
+                                           extra=[opens(H + "Pause/Settings")]),
                                wide_button("MissionButton", (130, -5), "MISSION", color=(0.55, 0.85, 0.55, 1),
-                                           on_click=[(H + "Pause/Mission", "Show")], height=60)],
+                                           on_click=[(H + "Pause/Card/MissionButton", "Show")], height=60,
+                                           extra=[opens(H + "Pause/Mission")])],
                    mission=False)
     lock_popup = ui("LockPopUp", [region_rect("message"), image((0.45, 0.1, 0.1, 0.85))],
                     [ui("Text", [stretch(), text("This door is locked.", 26, (1, 1, 1, 1))])], active=False)
