@@ -66,16 +66,17 @@ TEST(PauseSettings, ChangedOnThePauseCardStoredAndAppliedAtOnce) {
 
 TEST(PauseSettings, TheMissionPanelTellsTheLevelAndKeepsThePause) {
   Play p("pause-mission", 3);
+  ASSERT_TRUE(p.game.e.findWithTag("AssistantPanel")) << "the briefing is up as the level opens";
   p.hud->OnPausePressed();
   p.click(P + "Card/MissionButton");
   EXPECT_FALSE(p.shown(P + "Mission")) << "never over the assistant's briefing";
   EXPECT_TRUE(p.shown(P + "Card"));
-  p.click(P + "Card/ResumeButton");
-  p.click("Canvas/HUD/AssistantLayer/Panel/Box/Close");
-  p.game.run(0.2f);
+  p.click(P + "Card/Buttons/ResumeButton");
+  p.game.playStart();
   p.hud->OnPausePressed();
   p.click(P + "Card/MissionButton");
   ASSERT_TRUE(p.shown(P + "Mission"));
+  EXPECT_FALSE(p.shown(P + "Card"));
   EXPECT_EQ(p.game.e.find(P + "Mission/Box/Description")->getComponent<engine::Text>()->text, AssistantText::InstructionEp1[2]);
   p.click(P + "Mission/Box/Continue");
   EXPECT_FALSE(p.shown(P + "Mission"));
