@@ -307,7 +307,7 @@ def sliding_panel(name, w, h, t, z, open_x):
                   piece("FrameLow", (w / 2, 0.04, z), (abs(w), 0.08, t + 0.02), DARK_WOOD)])
 
 
-def door(name, path, pos, yaw=0, kind=HINGED, width=1.1, height=2.15, is_open=False, tag="Door", depth=1.6,
+def door(name, path, pos, yaw=0, kind=HINGED, width=1.1, height=2.15, is_open=False, tag="Door", depth=2.2,
          adult_depth=3.4, adult_tag=None, flags=None, door_type="DoorManual", extra=None, adults=True):
     """A door the child opens with the HUD's buttons and the adults open by walking up to it.
 

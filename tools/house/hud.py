@@ -66,7 +66,7 @@ def door_tutorial():
     H = "Canvas/HUD/DoorOpenTutorial/"
     return ui("DoorOpenTutorial", [rect((0, 150), (560, 200), (0.5, 0)), image(PANEL), {"type": "DoorOpenTutorial"},
                                    {"type": "EnableDoor", "Hand": H + "Hand"}], [
-        ui("Hand", [rect((-110, -40), (90, 80)), text("\u261b", 64, ACCENT)], active=False),
+        ui("Hand", [rect((-110, -40), (90, 80)), text(">", 64, ACCENT, bold=True)], active=False),
         ui("Text", [rect((0, 50), (520, 70)), text("Doors open with the door button. Try it!", 26, (1, 1, 1, 1))]),
         round_button("OpenButton", (0, -40), 100, (0.95, 0.8, 0.45, 0.95), "OPEN", anchor=(0.5, 0.5),
                      on_click=[("Canvas/HUD", "DoorOpenPressed")], key=shortcut("door")),
