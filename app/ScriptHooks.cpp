@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/nav/Navigation.h"
+#include "engine/platform/SimulatedAds.h"
 #include "engine/ui/Ui.h"
 #include "game/Game.h"
 #include "game/core/Constant.h"
@@ -66,6 +67,7 @@ MouseLook2* lookFor(engine::Engine& e, RotationAxes wanted) {
 ScriptHooks gameScriptHooks() {
   ScriptHooks h;
   h.outcome = [](engine::Engine& e) { return game::levelOutcome(e); };
+  h.player = [](engine::Engine& e) { return e.findWithTag(Constant::TAG::PLAYER); };
   h.axes = [](engine::Engine& e, float x, float y) {
     if (auto* in = input(e)) {
       in->controllerAxis(engine::ControllerAxis::LeftX, x);
@@ -99,6 +101,15 @@ ScriptHooks gameScriptHooks() {
     if (!ui->buttonPoint(*button, p, why)) return false;
     x = p.x;
     y = p.y;
+    return true;
+  };
+  h.adCloseControl = [](engine::Engine& e, float& x, float& y) {
+    auto* ads = dynamic_cast<engine::SimulatedAds*>(e.service<engine::AdService>());
+    if (!ads || !ads->coversScreen()) return false;
+    auto* ui = e.system<engine::UiSystem>();
+    engine::Rect b = engine::SimulatedAds::closeButton(ui ? ui->screenSize() : engine::Vec2{1280, 720});
+    x = b.x + b.width / 2;
+    y = b.y + b.height / 2;
     return true;
   };
   h.lookDragPoint = [](engine::Engine& e, float& x, float& y) {

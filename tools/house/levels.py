@@ -1,8 +1,10 @@
 """The fourteen level templates of episode 1: where the child, Mom and Dad start, the adults' routes
 through the house and the hints of each mission."""
+from cinematics import opening_flight
 from house import FLOOR_H
 from furniture import door
 from scene import box, obj, rnd, trigger
+from hud_views import lesson_volumes
 
 U = FLOOR_H
 
@@ -156,16 +158,16 @@ LEVELS = [
          mom=[("stove", 8, "Cooking"), ("fridge", 3, "GetThingsFromFridge"), ("sink", 6, "DishWashing"),
               ("kitchen_table", 3, "Dusting"), ("kitchen_door", 2, "IDLE")], mom_loop=True,
          dad=[("armchair", 15, "DozingInChair"), ("dining", 4, "IDLE")], dad_loop=True,
-         hint_steps=[(-2.0, 0, 10.6), (-7.5, 0, 11.0)],
-         hints=["The chocolate cake is in the kitchen fridge.", "Wait until Mom turns to the sink.",
-                "Open the fridge and eat the cake."],
+         # the whole kitchen: the child may come in from the hall or through the game room
+         hint_steps=[((-6.5, 0, 10.5), (6.6, 2.4, 6.6))],
+         hints=["The chocolate cake is in the kitchen fridge.",
+                "Wait until Mom turns to the sink, then open the fridge and eat the cake."],
          mission="cake"),
     dict(start="bedroom",
          mom=[("back_garden", 8, "Dusting"), ("puppy", 5, "IDLE")], mom_loop=True,
          dad=[("car", 8, "IDLE"), ("drive", 5, "IDLE")], dad_loop=True,
-         hints=["Mom hid the chocolates in the kitchen and locked its door.",
-                "The kitchen key is somewhere in the game room.", "Unlock the kitchen door.",
-                "Take the chocolates."],
+         hints=["Mom locked the kitchen: its key is somewhere in the game room.",
+                "Unlock the kitchen door and take the chocolates from the pantry."],
          mission="kitchen_key", own_doors=["kitchen"]),
     dict(start="kitchen",
          mom=[("game_door", 3, "IDLE"), ("pool_table", 5, "Dusting"), ("game_window", 4, "IDLE"), ("hall_door", 3, "IDLE")],
@@ -362,14 +364,16 @@ MISSIONS = {"kitchen_key": kitchen_key_mission, "feed_puppy": feed_puppy_mission
 
 def hint_steps(level, places):
     """Volumes along the level's way that move the hint bar on as the child reaches them, in order:
-    each one switches on the next as it fires, so a short cut cannot skip a hint."""
+    each one switches on the next as it fires, so a short cut cannot skip a hint. A place is a
+    point (a 2.6 m volume) or (centre, size), a volume every way through must cross."""
     out = []
     for i, at in enumerate(places):
+        at, size = at if isinstance(at[0], tuple) else (at, (2.6, 2.4, 2.6))
         data = {"type": "HintUpdater", "shouldUpdateHint": True}
         if i + 1 < len(places):
             data["nextObj"] = "%s/HintStep%d" % (level, i + 1)
         out.append(obj("HintStep%d" % i, at, active=i == 0, comps=[
-            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": [2.6, 2.4, 2.6]}, data]))
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": list(size)}, data]))
     return out
 
 
@@ -408,6 +412,11 @@ def level_template(number, plan):
     if plan.get("mission"):
         children += MISSIONS[plan["mission"]](name)
     children += hint_steps(name, plan.get("hint_steps", []))
+    children += lesson_volumes(number, start_pos)
+    flight = opening_flight(name, number, SPOTS, (start_pos, start_yaw))
+    if flight:
+        data["isStartCinematicOn"] = True  # the adults start when the flight ends
+        children += flight
     if plan.get("end"):
         # Reaching this volume wins the level: the hall through the main door, the study, the pool.
         end_pos, end_size = plan["end"]

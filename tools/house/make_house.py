@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 from furniture import furniture_prefabs  # noqa: E402
 from house import house  # noqa: E402
 from hud import hud_canvas  # noqa: E402
+from hud_views import scene_objects as hud_view_objects  # noqa: E402
 from levels import STARTS, level_templates  # noqa: E402
 from people import adult_animator, child_rig, dad, head_bob_animator, mom  # noqa: E402
 from scene import obj  # noqa: E402
@@ -59,7 +60,7 @@ def manager():
     return obj("Manager", tag="Manager", comps=[{
         "type": "GameManagerScript", "player": "Player", "neighbor": "Mom/Relay", "camObject": "Player/PlayerCam",
         "HUD": "Canvas/HUD", "insideComponent": H + "Inside", "joyStick": H + "Joystick", "HintMod": H + "Hint",
-        "hideBtn": H + "Items/HideButton", "HideText": H + "HideMode/Text", "hideMode": H + "HideMode",
+        "hideBtn": H + "Items/HideButton", "hideBtnLabel": H + "Items/HideButton/Label", "HideText": H + "HideMode/Card/Text", "hideMode": H + "HideMode",
         "bgSound": "HouseMusic", "bobbing": "Player/PlayerCam"}])
 
 
@@ -74,7 +75,7 @@ def game_play_scene():
     gate_pos, _ = STARTS["gate"]
     objects = [house(), child_rig(gate_pos),
                obj("Mom", (-7, 0, 12), prefab="Mom"), obj("Dad", (0, 0, -4), prefab="Dad"),
-               hud_canvas(), *sound_objects(), obj("Adds", comps=[{"type": "Adds"}]), manager(), spawner(levels),
+               hud_canvas(), *hud_view_objects(), *sound_objects(), obj("Adds", comps=[{"type": "Adds"}]), manager(), spawner(levels),
                *levels]
     return {"settings": {"navigation": {"agentRadius": 0.3, "agentHeight": 1.8, "maxClimb": 0.35, "maxSlope": 45},
                          "ambientSky": [0.62, 0.66, 0.74], "ambientGround": [0.36, 0.32, 0.28]},
