@@ -150,6 +150,9 @@ def hud_canvas():
     lock_popup = ui("LockPopUp", [rect((0, 200), (520, 70), (0.5, 0)), image((0.45, 0.1, 0.1, 0.85))],
                     [ui("Text", [stretch(), text("This door is locked.", 26, (1, 1, 1, 1))])], active=False)
     door_lesson = door_tutorial()
+    # the template of the numbers over the furniture doors and drawers within reach (KeyNumberLabel)
+    key_number = ui("KeyNumber", [rect((0, 0), (46, 46), (0, 0)), image((0.1, 0.12, 0.18, 0.85))],
+                    [ui("Text", [stretch(), text("1", 28, ACCENT, bold=True)])], active=False)
     # Hiding darkens the view (the child looks out from its hiding spot) under a line of text.
     hide_mode = ui("HideMode", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}],
                    [ui("Card", [rect((0, 120), (520, 60), (0.5, 0)), image((0.08, 0.1, 0.16, 0.7))],
@@ -170,7 +173,7 @@ def hud_canvas():
         "DoorOpenTutorialPanel": H + "DoorOpenTutorial", "dooropenTutorialBtn": H + "DoorOpenTutorial/OpenButton",
         "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton", H + "PowerUps"],
         **hud_views.hud_fields()}],
-        [look_pad, inside, hide_mode, joystick, items, hud_views.power_ups(), hint, banner, lock_popup, door_lesson,
+        [look_pad, inside, hide_mode, joystick, items, hud_views.power_ups(), hint, banner, lock_popup, door_lesson, key_number,
          pause_btn, *hud_views.overlays(), briefing(), win, fail, pause, flash, waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}
