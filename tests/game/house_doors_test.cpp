@@ -60,7 +60,7 @@ TEST(HouseDoors, EachLevelLocksTheDoorsItsBriefingSays) {
 TEST(HouseDoors, DadInLevel5ClimbsTheStairsAndOpensTheStudyDoor) {
   gametest::FullGame g("house-level5-study", PRANKHOUSE_SOURCE_ASSETS);
   ASSERT_TRUE(startLevel(g, 5));
-  g.run(0.2f);
+  g.playStart();
   for (LineOfSight* sight : g.e.findObjectsOfType<LineOfSight>()) sight->setEnabled(false);
   DoorManual* study = doorAt(g, "Level5(Clone)/StudyDoor");
   engine::SceneObject* dad = g.e.find("Dad");
@@ -84,7 +84,7 @@ TEST_P(HouseRounds, AdultsNeverStandStillOffTheirWaypoints) {
   const int level = GetParam();
   gametest::FullGame g("house-rounds-" + std::to_string(level), PRANKHOUSE_SOURCE_ASSETS);
   ASSERT_TRUE(startLevel(g, level));
-  g.run(0.2f);
+  g.playStart();
   for (LineOfSight* sight : g.e.findObjectsOfType<LineOfSight>()) sight->setEnabled(false);
   auto* spawner = g.e.findObjectOfType<LevelSpawner>();
   ASSERT_TRUE(spawner && spawner->currentLevelObject);
