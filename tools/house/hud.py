@@ -179,9 +179,9 @@ def door_tutorial():
     H = "Canvas/HUD/DoorOpenTutorial/"
     return ui("DoorOpenTutorial", [region_rect("tutorial"), image(PANEL), {"type": "DoorOpenTutorial"},
                                    {"type": "EnableDoor", "Hand": H + "Hand"}], [
-        ui("Hand", [rect((-110, -40), (90, 80)), text("\u261b", 64, ACCENT)], active=False),
-        ui("Text", [rect((0, 55), (460, 80)), text("Doors open with the door button. Try it!", 26, (1, 1, 1, 1))]),
-        round_button("OpenButton", rect((0, -45), (100, 100)), (0.95, 0.8, 0.45, 0.95), "OPEN",
+        ui("Hand", [rect((-110, -40), (90, 80)), text(">", 64, ACCENT, bold=True)], active=False),
+        ui("Text", [rect((0, 50), (520, 70)), text("Doors open with the door button. Try it!", 26, (1, 1, 1, 1))]),
+        round_button("OpenButton", rect((0, -40), (100, 100)), (0.95, 0.8, 0.45, 0.95), "OPEN",
                      on_click=[("Canvas/HUD", "DoorOpenPressed")], key=shortcut("door")),
     ], active=False)
 
@@ -267,6 +267,9 @@ def hud_canvas():
     lock_popup = ui("LockPopUp", [region_rect("message"), image((0.45, 0.1, 0.1, 0.85))],
                     [ui("Text", [stretch(), text("This door is locked.", 26, (1, 1, 1, 1))])], active=False)
     door_lesson = door_tutorial()
+    # the template of the numbers over the furniture doors and drawers within reach (KeyNumberLabel)
+    key_number = ui("KeyNumber", [rect((0, 0), (46, 46), (0, 0)), image((0.1, 0.12, 0.18, 0.85))],
+                    [ui("Text", [stretch(), text("1", 28, ACCENT, bold=True)])], active=False)
     # Hiding darkens the view (the child looks out from its hiding spot) under a line of text.
     hide_mode = ui("HideMode", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}],
                    [ui("Card", [region_rect("status"), image((0.08, 0.1, 0.16, 0.7))],
@@ -299,6 +302,7 @@ def hud_canvas():
                         H + "Inside"],
         **hud_views.hud_fields(), **lesson_refs()}],
         [look_pad, inside, hide_mode, joystick, items, hud_views.power_ups(), hint, banner, lock_popup, door_lesson,
-         pause_btn, *hud_views.overlays(), lesson_overlays(), spinner_pad, briefing(), win, fail, pause, flash, waiting],
+         key_number, pause_btn, *hud_views.overlays(), lesson_overlays(), spinner_pad, briefing(), win, fail, pause,
+         flash, waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}

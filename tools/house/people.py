@@ -184,6 +184,12 @@ def child_rig(start):
              **child_prompts())],
         children=[
             obj("Cocoon"), heartbeat(),
+            # Labels the furniture doors and drawers within reach with numbers typed to open them.
+            obj("DoorDetector", (0, 1.0, 1.4), scale=(3.0, 2.2, 3.4), comps=[
+                {"type": "BoxCollider", "isTrigger": True},
+                {"type": "h002_openDoor_S", "keyNumberP": "Player/DoorDetector/KeyNumber"}],
+                children=[obj("KeyNumber", active=False, comps=[
+                    {"type": "KeyNumberLabel", "screenLabel": "Canvas/HUD/KeyNumber"}, {"type": "h002_findCam"}])]),
             # A small trigger volume at the child's middle: it notices the hiding spots it stands in.
             obj("HidePos", (0, 0.5, 0), tag="hidePos", comps=[
                 {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 0.3, 0.3]},
