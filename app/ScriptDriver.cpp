@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/KeyValueStore.h"
@@ -16,11 +19,21 @@ constexpr int kDragFrames = 10;          // a look drag is spread over this many
 constexpr float kLookStepPixels = 40;    // the most a look_at turns per frame
 constexpr double kLookAtLimit = 5;       // seconds before look_at gives up
 constexpr double kWalkLimit = 60;
+constexpr double kWaitUntilLimit = 60;
+// Numbers of a script are seconds, metres, pixels or axes: anything larger is a typing error and
+// would not convert to the game's float and int values.
+constexpr double kLargestNumber = 1e6;
 
 bool number(const std::string& s, double& out) {
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && p == end && std::isfinite(out);
+  return ec == std::errc() && p == end && std::isfinite(out) && std::fabs(out) <= kLargestNumber;
+}
+
+bool wholeNumber(const std::string& s, int& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
 }
 
 double num(const std::string& s) {
@@ -42,20 +55,31 @@ std::string checkCommand(const std::vector<std::string>& w) {
     double v;
     return i < n && number(w[i], v);
   };
+  auto isSeconds = [&](std::size_t i) { return isNum(i) && num(w[i]) >= 0; };
   auto within = [&](std::size_t at) {
-    return n == at || (n == at + 2 && w[at] == "within" && isNum(at + 1));
+    return n == at || (n == at + 2 && w[at] == "within" && isSeconds(at + 1));
   };
+  int value = 0;
   const std::string& verb = w[0];
-  if (verb == "wait") return n == 2 && isNum(1) && num(w[1]) >= 0 ? "" : "usage: wait SECONDS";
+  if (verb == "wait") return n == 2 && isSeconds(1) ? "" : "usage: wait SECONDS";
+  if (verb == "wait_until") {
+    // wait_until far|near TARGET DIST [from OBJECT] [timeout S]
+    std::size_t at = 4;
+    bool ok = n >= 4 && (w[1] == "far" || w[1] == "near") && isSeconds(3);
+    if (ok && n >= at + 2 && w[at] == "from") at += 2;
+    if (ok && n >= at + 2 && w[at] == "timeout" && isSeconds(at + 1)) at += 2;
+    return ok && n == at ? "" : "usage: wait_until far|near TARGET METRES [from OBJECT] [timeout SECONDS]";
+  }
   if (verb == "press") return n == 2 ? "" : "usage: press TARGET";
   if (verb == "key") return n == 2 && isKeyName(w[1]) ? "" : "usage: key back|use|hide|door|sprint|pause|LETTER|DIGIT";
   if (verb == "hold") {
-    if (n >= 2 && w[1] == "move") return n == 5 && isNum(2) && isNum(3) && isNum(4) ? "" : "usage: hold move X Y SECONDS";
-    if (n >= 2 && w[1] == "sprint") return n == 3 && isNum(2) ? "" : "usage: hold sprint SECONDS";
+    if (n >= 2 && w[1] == "move") return n == 5 && isNum(2) && isNum(3) && isSeconds(4) ? "" : "usage: hold move X Y SECONDS";
+    if (n >= 2 && w[1] == "sprint") return n == 3 && isSeconds(2) ? "" : "usage: hold sprint SECONDS";
     return "usage: hold move X Y SECONDS | hold sprint SECONDS";
   }
   if (verb == "drag") return n == 3 && isNum(1) && isNum(2) ? "" : "usage: drag DX DY";
-  if (verb == "walk_to") return (n == 3 || n == 4) && isNum(2) && (n == 3 || isNum(3)) ? "" : "usage: walk_to TARGET RADIUS [LIMIT]";
+  if (verb == "walk_to")
+    return (n == 3 || n == 4) && isSeconds(2) && (n == 3 || isSeconds(3)) ? "" : "usage: walk_to TARGET RADIUS [LIMIT]";
   if (verb == "look_at") return n == 2 ? "" : "usage: look_at TARGET";
   if (verb == "expect") {
     if (n >= 2 && w[1] == "outcome")
@@ -64,7 +88,8 @@ std::string checkCommand(const std::vector<std::string>& w) {
                  : "usage: expect outcome won|failed|none [within SECONDS]";
     if (n >= 2 && (w[1] == "active" || w[1] == "inactive"))
       return n >= 3 && within(3) ? "" : "usage: expect active|inactive TARGET [within SECONDS]";
-    if (n >= 2 && w[1] == "pref") return n == 4 && isNum(3) ? "" : "usage: expect pref KEY VALUE";
+    if (n >= 2 && w[1] == "pref")
+      return n == 4 && wholeNumber(w[3], value) ? "" : "usage: expect pref KEY VALUE (a whole number in int range)";
     if (n >= 2 && w[1] == "scene") return n >= 3 && within(3) ? "" : "usage: expect scene NAME [within SECONDS]";
     return "usage: expect outcome|active|inactive|pref|scene ...";
   }
@@ -77,13 +102,18 @@ std::string checkCommand(const std::vector<std::string>& w) {
 // Loading
 
 std::unique_ptr<ScriptDriver> ScriptDriver::load(const std::string& path, ScriptHooks hooks, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = path + ": cannot read the script";
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = path + ": is a folder, not a script";
     return nullptr;
   }
+  std::ifstream in(path);
   std::stringstream text;
-  text << in.rdbuf();
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    error = path + ": cannot read the script (" + std::generic_category().message(errno) + ")";
+    return nullptr;
+  }
   return parse(text.str(), path, std::move(hooks), error);
 }
 
@@ -106,13 +136,15 @@ std::unique_ptr<ScriptDriver> ScriptDriver::parse(const std::string& text, const
     }
     commands.push_back(std::move(c));
   }
+  if (commands.empty()) {
+    error = name + ": the script has no commands";
+    return nullptr;
+  }
   return std::unique_ptr<ScriptDriver>(new ScriptDriver(name, std::move(commands), std::move(hooks)));
 }
 
 ScriptDriver::ScriptDriver(std::string name, std::vector<ScriptCommand> commands, ScriptHooks hooks)
-    : name_(std::move(name)), commands_(std::move(commands)), hooks_(std::move(hooks)) {
-  if (commands_.empty()) status_ = Status::Passed;
-}
+    : name_(std::move(name)), commands_(std::move(commands)), hooks_(std::move(hooks)) {}
 
 // ---------------------------------------------------------------------------------------------
 // Targets
@@ -163,7 +195,9 @@ bool ScriptDriver::checkExpectation(engine::Engine& e, const ScriptCommand& c, s
   if (w[1] == "pref") {
     int stored = e.prefs().getInt(w[2], 0);
     why = "saved " + w[2] + " is " + std::to_string(stored) + ", not " + w[3];
-    return e.prefs().hasKey(w[2]) && stored == static_cast<int>(num(w[3]));
+    int wanted = 0;
+    wholeNumber(w[3], wanted);
+    return e.prefs().hasKey(w[2]) && stored == wanted;
   }
   why = "the scene is " + e.sceneName() + ", not " + w[2];
   return e.sceneName() == w[2];
@@ -205,6 +239,16 @@ void ScriptDriver::runCommand(engine::Engine& e, const ScriptCommand& c) {
     return;
   }
   if (verb == "press") {
+    if (phase_ == 2) {  // the ad's close control was tapped: now the button
+      hooks_.pointer(e, pointerX_, pointerY_, false);
+      phase_ = 0;
+      return;
+    }
+    if (phase_ == 0 && hooks_.adCloseControl && hooks_.adCloseControl(e, pointerX_, pointerY_)) {
+      hooks_.pointer(e, pointerX_, pointerY_, true);
+      phase_ = 2;
+      return;
+    }
     if (phase_ == 0) {
       engine::SceneObject* target = findTarget(e, w[1]);
       if (!target) return fail("cannot press: no active object at " + w[1]);
@@ -253,12 +297,12 @@ void ScriptDriver::runCommand(engine::Engine& e, const ScriptCommand& c) {
       hooks_.axes(e, 0, 0);
       char shortBy[32];
       std::snprintf(shortBy, sizeof shortBy, "%.1f", left);
-      return fail("walk_to " + w[1] + " gave up after " + std::to_string(static_cast<int>(limit)) + " s, " + shortBy +
-                  " m short");
+      return fail("walk_to " + w[1] + " gave up after " + w.back() + " s, " + shortBy + " m short");
     }
     hooks_.axes(e, x, y);
     return;
   }
+  if (verb == "wait_until") return waitUntil(e, w);
   if (verb == "look_at") {
     engine::SceneObject* target = findTarget(e, w[1]);
     if (!target) return fail("no active object at " + w[1]);
@@ -282,6 +326,33 @@ void ScriptDriver::runCommand(engine::Engine& e, const ScriptCommand& c) {
   }
 }
 
+// wait_until far|near TARGET METRES [from OBJECT] [timeout SECONDS]: distances from the child,
+// or from OBJECT, in all three axes.
+void ScriptDriver::waitUntil(engine::Engine& e, const std::vector<std::string>& w) {
+  if (hooks_.outcome && hooks_.outcome(e) != "none") return next();  // a decided level ends the wait
+  auto clause = [&](const char* name) -> const std::string* {
+    for (std::size_t i = 4; i + 1 < w.size(); i += 2)
+      if (w[i] == name) return &w[i + 1];
+    return nullptr;
+  };
+  const std::string* fromName = clause("from");
+  const std::string* timeout = clause("timeout");
+  engine::SceneObject* target = findTarget(e, w[2]);
+  if (!target) return fail("no active object at " + w[2]);
+  engine::SceneObject* from = fromName ? findTarget(e, *fromName) : (hooks_.player ? hooks_.player(e) : nullptr);
+  if (!from) return fail(fromName ? "no active object at " + *fromName : std::string("no player to measure from"));
+  float metres = engine::Vec3::distance(target->transform().position(), from->transform().position());
+  double wanted = num(w[3]);
+  if (w[1] == "far" ? metres > wanted : metres < wanted) return next();
+  double limit = timeout ? num(*timeout) : kWaitUntilLimit;
+  if (elapsed_ >= limit) {
+    char away[32];
+    std::snprintf(away, sizeof away, "%.1f", metres);
+    fail("wait_until " + w[1] + " " + w[2] + " " + w[3] + " timed out after " + (timeout ? *timeout : "60") + " s, " +
+         away + " m apart");
+  }
+}
+
 void ScriptDriver::beforeFrame(engine::Engine& e) {
   // Commands that finish without needing a frame (expectations met, arrivals) let the next begin.
   for (int guard = 0; status_ == Status::Running && guard < 64; ++guard) {
@@ -290,7 +361,8 @@ void ScriptDriver::beforeFrame(engine::Engine& e) {
     runCommand(e, commands_[current_]);
     if (status_ != Status::Running || current_ == before) break;
     if (commands_[before].words[0] != "expect" && commands_[before].words[0] != "walk_to" &&
-        commands_[before].words[0] != "look_at" && commands_[before].words[0] != "wait")
+        commands_[before].words[0] != "look_at" && commands_[before].words[0] != "wait" &&
+        commands_[before].words[0] != "wait_until")
       break;  // input commands take their frame
   }
 }

@@ -3,7 +3,10 @@
 // the player would see (objects shown, the scene, the level's outcome, saved progress).
 //
 //   wait S                      hold S seconds of game time (unscaled while time is stopped)
-//   press TARGET                tap the active UI button at TARGET
+//   wait_until far|near TARGET M [from OBJECT] [timeout S]
+//                               wait until TARGET is more (far) or less (near) than M metres from the
+//                               child, or from OBJECT; fails after S seconds (60); a decided level ends it
+//   press TARGET                tap the active UI button at TARGET (closing a full-screen ad first)
 //   key NAME                    press a key: back, use, hide, door, sprint, pause, or a letter/digit
 //   hold move X Y S             joystick axes X Y for S seconds
 //   hold sprint S               hold the run button for S seconds
@@ -16,6 +19,8 @@
 //   expect scene NAME [within S]
 //
 // TARGET: an object path from the scene root, tag:NAME, type:NAME or name:NAME.
+// Numbers are at most 1000000 in size; seconds and metres are not negative; a pref VALUE is an int.
+// A script needs at least one command.
 #pragma once
 
 #include <functional>
@@ -52,6 +57,8 @@ struct ScriptHooks {
   // The drag, in pixels, that would turn the view to face the target.
   std::function<bool(engine::Engine&, engine::SceneObject& target, float& dx, float& dy)> lookToward;
   std::function<bool(const std::string& key)> knownKey;
+  // The child the player steers, which wait_until measures from.
+  std::function<engine::SceneObject*(engine::Engine&)> player;
 };
 
 class ScriptDriver {
@@ -78,6 +85,7 @@ class ScriptDriver {
   void next();
   bool checkExpectation(engine::Engine& e, const ScriptCommand& c, std::string& why);
   void runCommand(engine::Engine& e, const ScriptCommand& c);
+  void waitUntil(engine::Engine& e, const std::vector<std::string>& w);
 
   std::string name_;
   std::vector<ScriptCommand> commands_;

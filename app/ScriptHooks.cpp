@@ -5,9 +5,12 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/nav/Navigation.h"
+#include "engine/platform/SimulatedAds.h"
 #include "engine/ui/Ui.h"
 #include "game/Game.h"
 #include "game/core/Constant.h"
+#include "game/interaction/DoorManual.h"
+#include "game/ui/hud/HUD.h"
 #include "game/player/MouseLook2.h"
 
 namespace {
@@ -40,6 +43,19 @@ void cameraRelative(engine::Engine& e, engine::Vec3 direction, float& x, float& 
   y = engine::Vec3::dot(direction, forward);
 }
 
+// A closed door on the way from `from` to `next` that the child stands at: walking on, a player
+// opens it with the door key (the HUD's door button, or level 1's tutorial button).
+bool closedDoorAhead(engine::Engine& e, engine::Vec3 from, engine::Vec3 next) {
+  HUD* hud = e.findObjectOfType<HUD>();
+  if (!hud || !hud->currentDoor || hud->currentDoor->isOpen) return false;
+  engine::Vec3 door = hud->currentDoor->transform().position() - from;
+  engine::Vec3 way = next - from;
+  door.y = way.y = 0;
+  float along = engine::Vec3::dot(door, way.normalized());
+  return along > -0.2f && along < way.length() + 0.5f &&
+         (door - way.normalized() * along).length() < 1.0f;
+}
+
 MouseLook2* lookFor(engine::Engine& e, RotationAxes wanted) {
   for (MouseLook2* look : e.findObjectsOfType<MouseLook2>())
     if (look->isActiveAndEnabled() && (look->axes == wanted || look->axes == RotationAxes::MouseXAndY)) return look;
@@ -51,6 +67,7 @@ MouseLook2* lookFor(engine::Engine& e, RotationAxes wanted) {
 ScriptHooks gameScriptHooks() {
   ScriptHooks h;
   h.outcome = [](engine::Engine& e) { return game::levelOutcome(e); };
+  h.player = [](engine::Engine& e) { return e.findWithTag(Constant::TAG::PLAYER); };
   h.axes = [](engine::Engine& e, float x, float y) {
     if (auto* in = input(e)) {
       in->controllerAxis(engine::ControllerAxis::LeftX, x);
@@ -84,6 +101,15 @@ ScriptHooks gameScriptHooks() {
     if (!ui->buttonPoint(*button, p, why)) return false;
     x = p.x;
     y = p.y;
+    return true;
+  };
+  h.adCloseControl = [](engine::Engine& e, float& x, float& y) {
+    auto* ads = dynamic_cast<engine::SimulatedAds*>(e.service<engine::AdService>());
+    if (!ads || !ads->coversScreen()) return false;
+    auto* ui = e.system<engine::UiSystem>();
+    engine::Rect b = engine::SimulatedAds::closeButton(ui ? ui->screenSize() : engine::Vec2{1280, 720});
+    x = b.x + b.width / 2;
+    y = b.y + b.height / 2;
     return true;
   };
   h.lookDragPoint = [](engine::Engine& e, float& x, float& y) {
@@ -124,6 +150,11 @@ ScriptHooks gameScriptHooks() {
       }
     }
     cameraRelative(e, next - from, x, y);
+    // Tap the door key (down one frame, up the next) while a closed door stands in the way.
+    if (auto* in = input(e)) {
+      if (in->getKey(engine::Key::F)) in->keyUp(engine::Key::F);
+      else if (closedDoorAhead(e, from, next)) in->keyDown(engine::Key::F);
+    }
     return ScriptHooks::Steer::Steering;
   };
   h.lookToward = [](engine::Engine& e, engine::SceneObject& target, float& dx, float& dy) {

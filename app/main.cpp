@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppOptions.h"
+#include "app/LevelRange.h"
 #include "app/ScriptDriver.h"
 #include "app/ScriptHooks.h"
 #include "engine/core/Engine.h"
@@ -107,6 +108,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   registerAll(e);
+  if (o.episode) {
+    // Checked before anything is saved: a level that does not exist is not stored as the current one.
+    if (std::string problem = checkEpisodeAndLevel(e, *o.episode, *o.level); !problem.empty()) {
+      std::cerr << "prankhouse: " << problem << '\n';
+      return 2;
+    }
+  }
   game::resetStatics();
   engine::ModuleOptions modules;
   modules.headless = o.headless;

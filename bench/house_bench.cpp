@@ -20,6 +20,7 @@ namespace {
 
 const std::string kCache = "/tmp/prankhouse-bench-house-nav";
 constexpr int kLivingRoomLevel = 7;  // starts in the living room
+using TypeInfoPtr = const engine::TypeInfo*;
 
 std::unique_ptr<engine::Engine> houseEngine(int level, bool window = false) {
   engine::EngineOptions o;
@@ -81,6 +82,26 @@ void BM_Level8Frame(benchmark::State& state) {
   for (auto _ : state) e->frame(1 / 60.f);
 }
 BENCHMARK(BM_Level8Frame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with N more pieces of static scenery (a box collider and a mesh each): what a
+// frame costs should not grow with them.
+void BM_Level8FrameWithScenery(benchmark::State& state) {
+  auto e = houseEngine(8);
+  if (!buildLevel(*e, state)) return;
+  const TypeInfoPtr collider = e->types().find("BoxCollider");
+  const TypeInfoPtr mesh = e->types().find("MeshRenderer");
+  engine::SceneObject* props = e->createObject("BenchScenery");
+  for (int i = 0; i < state.range(0); ++i) {
+    engine::SceneObject* o = e->createObject("Prop", props);
+    o->setStatic(true);
+    o->transform().setPosition({40.0f + static_cast<float>(i % 50), 0, 40.0f + static_cast<float>(i / 50)});
+    o->addComponent(*collider);
+    o->addComponent(*mesh);
+  }
+  for (int i = 0; i < 300; ++i) e->frame(1 / 60.f);
+  for (auto _ : state) e->frame(1 / 60.f);
+}
+BENCHMARK(BM_Level8FrameWithScenery)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // Frames per second in the living room at 1280x720 in a real window (software GL under Xvfb):
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/house_bench --benchmark_filter=LivingRoom

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libtinyobjloader-dev libgl1-mesa-dri
   fonts-dejavu-core xvfb xauth python3 python3-numpy
+  python3-pil  # tools/scenes/make_story.py draws the story board's pictures
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include "engine/anim/Poses.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
+#include "engine/scene/JsonText.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
@@ -295,12 +296,8 @@ AnimatorControllerRef loadAnimatorController(const Engine& engine, const std::st
   }
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text, nullptr, true, true);
-  } catch (const nlohmann::json::parse_error& e) {
-    std::size_t end = std::min<std::size_t>(e.byte, text.size());
-    long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(end), '\n');
-    report.issues.push_back({file, "", "", "not valid JSON at line " + std::to_string(line) + ": " + e.what()});
+  if (std::string error; !parseJson(text, doc, error, true)) {
+    report.issues.push_back({file, "", "", "not valid JSON at " + error});
     return {};
   }
   auto controller = readAnimatorController(DataNode(&doc, ""), name, [&](const DataNode& at, const std::string& message) {

@@ -6,8 +6,8 @@ namespace engine {
 
 void AudioSource::describe(TypeBuilder<AudioSource>& t) {
   t.field("clip", &AudioSource::clip)
-      .field("volume", &AudioSource::volume_)
-      .field("pitch", &AudioSource::pitch_)
+      .field("volume", &AudioSource::volume_, &AudioSource::setVolume)
+      .field("pitch", &AudioSource::pitch_, &AudioSource::setPitch)
       .field("loop", &AudioSource::loop)
       .field("playOnEnable", &AudioSource::playOnEnable)
       .field("mute", &AudioSource::mute)
@@ -27,9 +27,7 @@ void AudioSource::setVolume(float v) { volume_ = mathf::clamp(v, 0.0f, 1.0f); }
 void AudioSource::setPitch(float p) { pitch_ = mathf::clamp(p, kMinPitch, kMaxPitch); }
 
 void AudioSource::awake() {
-  // Scene data writes the fields directly: bring them into range before anything plays.
-  setVolume(volume_);
-  setPitch(pitch_);
+  // Scene data writes these fields directly: bring them into range before anything plays.
   spatialBlend = mathf::clamp01(spatialBlend);
   if (minDistance < 0) minDistance = 0;
   if (maxDistance < minDistance) maxDistance = minDistance;

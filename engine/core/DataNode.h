@@ -18,7 +18,9 @@ class DataNode {
   bool isNull() const;
   bool isBool() const;
   bool isNumber() const;
-  bool isInteger() const;
+  bool isInteger() const;  // a whole number within the range of long long
+  bool isInt() const;      // a whole number within the range of int
+  bool isFloat() const;    // a number within the range of float
   bool isString() const;
   bool isArray() const;
   bool isObject() const;
@@ -35,7 +37,7 @@ class DataNode {
 
   // JSON pointer of this value within its file, e.g. /objects/3/components/0/speed.
   const std::string& path() const { return path_; }
-  std::string describe() const;  // a short rendering of the value for messages
+  std::string describe() const;  // a short rendering of the value for messages (never the whole of a long one)
   const void* raw() const { return json_; }
 
  private:

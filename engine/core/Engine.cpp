@@ -55,6 +55,7 @@ KeyValueStore& Engine::prefs() {
 void Engine::registerComponent(Component& c) {
   c.sequence_ = nextSequence_++;
   newComponents_.push_back(&c);
+  addToTypedLists(c);
   syncLifecycle(c);
 }
 
@@ -193,6 +194,7 @@ void Engine::runPhysicsSteps() {
 SceneObject* Engine::createObject(std::string name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
   SceneObject* o = objects_.back().get();
+  o->sceneOrder_ = nextSceneOrder_++;
   if (parent) o->setParent(parent, false);
   return o;
 }
@@ -286,7 +288,16 @@ void Engine::dontDestroyOnLoad(SceneObject* object) {
   SceneObject* root = object;
   while (root->parent()) root = root->parent();
   if (root != object) log_.write("DontDestroyOnLoad only works for root objects: keeping " + root->name());
+  if (root->survives_) return;
   root->survives_ = true;
+  // Survivors lead the scene order, in the order they were marked: "the first found" is theirs.
+  auto survives = [](const std::unique_ptr<SceneObject>& o) {
+    const SceneObject* top = o.get();
+    while (top->parent_) top = top->parent_;
+    return top->survives_;
+  };
+  std::stable_partition(objects_.begin(), objects_.end(), survives);
+  renumberSceneOrder();
 }
 
 void Engine::retire(Component& c) {
@@ -333,6 +344,8 @@ void Engine::flushDestroys() {
     }
     std::erase_if(ordered_, [&](const Component* c) { return deadComponents.count(c) > 0; });
     std::erase_if(newComponents_, [&](const Component* c) { return deadComponents.count(c) > 0; });
+    for (auto& [type, list] : typedLists_)
+      std::erase_if(list.members, [&](const Component* c) { return deadComponents.count(c) > 0; });
     for (const auto& o : objects_)
       if (!deadObjects.count(o.get()))
         std::erase_if(o->components_, [&](const auto& c) { return deadComponents.count(c.get()) > 0; });
@@ -370,6 +383,51 @@ SceneObject* Engine::find(std::string_view nameOrPath) const {
     if (found && found->activeInHierarchy()) return found;
   }
   return nullptr;
+}
+
+bool Engine::inSceneOrder(const Component* a, const Component* b) {
+  std::uint64_t oa = a->object_->sceneOrder_, ob = b->object_->sceneOrder_;
+  return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
+}
+
+const std::vector<Component*>& Engine::componentsOfType(std::type_index type, bool (*matches)(const Component*)) const {
+  auto [it, fresh] = typedLists_.try_emplace(type);
+  TypedList& list = it->second;
+  if (fresh) {
+    list.matches = matches;
+    for (const auto& o : objects_)
+      for (const auto& c : o->components_)
+        if (matches(c.get())) list.members.push_back(c.get());
+  }
+  if (!list.sorted) {
+    std::stable_sort(list.members.begin(), list.members.end(), inSceneOrder);
+    list.sorted = true;
+  }
+  return list.members;
+}
+
+void Engine::addToTypedLists(Component& c) const {
+  for (auto& [type, list] : typedLists_) {
+    bool is;
+    if (const TypeInfo* t = c.typeInfo()) {
+      auto [known, fresh] = list.matchesType.try_emplace(t, false);
+      if (fresh) known->second = list.matches(&c);
+      is = known->second;
+    } else {
+      is = list.matches(&c);
+    }
+    if (!is) continue;
+    if (!list.members.empty() && inSceneOrder(&c, list.members.back())) list.sorted = false;
+    list.members.push_back(&c);
+  }
+}
+
+// Objects come and go at the end of the order; only dontDestroyOnLoad and scene switches move
+// them, and then the whole order is numbered again.
+void Engine::renumberSceneOrder() {
+  nextSceneOrder_ = 1;
+  for (const auto& o : objects_) o->sceneOrder_ = nextSceneOrder_++;
+  for (auto& [type, list] : typedLists_) list.sorted = false;
 }
 
 Component* Engine::findObjectOfType(const TypeInfo& type) const {
@@ -433,16 +491,37 @@ bool Engine::loadSceneNow(const std::string& name, SceneReport& report) {
     flushDestroys();
     return false;
   }
+  // The new scene waits aside, out of the finders' sight, while the old one is torn down: an old
+  // onDisable or onDestroy never meets a new object before its awake.
   std::unordered_set<const SceneObject*> fresh(created.begin(), created.end());
-  for (const auto& o : objects_)
-    if (!o->parent_ && !o->survives_ && !fresh.count(o.get())) destroy(o.get());
-  flushDestroys();
-  delayedDestroys_.clear();
+  std::vector<std::unique_ptr<SceneObject>> staged;
+  for (auto& o : objects_)
+    if (fresh.count(o.get())) staged.push_back(std::move(o));
+  std::erase_if(objects_, [](const auto& o) { return !o; });
+  tearDownScene();
+  for (auto& o : staged) objects_.push_back(std::move(o));
+  renumberSceneOrder();
   forEachSystem([](EngineSystem& s) { s.sceneUnloaded(); });
   sceneName_ = name;
   sceneSettings_ = std::move(settings);
   awakeLoaded(created);
   return true;
+}
+
+void Engine::tearDownScene() {
+  // What the old scene creates while it goes (in onDisable, onDestroy) goes with it, unless it is
+  // marked to survive. A teardown that keeps making objects is cut off rather than left to spin.
+  constexpr int kMaxRounds = 16;
+  for (int round = 0;; ++round) {
+    for (const auto& o : objects_)
+      if (!o->parent_ && !o->survives_) destroy(o.get());
+    if (pendingDestroy_.empty() && pendingComponentDestroys_.empty()) return;
+    flushDestroys();
+    if (round == kMaxRounds) {
+      log_.write("Scene teardown: the old scene kept creating objects while it was destroyed; the last of them stay");
+      return;
+    }
+  }
 }
 
 void Engine::loadScene(const std::string& name) {

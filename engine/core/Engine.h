@@ -94,6 +94,9 @@ class Engine {
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
   // ---- Finding (active objects only, in scene order) ------------------------------------------
+  // Finding by type does not scan the scene: the first search for a type starts a list of that
+  // type's components, kept up to date as components come and go, so systems that look a type
+  // up every frame (listeners, cameras, lights) pay for those components only.
   SceneObject* findWithTag(std::string_view tag) const;
   std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
   // By name, or by a path of names from a root ("Canvas/HUD/UseButton").
@@ -172,6 +175,17 @@ class Engine {
     Ref<SceneObject> object;
     double due;
   };
+  // Every component of one type (derived types included), in scene order once sorted.
+  struct TypedList {
+    bool (*matches)(const Component*);
+    std::unordered_map<const TypeInfo*, bool> matchesType;  // answers cached by registered type
+    std::vector<Component*> members;
+    bool sorted = true;
+  };
+  const std::vector<Component*>& componentsOfType(std::type_index type, bool (*matches)(const Component*)) const;
+  void addToTypedLists(Component& c) const;
+  void renumberSceneOrder();
+  static bool inSceneOrder(const Component* a, const Component* b);
 
   void registerComponent(Component& c);
   void syncLifecycle(Component& c);
@@ -186,6 +200,7 @@ class Engine {
                          std::vector<SceneObject*>& created);
   void retire(Component& c);
   void flushDestroys();
+  void tearDownScene();  // every object that does not survive loads, and what they make meanwhile
   void performSceneSwitch();
   void advanceAsyncLoad();
   void mergeNewComponents();
@@ -214,24 +229,28 @@ class Engine {
   int asyncFramesAtReady_ = 0;
   bool quitRequested_ = false;
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+  mutable std::unordered_map<std::type_index, TypedList> typedLists_;
+  std::uint64_t nextSceneOrder_ = 1;
   std::unordered_map<std::type_index, void*> services_;
   Engine* previousCurrent_ = nullptr;
 };
 
 template <class T>
 T* Engine::findObjectOfType() const {
-  for (const auto& o : objects_)
-    if (!o->destroyPending() && o->activeInHierarchy())
-      if (T* t = o->getComponent<T>()) return t;
+  auto matches = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+  for (Component* c : componentsOfType(std::type_index(typeid(T)), matches))
+    if (!c->destroyPending() && c->gameObject().activeInHierarchy())
+      return dynamic_cast<T*>(c);
   return nullptr;
 }
 
 template <class T>
 std::vector<T*> Engine::findObjectsOfType() const {
   std::vector<T*> out;
-  for (const auto& o : objects_)
-    if (!o->destroyPending() && o->activeInHierarchy())
-      for (T* t : o->getComponents<T>()) out.push_back(t);
+  auto matches = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+  for (Component* c : componentsOfType(std::type_index(typeid(T)), matches))
+    if (!c->destroyPending() && c->gameObject().activeInHierarchy())
+      out.push_back(dynamic_cast<T*>(c));
   return out;
 }
 

@@ -1,12 +1,17 @@
 // A multicast event of parameterless handlers. Subscribers are identified by the pair
 // (subscriber, handler), so unsubscribing needs nothing kept from subscribing. Raising calls
 // subscribers in subscription order and tolerates handlers that unsubscribe themselves or others,
-// or subscribe new handlers (those are called from the next raise on).
+// or subscribe new handlers (those are called from the next raise on). A subscriber that is a
+// scene object or component is held weakly: once destroyed it is skipped and dropped.
 #pragma once
 
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -15,6 +20,10 @@ class Event {
   template <class C>
   void add(C* subscriber, void (C::*handler)()) {
     add(subscriber, keyOf(handler), [subscriber, handler] { (subscriber->*handler)(); });
+    if constexpr (std::is_base_of_v<Trackable, C>) {
+      entries_.back().alive = static_cast<const Trackable*>(subscriber)->lifeToken();
+      entries_.back().tracked = true;
+    }
   }
   template <class C>
   void remove(C* subscriber, void (C::*handler)()) {
@@ -35,7 +44,10 @@ class Event {
     const void* subscriber;
     std::size_t key;
     std::function<void()> fn;
+    std::weak_ptr<char> alive;  // set for trackable subscribers
+    bool tracked = false;
     bool removed = false;
+    bool dead() const { return tracked && alive.expired(); }
   };
 
   template <class F>

@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -35,6 +36,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPoseStays) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  transform_.parentChanged();
   if (worldPoseStays) {
     transform_.setPosition(worldPos);
     transform_.setRotation(worldRot);
@@ -71,7 +73,15 @@ SceneObject* SceneObject::findChild(std::string_view path) const {
 }
 
 std::string SceneObject::path() const {
-  return parent_ ? parent_->path() + "/" + name_ : name_;
+  // A loop, not recursion: parents can be chained arbitrarily deep at run time.
+  std::vector<const std::string*> names;
+  for (const SceneObject* o = this; o; o = o->parent_) names.push_back(&o->name_);
+  std::string out;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (it != names.rbegin()) out += '/';
+    out += **it;
+  }
+  return out;
 }
 
 Component* SceneObject::addComponent(const TypeInfo& type) {

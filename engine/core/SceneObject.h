@@ -2,6 +2,7 @@
 // components. Objects are owned by the engine; hold them through Ref<SceneObject>.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,7 @@ class SceneObject : public Trackable {
   bool active_ = true;
   bool survives_ = false;
   bool destroyPending_ = false;
+  std::uint64_t sceneOrder_ = 0;  // position in the engine's scene order, kept by the engine
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   Transform transform_;

@@ -179,7 +179,8 @@ void Scheduler::runRoutines(WaitKind phase) {
   for (std::size_t i = 0; i < count; ++i) {
     Entry& e = *routines_[i];
     if (e.finished || e.running) continue;
-    if (e.stopped || e.alive.expired() || !e.owner->gameObject().activeInHierarchy()) {
+    // An owner marked for destruction this frame gets no more calls, its routines included.
+    if (e.stopped || e.alive.expired() || e.owner->destroyPending() || !e.owner->gameObject().activeInHierarchy()) {
       finish(e);
       continue;
     }

@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -9,9 +11,15 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; ++version_; }
-void Transform::setLocalRotation(Quat q) { localRotation_ = q; ++version_; }
-void Transform::setLocalScale(Vec3 s) { localScale_ = s; ++version_; }
+namespace {
+std::uint64_t lastStamp = 0;
+}  // namespace
+
+void Transform::stamp() { version_ = ++lastStamp; }
+
+void Transform::setLocalPosition(Vec3 p) { localPosition_ = p; stamp(); }
+void Transform::setLocalRotation(Quat q) { localRotation_ = q; stamp(); }
+void Transform::setLocalScale(Vec3 s) { localScale_ = s; stamp(); }
 
 Vec3 Transform::position() const {
   const Transform* p = parent();
@@ -70,9 +78,12 @@ void Transform::lookAt(Vec3 target, Vec3 worldUp) {
   if (dir.sqrLength() > mathf::epsilon) setRotation(Quat::lookRotation(dir, worldUp));
 }
 
-unsigned Transform::version() const {
-  const Transform* p = parent();
-  return version_ + (p ? p->version() : 0u);
+// Stamps only grow, and a change of parent stamps the object: the newest stamp along the chain
+// is new after any change that moves the object.
+std::uint64_t Transform::version() const {
+  std::uint64_t v = version_;
+  for (const SceneObject* o = owner_->parent(); o; o = o->parent()) v = std::max(v, o->transform().version_);
+  return v;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Position, rotation and scale of a scene object, local to its parent, with world-space views.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -50,15 +52,19 @@ class Transform {
   void rotateAround(Vec3 point, Vec3 axis, float degrees);
   void lookAt(Vec3 target, Vec3 worldUp = Vec3::up());
 
-  // Counts every write to this transform or an ancestor's, so movers and agents notice teleports.
-  unsigned version() const;
+  // Changes with every write to this transform or an ancestor's and with every change of parent,
+  // and never comes back to an earlier value, so movers and agents notice teleports.
+  std::uint64_t version() const;
+  // Called by SceneObject when the object gets another parent.
+  void parentChanged() { stamp(); }
 
  private:
   SceneObject* owner_;
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
-  unsigned version_ = 0;
+  std::uint64_t version_ = 0;  // stamp of the last write, from one process-wide count
+  void stamp();
 };
 
 }  // namespace engine

@@ -112,8 +112,8 @@ bool readNumberArray(const DataNode& node, float* out, std::size_t minCount, std
   }
   for (std::size_t i = 0; i < node.size(); ++i) {
     DataNode n = node[i];
-    if (!n.isNumber()) {
-      ctx.error(n, std::string("expected a number in ") + what + ", found " + n.describe());
+    if (!n.isFloat()) {
+      ctx.error(n, std::string("expected a number (in float range) in ") + what + ", found " + n.describe());
       return false;
     }
     out[i] = static_cast<float>(n.asNumber());
@@ -122,7 +122,7 @@ bool readNumberArray(const DataNode& node, float* out, std::size_t minCount, std
 }
 
 bool readEnum(const DataNode& node, std::type_index type, int& out, FieldContext& ctx) {
-  if (node.isInteger()) {
+  if (node.isInt()) {
     out = static_cast<int>(node.asInteger());
     return true;
   }

@@ -135,7 +135,7 @@ template <>
 struct FieldCodec<int> {
   static const char* typeName() { return "int"; }
   static bool read(const DataNode& n, int& v, FieldContext& ctx) {
-    if (!n.isInteger()) { ctx.error(n, "expected a whole number, found " + n.describe()); return false; }
+    if (!n.isInt()) { ctx.error(n, "expected a whole number in int range, found " + n.describe()); return false; }
     v = static_cast<int>(n.asInteger());
     return true;
   }
@@ -145,7 +145,7 @@ template <>
 struct FieldCodec<float> {
   static const char* typeName() { return "float"; }
   static bool read(const DataNode& n, float& v, FieldContext& ctx) {
-    if (!n.isNumber()) { ctx.error(n, "expected a number, found " + n.describe()); return false; }
+    if (!n.isFloat()) { ctx.error(n, "expected a number in float range, found " + n.describe()); return false; }
     v = static_cast<float>(n.asNumber());
     return true;
   }
@@ -321,6 +321,20 @@ class TypeBuilder {
     if constexpr (IsRef<F>::value)
       f.isEmpty = [member](const void* self) { return !(static_cast<const T*>(self)->*member); };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A field that scene data writes through its setter, which clamps or checks what it is given
+  // just as it does at run time.
+  template <class F>
+  TypeBuilder& field(const char* name, F T::*member, void (T::*setter)(F)) {
+    field(name, member);
+    info_.fields.back().read = [member, setter](void* self, const DataNode& n, FieldContext& ctx) {
+      F value = static_cast<T*>(self)->*member;
+      if (!FieldCodec<F>::read(n, value, ctx)) return false;
+      (static_cast<T*>(self)->*setter)(std::move(value));
+      return true;
+    };
     return *this;
   }
 

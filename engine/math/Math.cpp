@@ -105,6 +105,16 @@ Quat Quat::euler(float pitch, float yaw, float roll) {
   return angleAxis(yaw, Vec3::up()) * angleAxis(pitch, Vec3::right()) * angleAxis(roll, Vec3::forward());
 }
 
+namespace {
+// Radians to degrees in (-180, 180]: a half turn that rounding puts just below -180 or just above
+// 180 reads back as exactly 180, so that a test such as `y > 90` holds at the end of the range.
+float readBackAngle(float radians) {
+  float degrees = mathf::wrapAngle(radians * mathf::rad2deg);
+  constexpr float halfTurnSlack = 1e-3f;
+  return degrees < -180.0f + halfTurnSlack || degrees > 180.0f - halfTurnSlack ? 180.0f : degrees;
+}
+}  // namespace
+
 Vec3 Quat::eulerAngles() const {
   // Entries of the rotation matrix of yaw * pitch * roll that isolate each angle.
   float m12 = 2.0f * (y * z - w * x);
@@ -119,8 +129,7 @@ Vec3 Quat::eulerAngles() const {
     yaw = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
     roll = 0.0f;
   }
-  return {mathf::wrapAngle(pitch * mathf::rad2deg), mathf::wrapAngle(yaw * mathf::rad2deg),
-          mathf::wrapAngle(roll * mathf::rad2deg)};
+  return {readBackAngle(pitch), readBackAngle(yaw), readBackAngle(roll)};
 }
 
 namespace {

@@ -60,7 +60,7 @@ class NavMeshAgent : public Component {
   Vec3 velocity_;
   mutable float remaining_ = 0;
   mutable std::int64_t remainingFrame_ = -1;  // frame remaining_ was measured in
-  unsigned writtenVersion_ = 0;               // transform version after the agent last moved it
+  std::uint64_t writtenVersion_ = 0;              // transform version after the agent last moved it
   Vec3 writtenPosition_;
 };
 

@@ -33,9 +33,10 @@ inline btTransform toBt(const ShapePose& p) { return btTransform(toBt(p.rotation
 struct ColliderBody {
   // Read for every collider at every step (see syncAll): kept together, ahead of Bullet's objects.
   Collider* collider = nullptr;
-  unsigned version = ~0u;  // transform version the pose was taken at
+  std::uint64_t version = ~0ull;  // transform version the pose was taken at
   bool trigger = false;
   bool moving = false;
+  bool kinematic = false;  // the collider's isKinematic when last synced
   bool isMover = false;  // the collider is a CharacterMover's capsule
   bool inDynamics = false;
   ShapeDesc given;  // as the collider described it (differs from desc when a size had to be fixed)
@@ -64,7 +65,7 @@ struct BodyState {
   Rigidbody* rigidbody = nullptr;
   btCompoundShape compound{false};
   std::unique_ptr<btRigidBody> body;
-  unsigned version = ~0u;  // transform version of the last pose written or read
+  std::uint64_t version = ~0ull;  // transform version of the last pose written or read
   float builtMass = 0;     // what the body was built with
   bool builtKinematic = false;
 };

@@ -198,9 +198,14 @@ void PhysicsWorld::Impl::syncAll() {
     ColliderBody& b = *up;
     Collider& c = *b.collider;
     const Transform& t = c.transform();
-    unsigned v = t.version();
+    std::uint64_t v = t.version();
     ShapeDesc d = c.shape();
     bool shapeChanged = !(d == b.given) || c.isTrigger != b.trigger;
+    if (c.isKinematic != b.kinematic) {
+      // Marked kinematic at run time: a moving side from now on, moved or not.
+      b.kinematic = c.isKinematic;
+      movingDirty = true;
+    }
     if (v != b.version) {
       Vec3 s = t.lossyScale();
       if (!(s == b.scale)) {
@@ -298,7 +303,11 @@ void PhysicsWorld::Impl::stepBodies(float step) {
     if (rb.isKinematic) continue;
     const btTransform& pose = s->body->getWorldTransform();
     Transform& t = rb.transform();
-    t.setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()));
+    // Bullet keeps a matrix, whose quaternion may come back with the other sign: keep the one the
+    // transform had, since game code reads components of it.
+    Quat turned = fromBt(pose.getRotation());
+    if (Quat::dot(turned, t.rotation()) < 0) turned = Quat(-turned.x, -turned.y, -turned.z, -turned.w);
+    t.setPositionAndRotation(fromBt(pose.getOrigin()), turned);
     s->version = t.version();
   }
 }

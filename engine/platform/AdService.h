@@ -18,6 +18,11 @@ struct AdSettings {
   std::string interstitialId;
   std::string rewardedId;
   std::string videoGameId;  // the second provider's game id
+  // "simulated" (the desktop's stand-in provider) or "none" (no ads at all).
+  std::string provider = "simulated";
+  // The frequency cap ad services apply: no interstitial sooner than this many real seconds
+  // after the last one.
+  float interstitialMinSeconds = 60;
   // The simulated provider: how long loads take (real seconds) and whether they fail.
   float loadSeconds = 1;
   bool interstitialFails = false;
@@ -90,6 +95,8 @@ class AdService {
   virtual std::shared_ptr<InterstitialAd> createInterstitial(const std::string& unitId) = 0;
   virtual RewardedVideoAd& rewardedVideo() = 0;
   virtual VideoAds& videoAds() = 0;
+  // An interstitial or video covers the screen (and takes every tap) right now.
+  virtual bool coversScreen() const = 0;
 };
 
 }  // namespace engine

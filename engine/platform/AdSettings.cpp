@@ -5,21 +5,12 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/AdService.h"
+#include "engine/scene/JsonText.h"
 
 namespace engine {
 
 namespace {
-
-// "line L, column C" of a byte offset, for parse errors.
-std::string lineAndColumn(const std::string& text, std::size_t offset) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') { ++line; column = 1; }
-    else ++column;
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
+constexpr double kMaxSimulatedSeconds = 3600;  // an hour: beyond any test, and within float range
 }  // namespace
 
 bool loadAdSettings(const std::string& path, AdSettings& out, std::string& error) {
@@ -27,10 +18,8 @@ bool loadAdSettings(const std::string& path, AdSettings& out, std::string& error
   if (!in) return true;  // no settings: every identifier empty, which the simulated provider accepts
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    error = path + ": " + lineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": not valid JSON";
+  if (std::string problem; !parseJson(text, root, problem)) {
+    error = path + ": not valid JSON at " + problem;
     return false;
   }
   if (!root.is_object()) {
@@ -48,27 +37,38 @@ bool loadAdSettings(const std::string& path, AdSettings& out, std::string& error
       {"appId", &AdSettings::appId},           {"bannerId", &AdSettings::bannerId},
       {"interstitialId", &AdSettings::interstitialId}, {"rewardedId", &AdSettings::rewardedId},
       {"videoGameId", &AdSettings::videoGameId}};
-  std::vector<std::string> topKeys = {"simulated"};
+  std::vector<std::string> topKeys = {"simulated", "provider", "interstitialMinSeconds"};
   for (auto& [name, member] : ids) topKeys.push_back(name);
 
   for (auto& [key, value] : root.items()) {
     if (key == "simulated") continue;
+    if (key == "provider") {
+      if (value != "simulated" && value != "none") problems.push_back("/provider: expected \"simulated\" or \"none\", found " + value.dump());
+      else s.provider = value.get<std::string>();
+      continue;
+    }
+    if (key == "interstitialMinSeconds") {
+      if (!value.is_number() || value.get<double>() < 0) problems.push_back("/interstitialMinSeconds: expected seconds (a number >= 0), found " + value.dump());
+      else s.interstitialMinSeconds = value.get<float>();
+      continue;
+    }
     auto it = std::find_if(ids.begin(), ids.end(), [&](auto& p) { return key == p.first; });
     if (it == ids.end()) unknown("/", key, topKeys);
-    else if (!value.is_string()) problems.push_back("/" + key + ": expected a string, found " + value.dump());
+    else if (!value.is_string()) problems.push_back("/" + key + ": expected a string, found " + shortPrefix(value.dump()));
     else s.*(it->second) = value.get<std::string>();
   }
   if (auto sim = root.find("simulated"); sim != root.end()) {
-    if (!sim->is_object()) problems.push_back("/simulated: expected an object, found " + sim->dump());
+    if (!sim->is_object()) problems.push_back("/simulated: expected an object, found " + shortPrefix(sim->dump()));
     else {
       const std::vector<std::string> simKeys = {"loadSeconds", "interstitialFails", "rewardedFails", "rewardedPlaySeconds"};
       for (auto& [key, value] : sim->items()) {
         std::string where = "/simulated/" + key;
         if (key == "loadSeconds" || key == "rewardedPlaySeconds") {
-          if (!value.is_number() || value.get<double>() < 0) problems.push_back(where + ": expected seconds (a number >= 0), found " + value.dump());
+          if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > kMaxSimulatedSeconds)
+            problems.push_back(where + ": expected seconds (a number from 0 to 3600), found " + shortPrefix(value.dump()));
           else (key == "loadSeconds" ? s.loadSeconds : s.rewardedPlaySeconds) = value.get<float>();
         } else if (key == "interstitialFails" || key == "rewardedFails") {
-          if (!value.is_boolean()) problems.push_back(where + ": expected true or false, found " + value.dump());
+          if (!value.is_boolean()) problems.push_back(where + ": expected true or false, found " + shortPrefix(value.dump()));
           else (key == "interstitialFails" ? s.interstitialFails : s.rewardedFails) = value.get<bool>();
         } else {
           unknown("/simulated/", key, simKeys);

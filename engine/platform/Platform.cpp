@@ -9,6 +9,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/SimulatedAds.h"
+#include "engine/ui/Ui.h"
 
 extern char** environ;
 
@@ -106,9 +107,12 @@ Platform& installPlatform(Engine& engine, PlatformOptions options) {
     platform.adSettingsError_ = error;
     engine.log().write("ads: " + error);
   }
-  if (simulated) {
+  if (simulated && settings.provider == "none") engine.log().write("ads: provider \"none\" in the ad settings, no ads are shown");
+  if (simulated && settings.provider == "simulated") {
     SimulatedAds& ads = engine.addSystem(std::make_unique<SimulatedAds>(engine, settings));
     engine.setService<AdService>(&ads);
+    // The ad card lies over every canvas: it takes the taps, not the buttons under it.
+    if (UiSystem* ui = engine.system<UiSystem>()) ui->setScreenCover([&ads] { return ads.coversScreen(); });
   }
 
   // Window focus is the desktop's pause and resume. The token keeps a late event from reaching

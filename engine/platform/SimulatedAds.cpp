@@ -153,11 +153,16 @@ bool SimulatedAds::bannerVisible(Vec2 screen, Rect& where) const {
   for (auto& w : banners_) {
     auto b = w.lock();
     if (!b || !b->isShowing()) continue;
-    float height = std::max(50.0f, screen.y * 0.07f);
-    where = {0, b->where == BannerPosition::Top ? 0 : screen.y - height, screen.x, height};
+    where = bannerRect(screen, b->where);
     return true;
   }
   return false;
+}
+
+Rect SimulatedAds::bannerRect(Vec2 screen, BannerPosition position) {
+  float density = screen.y / 720;
+  float width = std::min(screen.x, 468 * density), height = 60 * density;
+  return {(screen.x - width) / 2, position == BannerPosition::Top ? 0 : screen.y - height, width, height};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,10 +211,8 @@ void SimulatedAds::frameBegin() {
 // ---------------------------------------------------------------------------------------------
 // Drawing: a dot-matrix caption, so the overlay needs no font.
 
-namespace {
-
-const char* glyph(char c) {
-  switch (c) {  // 5 x 7, rows top first
+const char* SimulatedAds::captionGlyph(char c) {
+  switch (c) {
     case 'A': return " ### #   ##   #######   ##   ##   #";
     case 'D': return "#### #   ##   ##   ##   ##   ##### ";
     case 'V': return "#   ##   ##   ##   ##   # # #   #  ";
@@ -219,16 +222,18 @@ const char* glyph(char c) {
     case 'I': return " ###   #    #    #    #    #   ### ";
     case 'S': return " #####    #     ###     #    ##### ";
     case 'M': return "#   ### ### # ## # ##   ##   ##   #";
-    case 'N': return "#   ###  ### # ##  ###   ##   ##   #";
+    case 'N': return "#   ###  ## # ##  ###   ##   ##   #";
     default: return nullptr;
   }
 }
+
+namespace {
 
 void drawCaption(Draw2D& d, const std::string& text, Vec2 centre, float dot, Color colour) {
   float width = (text.size() * 6.0f - 1) * dot;
   float x0 = centre.x - width / 2, y0 = centre.y - 3.5f * dot;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char* g = glyph(text[i]);
+    const char* g = SimulatedAds::captionGlyph(text[i]);
     if (!g) continue;
     for (int cell = 0; cell < 35; ++cell)
       if (g[cell] == '#') d.drawQuad({x0 + (i * 6 + cell % 5) * dot, y0 + (cell / 5) * dot, dot, dot}, colour);

@@ -1,5 +1,6 @@
-// The desktop's ad provider: no network, everything on timers of real time. A banner is a strip
-// at the top or bottom of the screen; an interstitial loads after the set time (or fails, by
+// The desktop's ad provider: no network, everything on timers of real time. A banner is a
+// standard 468x60 banner at this screen's density (60 pixels tall on a 720-pixel-high screen),
+// centred at the top or bottom edge; an interstitial loads after the set time (or fails, by
 // setting) and shows a full-screen "ADVERTISEMENT" overlay until its close button is pressed; a
 // rewarded video plays for a few seconds, reports the reward and closes. The overlay draws
 // through the Draw2D service and takes presses from the Input service when they exist; the logic
@@ -28,6 +29,7 @@ class SimulatedAds : public AdService, public EngineSystem {
   std::shared_ptr<InterstitialAd> createInterstitial(const std::string& unitId) override;
   RewardedVideoAd& rewardedVideo() override;
   VideoAds& videoAds() override;
+  bool coversScreen() const override { return overlay_ != Overlay::None; }
 
   Overlay overlay() const;
   // Closes the interstitial or video on screen, as its close button does (a rewarded video
@@ -39,6 +41,10 @@ class SimulatedAds : public AdService, public EngineSystem {
   bool pointerPressed(Vec2 pixels);
   // Whether a banner is on screen and where, in pixels.
   bool bannerVisible(Vec2 screen, Rect& where) const;
+  // Where a banner lies on a screen of `screen` size.
+  static Rect bannerRect(Vec2 screen, BannerPosition position);
+  // The dots of a caption letter: 5 x 7, rows top first, '#' lit (35 characters), or null.
+  static const char* captionGlyph(char c);
 
   void frameBegin() override;
   void gui() override;

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/scene/JsonText.h"
+
 namespace engine {
 
 namespace {
@@ -42,7 +44,8 @@ enum class ReadResult { ok, missing, failed };
 ReadResult readWholeFile(const std::string& path, std::string& contents, std::string& error) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) {
-    if (errno == ENOENT) return ReadResult::missing;
+    // No file yet, or a folder on the way is a plain file: nothing to read (saving will say why it fails).
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::missing;
     error = "cannot be opened (" + errnoText() + ")";
     return ReadResult::failed;
   }
@@ -59,15 +62,6 @@ ReadResult readWholeFile(const std::string& path, std::string& contents, std::st
   }
 }
 
-// "line 3, column 7" for a byte offset, counted from 1 like an editor does.
-std::string describeOffset(const std::string& text, std::size_t offset) {
-  offset = std::min(offset, text.size());
-  auto lineStart = text.rfind('\n', offset == 0 ? std::string::npos : offset - 1);
-  auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
-  auto column = lineStart == std::string::npos ? offset + 1 : offset - lineStart;
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 bool fitsInt(const nlohmann::json& value) {
   if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
   if (value.is_number_integer()) {
@@ -80,15 +74,12 @@ bool fitsInt(const nlohmann::json& value) {
 // Fills `values` from the file's text; returns what is wrong with it, or "" when it is fine.
 std::string parseStore(const std::string& text, std::map<std::string, int>& values) {
   nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    // e.byte counts from 1; our message says where, without echoing the (maybe binary) bytes.
-    return "is not valid JSON (" + describeOffset(text, e.byte == 0 ? 0 : e.byte - 1) + ")";
-  }
+  if (std::string error; !parseJson(text, root, error)) return "is not valid JSON (" + error + ")";
   if (!root.is_object()) return "does not hold a JSON object of names to integers";
   for (const auto& [key, value] : root.items()) {
-    if (!fitsInt(value)) return "holds a value for \"" + key + "\" that is not an integer in int range: " + value.dump();
+    if (!fitsInt(value))
+      return "holds a value for \"" + shortPrefix(key) + "\" that is not an integer in int range: " +
+             shortPrefix(value.dump());
     values[key] = value.get<int>();
   }
   return "";
@@ -157,7 +148,24 @@ bool isStorableKey(const std::string& key) {
 
 // ---- KeyValueStore ---------------------------------------------------------------------------
 
-KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) { load(); }
+KeyValueStore::KeyValueStore(std::string path) : path_(std::move(path)) {
+  removeStaleTemporaries();
+  load();
+}
+
+// A save cut short (a crash between creating the temporary file and renaming it) leaves
+// path + ".tmp.XXXXXX" behind; nothing else ever reads those.
+void KeyValueStore::removeStaleTemporaries() {
+  fs::path file(path_);
+  const std::string prefix = file.filename().string() + ".tmp.";
+  std::error_code ec;
+  fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.rfind(prefix, 0) == 0 && entry.is_regular_file(ec))
+      fs::remove(entry.path(), ec);
+  }
+}
 
 void KeyValueStore::load() {
   std::string contents, problem;

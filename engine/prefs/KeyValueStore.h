@@ -9,7 +9,8 @@ namespace engine {
 
 class KeyValueStore {
  public:
-  // Opens the store kept in the file at `path` (its folders are created on the first write).
+  // Opens the store kept in the file at `path` (its folders are created on the first write) and
+  // removes the temporary files of saves that were interrupted.
   // A missing file is an empty store. A file that cannot be read or is not a JSON object of
   // integers is moved aside to path + ".bad" (or ".bad.1", ".bad.2"... never replacing an earlier
   // one) and the store starts empty; openMessage() then says which file, what was wrong and where.
@@ -27,6 +28,7 @@ class KeyValueStore {
   const std::string& lastError() const { return lastError_; }  // empty after a successful save
 
  private:
+  void removeStaleTemporaries();
   void load();
   void moveAside(const std::string& problem);
   void save();

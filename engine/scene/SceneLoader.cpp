@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
+#include "engine/scene/JsonText.h"
 
 namespace engine {
 
@@ -79,24 +80,13 @@ class Builder final : public FieldContext {
       return nullptr;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    try {
-      docs_.push_back(std::make_unique<json>(json::parse(text, nullptr, true, true)));
-      return docs_.back().get();
-    } catch (const json::parse_error& e) {
-      std::size_t line = 1, column = 1;
-      for (std::size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-          ++line;
-          column = 1;
-        } else {
-          ++column;
-        }
-      }
-      report_.issues.push_back({relative, "", "",
-                                "not valid JSON at line " + std::to_string(line) + ", column " +
-                                    std::to_string(column) + ": " + e.what()});
+    auto doc = std::make_unique<json>();
+    if (std::string error; !parseJson(text, *doc, error, true)) {
+      report_.issues.push_back({relative, "", "", "not valid JSON at " + error});
       return nullptr;
     }
+    docs_.push_back(std::move(doc));
+    return docs_.back().get();
   }
 
   void buildRoots(const DataNode& objects, const std::string& file) {
@@ -239,6 +229,7 @@ class Builder final : public FieldContext {
       if (!object) return nullptr;
       prefabScope->root = object;
       applyObjectKeys(node, *object, file);
+      addComponents(node.get("components"), *object, scope, file);  // added to the instance's root
       applyOverrides(node.get("overrides"), *object, scope, file);
     } else {
       if (node.get("overrides").exists()) issue(file, node.get("overrides"), "", "\"overrides\" needs a \"prefab\"");
@@ -268,7 +259,7 @@ class Builder final : public FieldContext {
       object.setName(n.asString());
     if (DataNode n = node.get("tag"); n.exists() && expect(n, n.isString(), "a tag string")) object.setTag(n.asString());
     if (DataNode n = node.get("layer"); n.exists() &&
-                                        expect(n, n.isInteger() && n.asInteger() >= 0 && n.asInteger() < 32,
+                                        expect(n, n.isInt() && n.asInteger() >= 0 && n.asInteger() < 32,
                                                "a layer number 0-31"))
       object.setLayer(static_cast<int>(n.asInteger()));
     if (DataNode n = node.get("active"); n.exists() && expect(n, n.isBool(), "true or false"))

@@ -73,6 +73,7 @@ struct Tween {
   std::function<Vec3()> get;
   std::function<void(Vec3)> set;
   Vec3 from, to;  // To: start and end values; Shake/Punch: `to` holds the strength
+  Vec3 written;   // the value written last (the start before the first write)
   float duration = 0;
   float delay = 0;
   float vibrato = 10;
@@ -125,22 +126,51 @@ struct Tween {
       case Target::Custom: break;
     }
   }
-  // Writes only the tweened axes. Rotations are written whole from the Euler angles captured at
-  // the start, since reading Euler angles back may give another decomposition of the same turn.
-  void writeMasked(Vec3 v) const {
-    if (mask != kAllAxes && !isRotation()) {
-      Vec3 current = read();
+  // Writes only the tweened axes, so that tweens of two axes of one object both hold.
+  void writeMasked(Vec3 v) {
+    if (mask != kAllAxes) {
+      Vec3 current = isRotation() ? eulerNear(read(), written) : read();
       for (int i = 0; i < 3; ++i)
         if (mask & (1u << i)) current[i] = v[i];
       v = current;
     }
     write(v);
+    written = v;
+  }
+
+  // A turn read back as Euler angles has a second decomposition, (180 - x, y + 180, z + 180).
+  static Vec3 otherDecomposition(Vec3 e) { return {mathf::wrapAngle(180 - e.x), mathf::wrapAngle(e.y + 180), mathf::wrapAngle(e.z + 180)}; }
+  // The decomposition of `e` closest to `near`, each angle taken on the side of `near`'s.
+  static Vec3 eulerNear(Vec3 e, Vec3 near) {
+    auto gap = [&](Vec3 c) {
+      float sum = 0;
+      for (int i = 0; i < 3; ++i) sum += std::fabs(mathf::deltaAngle(near[i], c[i]));
+      return sum;
+    };
+    Vec3 other = otherDecomposition(e);
+    Vec3 c = gap(other) < gap(e) ? other : e;
+    for (int i = 0; i < 3; ++i) c[i] = near[i] + mathf::deltaAngle(near[i], c[i]);
+    return c;
+  }
+  // The start of a single-axis rotation: the decomposition that leaves the other axes smallest,
+  // so that a lid authored at 120 degrees opens on from 120.
+  Vec3 singleAxisStart(Vec3 e) const {
+    auto rest = [&](Vec3 c) {
+      float sum = 0;
+      for (int i = 0; i < 3; ++i)
+        if (!(mask & (1u << i))) sum += std::fabs(c[i]);
+      return sum;
+    };
+    Vec3 other = otherDecomposition(e);
+    return rest(other) + 1e-3f < rest(e) ? other : e;
   }
 
   // Captures the start value when the delay has passed.
   void begin() {
     begun = true;
     Vec3 start = read();
+    if (isRotation() && mask != kAllAxes) start = singleAxisStart(start);
+    written = start;
     if (motion != Motion::To) {
       from = start;
       return;
@@ -150,8 +180,10 @@ struct Tween {
         to[i] = start[i];
       } else if (relative) {
         to[i] += start[i];
-      } else if (isRotation() && std::fabs(to[i] - start[i]) < 360.0f) {
-        to[i] = start[i] + mathf::deltaAngle(start[i], to[i]);  // within one turn: the short way
+      } else if (isRotation() && std::fabs(to[i]) < 360.0f) {
+        // An angle within one turn (authored as 270 or -90 alike): the short way from the start
+        // as it reads back. Beyond one turn the target is a spin, taken literally.
+        to[i] = start[i] + mathf::deltaAngle(start[i], to[i]);
       }
     }
     from = start;

@@ -13,6 +13,7 @@
 // is still the game view's (taps on the 3D view, look drags).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,11 +49,19 @@ class UiSystem : public EngineSystem {
   bool buttonPoint(const Button& button, Vec2& pixel, std::string& why) const;
   // Pixels a pointer moves before a drag begins.
   float dragThreshold = 10;
+  // A full-screen layer drawn over every canvas by a platform service (an ad card). While it
+  // reports true it takes every pointer: no press, drag or click reaches a widget, button
+  // shortcuts do nothing, the input layer counts every pixel as UI (no look drag, no tap on the
+  // 3D view), and buttonPoint says the screen is covered. Pointers held when it appears lose
+  // their click.
+  void setScreenCover(std::function<bool()> covered) { screenCover_ = std::move(covered); }
+  bool screenCovered() const { return screenCover_ && screenCover_(); }
 
  private:
   struct Impl;
   Engine& engine_;
   Vec2 screenOverride_;
+  std::function<bool()> screenCover_;
   std::unique_ptr<Impl> impl_;
 };
 

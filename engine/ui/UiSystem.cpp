@@ -168,6 +168,7 @@ bool UiSystem::buttonPoint(const Button& button, Vec2& pixel, std::string& why) 
   if (!button.isActiveAndEnabled()) why = "the button is not active";
   else if (!button.interactable) why = "the button is not interactable";
   else if (!rt) why = "the button has no RectTransform";
+  else if (screenCovered()) why = "a full-screen ad covers the screen";
   if (!why.empty()) return false;
   Rect r = rt->screenRect();
   pixel = {r.x + r.width / 2, r.y + r.height / 2};
@@ -182,7 +183,12 @@ void UiSystem::frameBegin() {
   layout();
   for (auto& p : m.pads)
     if (p) p->beginFrame();
-  if (Input* input = engine_.service<Input>()) {
+  Input* input = engine_.service<Input>();
+  if (input && screenCovered()) {
+    for (Capture& c : m.captures) c.clickEligible = false;
+    input = nullptr;
+  }
+  if (input) {
     for (const PointerState& p : input->pointers()) {
       auto capture = std::find_if(m.captures.begin(), m.captures.end(), [&](const Capture& c) { return c.pointer == p.id; });
       if (p.pressed && capture == m.captures.end()) {
@@ -317,6 +323,7 @@ UiSystem& installUi(Engine& engine) {
   if (Input* input = engine.service<Input>()) {
     // The touch-pad is a look area, not a control: presses on it still count as the game view's.
     input->setUiHitTest([&ui](Vec2 p) {
+      if (ui.screenCovered()) return true;
       Graphic* hit = ui.raycast(p);
       if (!hit) return false;
       SceneObject* handler = nearestHandlerObject(&hit->gameObject());

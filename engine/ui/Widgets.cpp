@@ -90,18 +90,22 @@ bool convertArgument(OpInfo::Arg kind, const std::string& text, OpArg& out) {
 
 }  // namespace
 
+bool readyForUiCall(Component& c) { return c.engine().readyForCalls(c); }
+
 void callUiOperation(SceneObject& object, std::string_view operation, std::string_view component,
                      const OpArg& argument) {
   Engine& engine = object.engine();
   int called = 0;
   // Copy: an operation may add components to the object.
-  std::vector<Component*> targets;
+  std::vector<Ref<Component>> targets;
   for (const auto& c : object.components())
     if (!c->destroyPending() && matchesType(*c, component) && c->typeInfo() && c->typeInfo()->findOp(operation).first)
-      targets.push_back(c.get());
-  for (Component* c : targets) {
-    engine.call(*c, operation, argument);
+      targets.emplace_back(c.get());
+  for (const Ref<Component>& target : targets) {
+    Component* c = target.get();
     ++called;
+    // A click in the frame after a panel was shown may come before its components' start.
+    if (c && readyForUiCall(*c)) engine.call(*c, operation, argument);
   }
   if (!called)
     engine.log().write("UI listener: " + object.path() + " has no component with the operation \"" +

@@ -15,8 +15,10 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -70,15 +72,22 @@ void invokeUiListeners(const std::vector<UiListener>& listeners);
 // Logs each listener of `field` that has no target or whose target lacks the operation.
 void checkUiListeners(const Component& owner, const char* field, const std::vector<UiListener>& listeners);
 
+// Whether a click may reach the component now: it is started first when it has not been yet;
+// false for a component that is off, inactive or being destroyed.
+bool readyForUiCall(Component& c);
+
 // Listeners added at run time. A set: an (object, operation) or (subscriber, member function)
-// pair is in it at most once. Raising tolerates listeners that add or remove listeners.
+// pair is in it at most once. Raising tolerates listeners that add or remove listeners. A
+// subscriber that is a scene object or component is held weakly: once destroyed it is dropped;
+// a component subscriber is called only while it is ready for calls (see readyForUiCall).
 template <class... A>
 class ListenerSet {
  public:
   bool add(SceneObject& target, std::string operation, OpArg argument = {}) {
     std::string id = "op:" + operation;
     if (indexOf(&target, id) >= 0) return false;
-    entries_.push_back({&target, std::move(id), std::move(operation), &target, std::move(argument), {}});
+    entries_.push_back({&target, std::move(id), std::move(operation), &target, std::move(argument), {},
+                        target.lifeToken(), true});
     return true;
   }
   void remove(SceneObject& target, std::string_view operation) { erase(&target, "op:" + std::string(operation)); }
@@ -86,20 +95,32 @@ class ListenerSet {
   bool add(C* subscriber, void (C::*handler)(A...)) {
     std::string id = idOf(handler);
     if (indexOf(subscriber, id) >= 0) return false;
-    entries_.push_back({subscriber, std::move(id), {}, {}, {}, [subscriber, handler](A... a) { (subscriber->*handler)(a...); }});
+    entries_.push_back({subscriber, std::move(id), {}, {}, {}, [subscriber, handler](A... a) { (subscriber->*handler)(a...); }, {}});
+    if constexpr (std::is_base_of_v<Trackable, C>) {
+      entries_.back().alive = static_cast<const Trackable*>(subscriber)->lifeToken();
+      entries_.back().tracked = true;
+    }
+    if constexpr (std::is_base_of_v<Component, C>) entries_.back().component = subscriber;
     return true;
   }
   template <class C>
   void remove(C* subscriber, void (C::*handler)(A...)) { erase(subscriber, idOf(handler)); }
   void clear() { entries_.clear(); }
-  std::size_t size() const { return entries_.size(); }
+  std::size_t size() const {
+    dropDead();
+    return entries_.size();
+  }
 
   void raise(A... a) {
+    dropDead();
     std::vector<Entry> snapshot = entries_;
     for (Entry& e : snapshot) {
-      if (indexOf(e.subscriber, e.id) < 0) continue;  // removed meanwhile
-      if (e.fn) e.fn(a...);
-      else if (SceneObject* o = e.object.get()) callUiOperation(*o, e.operation, {}, e.argument);
+      if (indexOf(e.subscriber, e.id) < 0 || e.dead()) continue;  // removed or destroyed meanwhile
+      if (e.fn) {
+        if (!e.component || readyForUiCall(*e.component)) e.fn(a...);
+      } else if (SceneObject* o = e.object.get()) {
+        callUiOperation(*o, e.operation, {}, e.argument);
+      }
     }
   }
 
@@ -111,7 +132,12 @@ class ListenerSet {
     Ref<SceneObject> object;
     OpArg argument;
     std::function<void(A...)> fn;
+    std::weak_ptr<char> alive;  // member-function subscribers that are trackable
+    bool tracked = false;
+    Component* component = nullptr;  // the subscriber, when it is a component
+    bool dead() const { return tracked && alive.expired(); }
   };
+  void dropDead() const { std::erase_if(entries_, [](const Entry& e) { return e.dead(); }); }
   template <class F>
   static std::string idOf(F handler) {
     std::string id(3 + sizeof(F), '\0');
@@ -121,14 +147,14 @@ class ListenerSet {
   }
   int indexOf(const void* subscriber, const std::string& id) const {
     for (std::size_t i = 0; i < entries_.size(); ++i)
-      if (entries_[i].subscriber == subscriber && entries_[i].id == id) return static_cast<int>(i);
+      if (entries_[i].subscriber == subscriber && entries_[i].id == id && !entries_[i].dead()) return static_cast<int>(i);
     return -1;
   }
   void erase(const void* subscriber, const std::string& id) {
     int i = indexOf(subscriber, id);
     if (i >= 0) entries_.erase(entries_.begin() + i);
   }
-  std::vector<Entry> entries_;
+  mutable std::vector<Entry> entries_;
 };
 
 // ---- Graphics ---------------------------------------------------------------------------------

@@ -46,6 +46,12 @@ void Adds::onEnable() {
   rewardBasedVideo->onRewarded = [self = engine::Ref<Adds>(this)](const std::string& type, double amount) {
     if (self) self->HandleRewardBasedVideoRewarded(type, amount);
   };
+  rewardBasedVideo->onClosed = [self = engine::Ref<Adds>(this)] {
+    if (self) self->finishReward(self->rewardEarned_ ? RewardResult::Watched : RewardResult::Closed);
+  };
+  rewardBasedVideo->onFailedToLoad = [self = engine::Ref<Adds>(this)](const std::string&) {
+    if (self) self->finishReward(RewardResult::Unavailable);
+  };
 }
 
 void Adds::start() {
@@ -66,17 +72,36 @@ void Adds::start() {
 }
 
 void Adds::ShowBannerAd() {
+  bannerWanted_ = true;
   if (bannerView) bannerView->show();
 }
 
 void Adds::HideBannerAd() {
+  bannerWanted_ = false;
   if (bannerView) bannerView->hide();
+}
+
+bool Adds::interstitialAllowed() const {
+  if (shownSinceLevelStart_) return false;
+  if (lastInterstitialAt_ < 0) return true;
+  engine::AdService* ads = service();
+  float gap = ads ? ads->settings().interstitialMinSeconds : 60;
+  return engine().time().unscaledTime - lastInterstitialAt_ >= gap;
+}
+
+bool Adds::coversScreen() const {
+  engine::AdService* ads = service();
+  return ads && ads->coversScreen();
 }
 
 void Adds::ShowInterstitialAd() {
   if (!interstitial) return;
   if (interstitial->isLoaded()) {
+    if (!interstitialAllowed()) return;
     interstitial->show();
+    if (interstitial->isLoaded()) return;  // refused: another ad is on screen
+    shownSinceLevelStart_ = true;
+    lastInterstitialAt_ = engine().time().unscaledTime;
     RequestInterstitial();
   } else if (interstitialFailed_) {
     RequestInterstitial();
@@ -88,6 +113,7 @@ void Adds::RequestBanner(engine::BannerPosition position) {
   if (!ads) return;
   bannerView = ads->createBanner(bannerId, position);
   bannerView->load(adRequest());
+  if (bannerWanted_) bannerView->show();
 }
 
 void Adds::RequestInterstitial() {
@@ -111,7 +137,28 @@ void Adds::ShowRewardBasedVideo() {
   else RequestRewardBasedVideo();
 }
 
-void Adds::HandleRewardBasedVideoRewarded(const std::string&, double) {}
+void Adds::ShowRewardBasedVideo(std::function<void(RewardResult)> done) {
+  finishReward(RewardResult::Closed);  // a gift still waiting on an earlier video is not granted twice
+  rewardDone_ = std::move(done);
+  rewardEarned_ = false;
+  bool playing = false;
+  if (rewardBasedVideo && rewardBasedVideo->isLoaded()) {
+    rewardBasedVideo->show();
+    playing = !rewardBasedVideo->isLoaded();  // another ad on screen keeps it waiting
+  }
+  if (!playing) finishReward(RewardResult::Unavailable);
+}
+
+void Adds::HandleRewardBasedVideoRewarded(const std::string&, double) { rewardEarned_ = true; }
+
+void Adds::finishReward(RewardResult result) {
+  if (!rewardDone_) return;
+  auto done = std::move(rewardDone_);
+  rewardDone_ = nullptr;
+  rewardEarned_ = false;
+  RequestRewardBasedVideo();
+  done(result);
+}
 
 void Adds::ShowVideoAd() {
   engine::AdService* ads = service();

@@ -3,6 +3,7 @@
 // every scene change and is reached through `instance`; a later one removes itself.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,17 +28,32 @@ class Adds : public engine::Component {
   engine::RewardedVideoAd* rewardBasedVideo = nullptr;  // the provider's shared object
   std::string bannerId, interstitialId, rewardedId;
 
+  // Shows the banner; asked before the banner exists (the menu starts before this component on
+  // the first visit), it shows as soon as it is created.
   void ShowBannerAd();
   void HideBannerAd();
   // Shows the interstitial if it has loaded and at once starts loading the next one. One that
   // failed to load is replaced by a fresh request instead, so a single failure does not end
-  // interstitials for the rest of the run.
+  // interstitials for the rest of the run. Kept in its place, as ad services cap it: at most one
+  // per level played (from one level's start to the next, so never two between two levels) and
+  // none sooner than the settings' interstitialMinSeconds (60) of real time after the last.
   void ShowInterstitialAd();
+  // A level of the game-play scene has started: the next break may show an interstitial again.
+  void LevelStarted() { shownSinceLevelStart_ = false; }
+  // Whether an interstitial would show now, if one has loaded.
+  bool interstitialAllowed() const;
+  // A full-screen ad is on screen (it takes every tap and the back key).
+  bool coversScreen() const;
   void RequestBanner(engine::BannerPosition position);
   void RequestInterstitial();
   void RequestRewardBasedVideo();
   void ShowRewardBasedVideo();
-  // A watched rewarded video grants nothing.
+  // How a rewarded video for a gift ended: only Watched earns the gift.
+  enum class RewardResult { Watched, Closed, Unavailable };
+  // Shows the rewarded video for a gift and tells `done` once how it ended (Unavailable when none
+  // had loaded or another ad held the screen; the next one is requested then). The caller grants
+  // the gift; a video shown without one grants nothing.
+  void ShowRewardBasedVideo(std::function<void(RewardResult)> done);
   void HandleRewardBasedVideoRewarded(const std::string& rewardType, double amount);
   void ShowVideoAd();
   void initAds();
@@ -52,5 +68,11 @@ class Adds : public engine::Component {
 
  private:
   engine::AdService* service() const;
+  void finishReward(RewardResult result);
   bool interstitialFailed_ = false;
+  bool rewardEarned_ = false;
+  std::function<void(RewardResult)> rewardDone_;
+  bool bannerWanted_ = false;
+  bool shownSinceLevelStart_ = false;
+  double lastInterstitialAt_ = -1;  // real seconds of the last shown one; -1 none yet
 };

@@ -39,6 +39,7 @@ void GameManagerScript::describe(engine::TypeBuilder<GameManagerScript>& t) {
       .field("HintMod", &GameManagerScript::HintMod)
       .field("hideBtn", &GameManagerScript::hideBtn)
       .required()
+      .field("hideBtnLabel", &GameManagerScript::hideBtnLabel)
       .field("hide", &GameManagerScript::hide)
       .field("unHide", &GameManagerScript::unHide)
       .field("HideText", &GameManagerScript::HideText)
@@ -88,8 +89,9 @@ void GameManagerScript::startLooking(bool looking) {
   }
 }
 
-void GameManagerScript::setHideButtonPicture(const engine::Sprite& picture) {
-  if (hideBtn) hideBtn->sprite = picture;
+void GameManagerScript::setHideButtonOffer(bool offerUnhide) {
+  if (hideBtn) hideBtn->sprite = offerUnhide ? unHide : hide;
+  if (hideBtnLabel) hideBtnLabel->text = offerUnhide ? kUnhideWord : kHideWord;
 }
 
 void GameManagerScript::setChildColliders(bool on) {
@@ -124,7 +126,7 @@ void GameManagerScript::HidePlayer() {
       UnHideTutorial();
       return;
     }
-    setHideButtonPicture(hide);
+    setHideButtonOffer(false);
     AlertComponent::hidePlayer = false;
     startLooking(true);
     engine().log().write(std::string("Alert Component Value is ") + (AlertComponent::hidePlayer ? "True" : "False"));
@@ -144,7 +146,7 @@ void GameManagerScript::HidePlayer() {
   frozenByHiding_ = true;
   clicked = true;
   AlertComponent::hidePlayer = true;
-  setHideButtonPicture(unHide);
+  setHideButtonOffer(true);
   show(joyStick, false);
   startLooking(false);
   if (HideText) HideText->text = kHiddenText;
@@ -158,7 +160,7 @@ void GameManagerScript::HidePlayer() {
 void GameManagerScript::UnHideTutorial() {
   if (engine::SceneObject* hudObject = engine().findWithTag(Constant::TAG::HUD))
     if (auto* hud = hudObject->getComponent<::HUD>()) hud->DisableHideTutorialPanelUpdated();
-  setHideButtonPicture(hide);
+  setHideButtonOffer(false);
   AlertComponent::hidePlayer = false;
   if (engine::SceneObject* child = engine().findWithTag(Constant::TAG::PLAYER))
     if (auto* lesson = child->getComponent<PlayerController>()) lesson->hideTutorialValue = 0;
@@ -190,7 +192,7 @@ void GameManagerScript::ChangeState(GameState state) {
   engine().log().write(std::string("ChangeState:: ") + stateName(state));
   SetGameState(state);
   if (state == GameState::UNHIDE) {
-    setHideButtonPicture(hide);
+    setHideButtonOffer(false);
     AlertComponent::hidePlayer = false;
     clicked = false;
     show(joyStick, true);
@@ -198,7 +200,7 @@ void GameManagerScript::ChangeState(GameState state) {
     giveBackAfterHiding();
   } else {
     AlertComponent::hidePlayer = true;
-    setHideButtonPicture(unHide);
+    setHideButtonOffer(true);
     clicked = true;
     show(joyStick, false);
     startLooking(false);

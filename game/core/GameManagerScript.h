@@ -31,6 +31,8 @@ class GameManagerScript : public engine::Component {
   static constexpr float kUnhiddenVolume = 0.05f;
   static constexpr float kWalkingSpeed = 3;
   static constexpr const char* kHiddenText = "Enemy is around so be careful";
+  static constexpr const char* kHideWord = "HIDE";
+  static constexpr const char* kUnhideWord = "LEAVE";
 
   engine::Ref<engine::SceneObject> player;    // carries the child's walking
   engine::Ref<engine::SceneObject> neighbor;  // carries the adult's alert relay
@@ -41,6 +43,7 @@ class GameManagerScript : public engine::Component {
   engine::Ref<engine::SceneObject> HintMod;
   engine::Ref<engine::Image> hideBtn;
   engine::Sprite hide, unHide;  // the button's pictures offering to hide and to unhide
+  engine::Ref<engine::Text> hideBtnLabel;  // the button's word, which follows its picture
   engine::Ref<engine::Text> HideText;
   engine::Ref<engine::SceneObject> hideMode;  // overlay shown while hidden
   engine::Ref<engine::AudioSource> bgSound;
@@ -80,7 +83,7 @@ class GameManagerScript : public engine::Component {
 
  private:
   void startLooking(bool looking);
-  void setHideButtonPicture(const engine::Sprite& picture);
+  void setHideButtonOffer(bool offerUnhide);  // picture and word of the hide button
   // The camera rig's collider off and the child's body out of rays while hidden.
   void setChildColliders(bool on);
   // Gives back what the hide press took; does nothing when the child was not frozen by hiding.

@@ -1,6 +1,7 @@
 #include "game/core/PreferenceManager.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/KeyValueStore.h"
@@ -10,6 +11,7 @@ namespace {
 bool balanceLoaded = false;
 int balance = 100;
 bool labCollider = false;
+bool saveFailing = false;
 }  // namespace
 
 int PreferenceManager::read(const char* key, int defaultValue) {
@@ -22,8 +24,16 @@ void PreferenceManager::write(const char* key, int value) {
   if (!e) return;
   engine::KeyValueStore& store = e->prefs();
   store.setInt(key, value);
-  // A failed write keeps the value for this run; say so once per failure.
-  if (!store.lastError().empty()) e->log().write("Saving progress failed: " + store.lastError());
+  // A failed save keeps the value for this run and the next save tries again. Say so once when
+  // saving starts to fail, not at every write, and where a player starting from a terminal sees it.
+  if (store.lastError().empty()) {
+    saveFailing = false;
+  } else if (!saveFailing) {
+    saveFailing = true;
+    std::string message = "Saving progress failed: " + store.lastError() + "; the game goes on and tries again";
+    e->log().write(message);
+    std::cerr << "prankhouse: " << message << '\n';
+  }
 }
 
 std::string PreferenceManager::levelKey() {
@@ -94,17 +104,42 @@ void PreferenceManager::resetStatics() {
   balanceLoaded = false;
   balance = 100;
   labCollider = false;
+  saveFailing = false;
 }
 
-int PreferenceManager::getMusicVolume() { return read(MUSIC_VOLUME, 80); }
+// A player setting as stored, or its default when the file holds a value outside its range (an
+// edited or damaged save): a volume of 5000 or a look sensitivity of 0 must not reach the game.
+int PreferenceManager::readSetting(const char* key, int defaultValue, int low, int high) {
+  int value = read(key, defaultValue);
+  return value >= low && value <= high ? value : defaultValue;
+}
+
+int PreferenceManager::getMusicVolume() { return readSetting(MUSIC_VOLUME, 80, 0, kMaxVolume); }
 void PreferenceManager::setMusicVolume(int percent) { write(MUSIC_VOLUME, std::clamp(percent, 0, kMaxVolume)); }
-int PreferenceManager::getEffectsVolume() { return read(EFFECTS_VOLUME, kMaxVolume); }
+int PreferenceManager::getEffectsVolume() { return readSetting(EFFECTS_VOLUME, kMaxVolume, 0, kMaxVolume); }
 void PreferenceManager::setEffectsVolume(int percent) { write(EFFECTS_VOLUME, std::clamp(percent, 0, kMaxVolume)); }
-int PreferenceManager::getVoiceVolume() { return read(VOICE_VOLUME, kMaxVolume); }
+int PreferenceManager::getVoiceVolume() { return readSetting(VOICE_VOLUME, kMaxVolume, 0, kMaxVolume); }
 void PreferenceManager::setVoiceVolume(int percent) { write(VOICE_VOLUME, std::clamp(percent, 0, kMaxVolume)); }
-int PreferenceManager::getLookSensitivity() { return read(LOOK_SENSITIVITY, 100); }
+int PreferenceManager::getLookSensitivity() {
+  return readSetting(LOOK_SENSITIVITY, 100, kMinSensitivity, kMaxSensitivity);
+}
 void PreferenceManager::setLookSensitivity(int percent) {
   write(LOOK_SENSITIVITY, std::clamp(percent, kMinSensitivity, kMaxSensitivity));
+  ++settingsRevision;
 }
-bool PreferenceManager::getInvertY() { return read(INVERT_Y, 0) == 1; }
-void PreferenceManager::setInvertY(bool invert) { write(INVERT_Y, invert ? 1 : 0); }
+bool PreferenceManager::getInvertY() { return readSetting(INVERT_Y, 0, 0, 1) == 1; }
+void PreferenceManager::setInvertY(bool invert) {
+  write(INVERT_Y, invert ? 1 : 0);
+  ++settingsRevision;
+}
+bool PreferenceManager::getFullScreen() { return read(FULL_SCREEN, 0) == 1; }
+void PreferenceManager::setFullScreen(bool on) { write(FULL_SCREEN, on ? 1 : 0); }
+int PreferenceManager::getWindowSize() { return read(WINDOW_SIZE, 0); }
+void PreferenceManager::setWindowSize(int index) { write(WINDOW_SIZE, std::max(index, 0)); }
+namespace {
+std::string episodeCompleteKey(int episode) { return "EpisodeComplete" + std::to_string(episode <= 1 ? 1 : episode); }
+}  // namespace
+bool PreferenceManager::getEpisodeComplete(int episode) { return read(episodeCompleteKey(episode).c_str(), 0) == 1; }
+void PreferenceManager::setEpisodeComplete(int episode) { write(episodeCompleteKey(episode).c_str(), 1); }
+bool PreferenceManager::getRateUsAsked() { return read(RATE_US_ASKED, 0) == 1; }
+void PreferenceManager::setRateUsAsked() { write(RATE_US_ASKED, 1); }

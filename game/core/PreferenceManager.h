@@ -29,6 +29,12 @@ class PreferenceManager {
   static constexpr const char* VOICE_VOLUME = "VoiceVolume";
   static constexpr const char* LOOK_SENSITIVITY = "LookSensitivity";
   static constexpr const char* INVERT_Y = "InvertY";
+  // Desktop display: full screen as a 0/1 flag, the window size as an index into the sizes the
+  // settings offer.
+  static constexpr const char* FULL_SCREEN = "FullScreen";
+  static constexpr const char* WINDOW_SIZE = "WindowSize";
+  // The rate-us question has been asked once (it is never asked again).
+  static constexpr const char* RATE_US_ASKED = "RATE_US_ASKED";
   static constexpr int kMaxVolume = 100;
   static constexpr int kMinSensitivity = 25;
   static constexpr int kMaxSensitivity = 300;
@@ -77,7 +83,8 @@ class PreferenceManager {
   static void AddCoins(int coinsToAdd);
   // Adds its argument, like AddCoins: callers are expected to pass a negative amount.
   static void subCoins(int coinsToSubtract);
-  // Settings are clamped to their ranges when stored.
+  // Settings are clamped to their ranges when stored; a stored value outside its range reads as
+  // the default.
   static int getMusicVolume();
   static void setMusicVolume(int percent);
   static int getEffectsVolume();
@@ -88,6 +95,17 @@ class PreferenceManager {
   static void setLookSensitivity(int percent);
   static bool getInvertY();
   static void setInvertY(bool invert);
+  static bool getFullScreen();
+  static void setFullScreen(bool on);
+  static int getWindowSize();
+  static void setWindowSize(int index);
+  // An episode's last level has been won ("EpisodeComplete" + the episode, 1 to 3).
+  static bool getEpisodeComplete(int episode);
+  static void setEpisodeComplete(int episode);
+  static bool getRateUsAsked();
+  static void setRateUsAsked();
+  // Counts changes of the player settings, so that readers (the look) pick them up at once.
+  static inline int settingsRevision = 0;
   static bool getLabColliderChecked();
   static void setLabColliderChecked(bool labCollider);
 
@@ -98,5 +116,6 @@ class PreferenceManager {
 
  private:
   static int read(const char* key, int defaultValue);
+  static int readSetting(const char* key, int defaultValue, int low, int high);
   static void write(const char* key, int value);
 };

@@ -11,6 +11,8 @@ void AlertComponent::start() {
   if (engine::SceneObject* hud = engine().findWithTag(Constant::TAG::HUD)) mHUD = hud->getComponent<HUD>();
 }
 
+bool AlertComponent::blind() const { return unseen || (NController && NController->stunned); }
+
 void AlertComponent::StartLookingForTarget() {
   engine().log().write("Startttt");
   foundPlayer = false;

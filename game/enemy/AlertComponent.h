@@ -19,6 +19,11 @@ class AlertComponent : public engine::Component {
   engine::Ref<engine::AudioSource> chaseSound;      // may be absent
   engine::Ref<engine::SceneObject> detectionSound;  // sounds the detection cue while active; may be absent
   engine::Ref<HUD> mHUD;
+  // The child is invisible to this adult (the invisibility power-up): its sight test fails however
+  // clear the view. Looking on and off (waypoints, hiding) leaves it alone.
+  bool unseen = false;
+  // The sight test fails: the child is unseen, or the adult is stunned.
+  bool blind() const;
 
   void StartLookingForTarget();
   void StopLookingForTarget();

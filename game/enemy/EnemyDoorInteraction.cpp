@@ -43,6 +43,8 @@ void EnemyDoorInteraction::OpenDoor() {
   }
   // Without its door logic the doorway has no state to share: it does nothing.
   if (!doorObj || doorObj->isOpen) return;
+  // As the child's opening: the open leaf blocks nobody until it is shut again.
+  if (doorObj->doorCollider) doorObj->doorCollider->setEnabled(false);
   if (isSlider) {
     if (doorPivot2) tw.move(*doorPivot2, {-kSlideOffset, 0, 0}, kSwingSeconds, Space::Local);
     if (doorPivot) tw.move(*doorPivot, {kSlideOffset, 0, 0}, kSwingSeconds, Space::Local);

@@ -1,5 +1,8 @@
 #include "game/enemy/LineOfSight.h"
 
+#include <algorithm>
+
+#include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Constant.h"
 #include "game/enemy/AlertComponent.h"
@@ -31,7 +34,7 @@ engine::Routine LineOfSight::watch(engine::Ref<engine::SceneObject> child) {
 }
 
 bool LineOfSight::canSee(engine::SceneObject& child) {
-  if (!pointForRaycast) return false;
+  if (!pointForRaycast || (alertComp && alertComp->blind())) return false;
   engine::Vec3 eye = pointForRaycast->transform().position();
   engine::Vec3 aim = child.transform().position() + engine::Vec3{0, 1, 0};
   hit = engine::physics(engine()).raycast(eye, aim - eye, LOOK_RANGE);
@@ -47,6 +50,33 @@ void LineOfSight::turnCameraToHead(engine::Engine& engine, bool isMom) {
   engine::Vec3 toHead = head->transform().position() - camera->transform().position();
   if (toHead.length() < 1e-4f) return;
   engine::tweens(engine).rotate(*camera, engine::Quat::lookRotation(toHead).eulerAngles(), 1);
+}
+
+void LineOfSight::frameCaughtShot(engine::Engine& engine, bool isMom, engine::SceneObject& adult) {
+  engine::SceneObject* camera = engine.findWithTag("MainCamera");
+  engine::SceneObject* head = engine.findWithTag(isMom ? "MomHead" : "DadHead");
+  if (!camera || !head) return;
+  const engine::Vec3 face = head->transform().position() + engine::Vec3{0, 0.13f, 0};
+  engine::Vec3 away = camera->transform().position() - adult.transform().position();
+  away.y = 0;
+  if (away.length() < 1e-3f) away = adult.transform().forward();
+  away = away.normalized();
+  // Step back as far as the room allows: the first solid thing behind the camera that is
+  // neither the adult nor the child stops it short.
+  float distance = kCaughtShotDistance;
+  constexpr float kClearance = 0.25f, kNearest = 0.7f;
+  for (const engine::RaycastHit& hit : engine::physics(engine).raycastAll(face, away, distance + kClearance)) {
+    const engine::SceneObject* o = hit.object;
+    while (o && o != &adult && !o->compareTag(Constant::TAG::PLAYER)) o = o->parent();
+    if (o) continue;
+    distance = std::max(kNearest, hit.distance - kClearance);
+    break;
+  }
+  // A child's eye height, a little below the face, looking at it: the face, the arms and the hands.
+  const engine::Vec3 eye = face + away * distance + engine::Vec3{0, -0.3f, 0};
+  const engine::Vec3 look = face + engine::Vec3{0, -0.25f, 0} - eye;
+  engine::tweens(engine).move(*camera, eye, 1);
+  engine::tweens(engine).rotate(*camera, engine::Quat::lookRotation(look).eulerAngles(), 1);
 }
 
 void LineOfSight::describe(engine::TypeBuilder<LineOfSight>& t) {

@@ -28,6 +28,10 @@ class LineOfSight : public engine::Component {
 
   // Turns the object tagged "MainCamera" over 1 s to face Mom's or Dad's head.
   static void turnCameraToHead(engine::Engine& engine, bool isMom);
+  // The caught shot: over 1 s the camera steps back from `adult` to frame its face and arms from
+  // a step away (closer where a wall stands behind), looking at its face.
+  static void frameCaughtShot(engine::Engine& engine, bool isMom, engine::SceneObject& adult);
+  static constexpr float kCaughtShotDistance = 1.7f;
 
   static void describe(engine::TypeBuilder<LineOfSight>& t);
 

@@ -78,7 +78,7 @@ engine::Routine NeighbourController::chase() {
 void NeighbourController::catchTarget() {
   if (bossDialogue) bossDialogue->play();
   for (auto& sound : BGsound) setShown(sound, false);
-  LineOfSight::turnCameraToHead(engine(), myLineOfSight && myLineOfSight->isMom);
+  LineOfSight::frameCaughtShot(engine(), myLineOfSight && myLineOfSight->isMom, gameObject());
   isAlert = false;
   HUD* hud = findHud(engine());
   if (hud && !hud->isLevelWon) onLevelFailed();
@@ -156,17 +156,29 @@ void NeighbourController::RecoverFromStun() {
 }
 
 void NeighbourController::LoseSight() {
-  if (alert) alert->StopLookingForTarget();
-  if (!isAlert) return;
-  isAlert = false;
-  Target = nullptr;
-  if (NavAgent) NavAgent->stoppingDistance = PATROL_STOPPING_DISTANCE;
+  if (alert) {
+    alert->StopLookingForTarget();
+    alert->unseen = true;
+  }
+  if (!EndChase()) return;
   standStill();
   backToPatrol(true);
 }
 
 void NeighbourController::RegainSight() {
-  if (alert) alert->StartLookingForTarget();
+  if (!alert) return;
+  alert->unseen = false;
+  alert->StartLookingForTarget();
+}
+
+bool NeighbourController::EndChase() {
+  if (!isAlert) return false;
+  isAlert = false;
+  Target = nullptr;
+  setShown(neighborCam, true);
+  stopRoutine(chasing_);
+  if (NavAgent) NavAgent->stoppingDistance = PATROL_STOPPING_DISTANCE;
+  return true;
 }
 
 void NeighbourController::Distracted() { backToPatrol(true); }

@@ -56,8 +56,10 @@ class NeighbourController : public engine::Component {
   // The power-ups as the adult lives them; the HUD's buttons time them.
   void Stun();          // freezes in place and stops looking
   void RecoverFromStun();  // walks its route on at once and looks again
-  void LoseSight();     // stops looking; a running chase is called off
-  void RegainSight();   // looks again
+  void LoseSight();     // stops looking and cannot see the child; a running chase is called off
+  void RegainSight();   // looks and sees again
+  // Calls a running chase off where the adult stands (no route restart); false when none ran.
+  bool EndChase();
   void Distracted();    // back to the route after the usual wait
 
   void start() override;

@@ -56,7 +56,13 @@ void WayPointMovement::MoveToNextPosition() {
 
   WayPoint* target = wayPointAt(k);
   if (!target) return;
-  if (auto* volume = target->getComponent<engine::BoxCollider>()) volume->setEnabled(true);
+  if (auto* volume = target->getComponent<engine::BoxCollider>()) {
+    // A volume still on from the start may already hold the adult (it starts on that spot, and its
+    // entry came before the round began): switched off and on, the entry counts again. Otherwise a
+    // first draw of that spot never arrived and the adult stood there for the rest of the level.
+    if (volume->enabled()) volume->setEnabled(false);
+    volume->setEnabled(true);
+  }
   if (agentEnabled()) {
     NavAgent->speed = target->navAgentSpeed;
     if (EnemyAnimationController* anim = animationController()) {

@@ -80,6 +80,9 @@ void DoorManual::OpenDoor(bool openedWithKey) {
     if (engine::SceneObject* child = engine().findWithTag(Constant::TAG::PLAYER))
       if (auto* walk = child->getComponent<Controller3DExample>()) walk->movementSpeed = 3;
   }
+  // An open leaf blocks nobody (it stands against the wall); closing switches the collider on
+  // again. The main gate's closing leaves its collider alone, so the gate keeps it throughout.
+  if (!isMainGate && doorCollider) doorCollider->setEnabled(false);
   engine::Tweens& tw = engine::tweens(engine());
   if (isFridge) {
     if (doorPivot) tw.rotate(*doorPivot, engine::Vec3{0, 0, -90}, kSwingSeconds, Space::Local);

@@ -17,11 +17,17 @@ void MouseLook2::describe(engine::TypeBuilder<MouseLook2>& t) {
 
 void MouseLook2::start() {
   if (auto* body = getComponent<engine::Rigidbody>()) body->freezeRotation = true;
+  readSettings();
+}
+
+void MouseLook2::readSettings() {
   settingsScale_ = static_cast<float>(PreferenceManager::getLookSensitivity()) / 100.0f;
   settingsInvert_ = PreferenceManager::getInvertY() ? -1.0f : 1.0f;
+  settingsRevision_ = PreferenceManager::settingsRevision;
 }
 
 void MouseLook2::update() {
+  if (settingsRevision_ != PreferenceManager::settingsRevision) readSettings();  // changed on the pause card
   const engine::Input* input = engine().service<engine::Input>();
   if (!input || !input->pointerHeld() || input->isPointerOverUi()) return;
   float mouseX = input->getAxis("Mouse X") * settingsScale_;

@@ -26,4 +26,6 @@ class MouseLook2 : public engine::Component {
   // The player's settings: look speed in percent of the authored one, and up/down reversed.
   float settingsScale_ = 1;
   float settingsInvert_ = 1;
+  int settingsRevision_ = 0;
+  void readSettings();
 };

@@ -28,6 +28,7 @@ ScriptHooks recordingHooks(Recorded& r, std::string* outcome = nullptr) {
     return o.name() == "Button";
   };
   h.lookDragPoint = [](engine::Engine&, float& x, float& y) { x = 800, y = 300; };
+  h.player = [](engine::Engine& e) { return e.find("Child"); };
   return h;
 }
 
@@ -52,7 +53,20 @@ TEST(ScriptDriver, BadLinesAreRefusedWithTheirLineNumber) {
                  Case{"key spacebar", "s.txt:1: usage: key"},
                  Case{"expect outcome lost", "s.txt:1: usage: expect outcome"},
                  Case{"expect pref Level0", "s.txt:1: usage: expect pref"},
-                 Case{"walk_to tag:Door far", "s.txt:1: usage: walk_to"}}) {
+                 Case{"walk_to tag:Door far", "s.txt:1: usage: walk_to"},
+                 // Numbers beyond what the game's int and float values hold.
+                 Case{"expect pref Level0 1e300", "s.txt:1: usage: expect pref KEY VALUE (a whole number in int range)"},
+                 Case{"expect pref Level0 2147483648", "s.txt:1: usage: expect pref"},
+                 Case{"walk_to tag:Door 1 -1e300", "s.txt:1: usage: walk_to"},
+                 Case{"wait 1e300", "s.txt:1: usage: wait"},
+                 Case{"hold move 1e300 0 1", "s.txt:1: usage: hold move"},
+                 Case{"expect outcome won within -1", "s.txt:1: usage: expect outcome"},
+                 Case{"wait_until far Dad", "s.txt:1: usage: wait_until"},
+                 Case{"wait_until close Dad 3", "s.txt:1: usage: wait_until"},
+                 Case{"wait_until far Dad 3 timeout -1", "s.txt:1: usage: wait_until"},
+                 Case{"wait_until far Dad 3 timeout 5 from Mom", "s.txt:1: usage: wait_until"},
+                 Case{"", "s.txt: the script has no commands"},
+                 Case{"# only a comment\n\n", "s.txt: the script has no commands"}}) {
     Recorded r;
     std::string error;
     EXPECT_EQ(ScriptDriver::parse(c.text, "s.txt", recordingHooks(r), error), nullptr) << c.text;
@@ -94,6 +108,40 @@ TEST(ScriptDriver, ExpectationsWaitUpToTheirLimitAndFailNamingTheLine) {
   auto missing = ScriptDriver::parse("press Nothing\n", "m.txt", recordingHooks(r), error);
   EXPECT_EQ(run(*missing, e), ScriptDriver::Status::Failed);
   EXPECT_EQ(missing->message(), "m.txt:1: cannot press: no active object at Nothing");
+}
+
+TEST(ScriptDriver, AFolderOrAMissingFileIsNoScript) {
+  Recorded r;
+  for (const std::string& path : {::testing::TempDir(), ::testing::TempDir() + "/no-such-script.txt"}) {
+    std::string error;
+    EXPECT_EQ(ScriptDriver::load(path, recordingHooks(r), error), nullptr) << path;
+    EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
+  }
+}
+
+TEST(ScriptDriver, WaitUntilWaitsForADistanceFromTheChildOrAnObject) {
+  engine::Engine e;
+  e.createObject("Child");
+  engine::SceneObject* dad = e.createObject("Dad");
+  engine::SceneObject* bike = e.createObject("Bike");
+  bike->transform().setPosition({10, 0, 0});
+  Recorded r;
+  std::string error;
+  auto d = ScriptDriver::parse("wait_until far Dad 5\nwait_until near Dad 2 from Bike timeout 3\n", "w.txt",
+                               recordingHooks(r), error);
+  ASSERT_TRUE(d) << error;
+  EXPECT_EQ(run(*d, e, 30), ScriptDriver::Status::Running);  // Dad stands by the child
+  dad->transform().setPosition({9, 0, 0});                    // 9 m from the child, 1 m from the bike
+  EXPECT_EQ(run(*d, e), ScriptDriver::Status::Passed);
+
+  auto late = ScriptDriver::parse("wait_until far Dad 20 timeout 1\n", "late.txt", recordingHooks(r), error);
+  ASSERT_TRUE(late) << error;
+  EXPECT_EQ(run(*late, e), ScriptDriver::Status::Failed);
+  EXPECT_EQ(late->message(), "late.txt:1: wait_until far Dad 20 timed out after 1 s, 9.0 m apart");
+
+  auto missing = ScriptDriver::parse("wait_until near Mom 1\n", "m.txt", recordingHooks(r), error);
+  EXPECT_EQ(run(*missing, e), ScriptDriver::Status::Failed);
+  EXPECT_EQ(missing->message(), "m.txt:1: no active object at Mom");
 }
 
 TEST(ScriptDriver, WaitsPassWhileTimeIsStopped) {

@@ -2,6 +2,8 @@
 // controller swaps, poses and controller data errors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "engine/anim/Animation.h"
@@ -198,6 +200,21 @@ TEST_F(Animation, StatesPoseTheModelAndCrossFade) {
         difference += (a[k].euler - b[k].euler).length() + 100 * (a[k].offset - b[k].offset).length();
       EXPECT_GT(difference, 5.0f) << names[i] << " and " << names[j];
     }
+}
+
+TEST(AnimationFiles, AnOverflowingNumberIsReportedNotFatal) {
+  const std::string assets = ::testing::TempDir() + "/animator_overflow";
+  std::filesystem::create_directories(assets + "/animators");
+  std::ofstream(assets + "/animators/Overflow.json") << R"({"parameters": [], "states": [{"speed": 1e400}]})";
+  engine::EngineOptions options;
+  options.assetDir = assets;
+  engine::Engine e(options);
+  engine::SceneReport report;
+  EXPECT_FALSE(engine::loadAnimatorController(e, "Overflow", report));
+  EXPECT_NE(report.text().find("animators/Overflow.json: not valid JSON at line 1, column 41: a number out of range"),
+            std::string::npos)
+      << report.text();
+  std::filesystem::remove_all(assets);
 }
 
 TEST_F(Animation, BadControllerDataIsReportedByFileAndPath) {

@@ -187,6 +187,24 @@ TEST_F(AudioTest, SceneDataNamesClipsAndIsClampedToo) {
   EXPECT_EQ(bell->clip, clip("tone"));  // one copy of the samples, shared
 }
 
+TEST_F(AudioTest, SceneDataIsClampedAsItLoadsEvenOnSourcesThatNeverWoke) {
+  engine::SceneReport report;
+  ASSERT_TRUE(e.loadSceneNow("InactiveSources", report)) << report.text();
+  engine::SceneObject* shelf = e.objects().front().get();  // inactive: finders do not see it
+  ASSERT_EQ(shelf->name(), "Shelf");
+  struct Case {
+    const char* path;
+    float volume, pitch;
+  };
+  for (Case c : {Case{"Radio", 1, AudioSource::kMaxPitch}, Case{"Clock", 0, AudioSource::kMinPitch}}) {
+    engine::SceneObject* o = shelf->findChild(c.path);
+    ASSERT_NE(o, nullptr) << c.path;
+    auto* s = o->getComponent<AudioSource>();
+    EXPECT_FLOAT_EQ(s->volume(), c.volume) << c.path;
+    EXPECT_FLOAT_EQ(s->pitch(), c.pitch) << c.path;
+  }
+}
+
 TEST_F(AudioTest, AMissingOrEscapingClipNameIsASceneError) {
   engine::SceneReport report;
   EXPECT_FALSE(e.loadSceneNow("MissingClip", report));

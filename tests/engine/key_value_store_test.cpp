@@ -106,6 +106,10 @@ TEST_F(KeyValueStoreTest, MalformedFileIsKeptAsideAndStoreStartsEmpty) {
       {"beyond int range", R"({"Level0": 2147483648})", "\"Level0\""},
       {"below int range", R"({"Level0": -2147483649})", "\"Level0\""},
       {"not an object", "[1, 2, 3]", "object"},
+      {"overflowing number", R"({"Level0": 1e400})", "line 1, column 12: a number out of range"},
+      {"nested 50,000 deep", "{\"Level0\": " + std::string(50000, '['), "nested deeper than 256"},
+      {"long bad value", "{\"Level0\": \"" + std::string(100000, 'x') + "\"}", "\"Level0\""},
+      {"long bad number", "{\"Level0\": 1" + std::string(100000, '0') + "}", "line 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,6 +123,7 @@ TEST_F(KeyValueStoreTest, MalformedFileIsKeptAsideAndStoreStartsEmpty) {
     EXPECT_NE(store.openMessage().find(path), std::string::npos) << store.openMessage();
     EXPECT_NE(store.openMessage().find(c.where), std::string::npos) << store.openMessage();
     EXPECT_NE(store.openMessage().find(path + ".bad"), std::string::npos) << store.openMessage();
+    EXPECT_LT(store.openMessage().size(), 3 * path.size() + 200) << "quotes only a short prefix of the value";
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(readBytes(path + ".bad"), c.bytes);
 
@@ -126,6 +131,17 @@ TEST_F(KeyValueStoreTest, MalformedFileIsKeptAsideAndStoreStartsEmpty) {
     EXPECT_EQ(store.lastError(), "");
     EXPECT_EQ(engine::KeyValueStore(path).getInt("Level0", 0), 5);
   }
+}
+
+TEST_F(KeyValueStoreTest, OpeningRemovesTemporariesOfInterruptedSaves) {
+  const std::string path = (dir_ / "prefs.json").string();
+  writeBytes(path, R"({"Level0": 3})");
+  for (const char* stale : {"prefs.json.tmp.a1B2c3", "prefs.json.tmp.XXXXXX"}) writeBytes(dir_ / stale, "{");
+  for (const char* kept : {"prefs.json.tmp.old", "other.json.tmp.a1B2c3", "prefs.json.bad"}) writeBytes(dir_ / kept, "{");
+  engine::KeyValueStore store(path);
+  EXPECT_EQ(store.getInt("Level0", 0), 3);
+  EXPECT_EQ(namesIn(dir_), (std::set<std::string>{"prefs.json", "prefs.json.tmp.old", "other.json.tmp.a1B2c3",
+                                                  "prefs.json.bad"}));
 }
 
 TEST_F(KeyValueStoreTest, LaterBadFilesDoNotReplaceEarlierOnes) {

@@ -197,6 +197,61 @@ TEST_F(Tweens, RotationGoesTheShortWayWithinATurnAndLiterallyBeyond) {
   }
 }
 
+TEST_F(Tweens, SingleAxisRotationsWriteOnlyTheirAxisSoTwoOfThemBothHold) {
+  // A lid opens on X while its box turns on Y, both at once; and a pitch beyond 90 degrees,
+  // whose read-back is the other decomposition of the same turn, keeps its yaw and roll.
+  struct Case {
+    Vec3 start;
+    Axis first;
+    float firstTo;
+    Axis second;
+    float secondTo;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, Axis::X, -60, Axis::Y, 90},
+      {{0, 30, 0}, Axis::Y, 120, Axis::Z, 45},
+      {{20, 0, 0}, Axis::X, 150, Axis::Y, -40},  // the pitch passes 90 on its way
+  };
+  for (const Case& c : cases) {
+    box->transform().setLocalEulerAngles(c.start);
+    tw().rotateAxis(*box, c.first, c.firstTo, 1.0f, Space::Local);
+    tw().rotateAxis(*box, c.second, c.secondTo, 0.5f, Space::Local);
+    step(80);
+    Vec3 want = c.start;
+    want[static_cast<int>(c.first)] = c.firstTo;
+    want[static_cast<int>(c.second)] = c.secondTo;
+    EXPECT_LT(engine::Quat::angle(box->transform().localRotation(), engine::Quat::euler(want)), 0.1f)
+        << "to " << want.x << "," << want.y << "," << want.z;
+  }
+}
+
+TEST_F(Tweens, AnAuthoredAngleAboveHalfATurnIsReachedTheShortWay) {
+  // Authored as 190 (reads back as -170), turned to 200: ten degrees, not 370.
+  struct Case {
+    Vec3 start, target;
+    float turned;
+  };
+  const Case cases[] = {
+      {{0, 190, 0}, {0, 200, 0}, 10},
+      {{0, -90, 0}, {0, 300, 0}, 30},
+      {{0, 170, 0}, {0, -200, 0}, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target.y);
+    box->transform().setLocalEulerAngles(c.start);
+    tw().rotate(*box, c.target, 1, Space::Local).ease(Ease::Linear);
+    float turned = 0;
+    engine::Quat last = box->transform().localRotation();
+    for (int f = 0; f < 70; ++f) {
+      step();
+      turned += degreesBetween(last, box->transform().localRotation());
+      last = box->transform().localRotation();
+    }
+    EXPECT_NEAR(turned, c.turned, 0.5f);
+    EXPECT_LT(engine::Quat::angle(last, engine::Quat::euler(c.target)), 0.1f);
+  }
+}
+
 TEST_F(Tweens, ShakeAndPunchEndWhereTheyStarted) {
   box->transform().setLocalPosition({1, 2, 3});
   tw().shake(*box, engine::Tweens::Channel::Position, {0.5f, 0.5f, 0}, 0.5f);

@@ -94,6 +94,50 @@ TEST_F(HudTest, ListenerRemovingItselfDuringAClick) {
   EXPECT_EQ(remover.calls, 1);
 }
 
+// Notes its start and the clicks that reach it.
+class StartWatcher : public engine::Component {
+ public:
+  std::vector<std::string> seen;
+  void start() override { seen.push_back("start"); }
+  void Bump() { seen.push_back("Bump"); }
+  void heard() { seen.push_back("heard"); }
+  static void describe(engine::TypeBuilder<StartWatcher>& t) { t.op("Bump", &StartWatcher::Bump); }
+};
+
+TEST_F(HudTest, AClickInTheFrameAfterAComponentAppearedReachesItOnlyOnceStarted) {
+  e.types().add<StartWatcher>("StartWatcher");
+  auto* button = get<Button>("Canvas/UseButton");
+  engine::SceneObject& target = *e.find("Counter");
+  // Added (awake, onEnable) just before the frame in which the key clicks the button: the UI
+  // handles the key before the frame starts new components.
+  auto* fresh = target.addComponent<StartWatcher>();
+  auto* subscriber = target.addComponent<StartWatcher>();
+  button->listeners().add(subscriber, &StartWatcher::heard);
+  auto* off = target.addComponent<StartWatcher>();
+  off->setEnabled(false);
+  button->listeners().add(off, &StartWatcher::heard);
+  input->tapKey(engine::Key::E);
+  step();
+  EXPECT_EQ(counter->bumps, 1);
+  EXPECT_EQ(fresh->seen, (std::vector<std::string>{"start", "Bump"}));
+  EXPECT_EQ(subscriber->seen, (std::vector<std::string>{"start", "Bump", "heard"}));
+  EXPECT_TRUE(off->seen.empty()) << "a component that is off gets no clicks";
+}
+
+TEST_F(HudTest, ADestroyedSubscriberIsDroppedFromTheListenerSet) {
+  e.types().add<StartWatcher>("StartWatcher");
+  auto* button = get<Button>("Canvas/UseButton");
+  engine::SceneObject* panel = e.createObject("Panel");
+  button->listeners().add(panel->addComponent<StartWatcher>(), &StartWatcher::heard);
+  button->listeners().add(*panel, "Bump");
+  EXPECT_EQ(button->listeners().size(), 2u);
+  e.destroy(panel);
+  step();
+  EXPECT_EQ(button->listeners().size(), 0u);
+  EXPECT_TRUE(button->click());  // reaches the scene listeners only, and nothing freed
+  EXPECT_EQ(counter->bumps, 1);
+}
+
 TEST_F(HudTest, DragStartingOnAButtonIsNotALookDrag) {
   Vec2 p = centreOf("Canvas/UseButton");
   input->mouseMove(p);

@@ -64,6 +64,18 @@ TEST_F(AdsTest, BannerShowsOnRequest) {
   EXPECT_FALSE(provider->bannerVisible({1280, 720}, where));
 }
 
+// The menu starts before Adds on the first visit: a banner asked for before it exists shows as
+// soon as it is made.
+TEST_F(AdsTest, ABannerAskedForBeforeItExistsShowsOnceMade) {
+  engine::SceneReport report;
+  ASSERT_TRUE(f.e.loadSceneNow("Ads", report)) << report.text();
+  ASSERT_TRUE(Adds::instance);
+  Adds::instance->ShowBannerAd();  // before Adds has started
+  step(1);
+  engine::Rect where;
+  EXPECT_TRUE(provider->bannerVisible({1280, 720}, where));
+}
+
 TEST_F(AdsTest, TwoInterstitialsInARowShowAtMostOne) {
   struct Case {
     const char* what;
@@ -87,14 +99,31 @@ TEST_F(AdsTest, TwoInterstitialsInARowShowAtMostOne) {
   }
 }
 
-TEST_F(AdsTest, AShownInterstitialIsReplacedByTheNextLoad) {
-  Adds* ads = loadScene();
-  wait(1.1f);
-  ads->ShowInterstitialAd();
-  provider->close();
-  wait(1.1f);
-  ads->ShowInterstitialAd();
-  EXPECT_EQ(provider->overlay(), Overlay::Interstitial);
+// Real ad services cap interstitials; the game asks at every break, so the cap keeps them in their
+// place: one per level played (never two between two levels) and none within 60 s of the last.
+TEST_F(AdsTest, InterstitialsKeepToOnePerLevelAndSixtySecondsApart) {
+  struct Case {
+    const char* what;
+    float waitAfterFirst;  // real seconds after the first was shown
+    bool newLevel;         // a level started in between
+    Overlay second;
+  };
+  for (Case c : {Case{"the win card's Next right after the win's ad", 2, false, Overlay::None},
+                 Case{"a win card left open for minutes, then Next", 70, false, Overlay::None},
+                 Case{"a short level after the last ad", 30, true, Overlay::None},
+                 Case{"a level of a minute or more", 61, true, Overlay::Interstitial}}) {
+    Adds::resetStatics();
+    Adds* ads = loadScene();
+    wait(1.1f);
+    ads->ShowInterstitialAd();
+    ASSERT_EQ(provider->overlay(), Overlay::Interstitial) << c.what;
+    provider->close();
+    wait(c.waitAfterFirst);
+    if (c.newLevel) ads->LevelStarted();
+    ads->ShowInterstitialAd();
+    EXPECT_EQ(provider->overlay(), c.second) << c.what;
+    provider->close();
+  }
 }
 
 TEST_F(AdsTest, AFailedInterstitialShowsNothingAndIsRequestedAgainAtTheNextBreak) {

@@ -67,11 +67,12 @@ TEST(AssistantBriefing, TypesTheLevelsTextOneCharacterPerTwentiethSecond) {
   EXPECT_EQ(b.text->text, full);
 }
 
-TEST(AssistantBriefing, ClosingHandsOverToPlayOnce) {
+TEST(AssistantBriefing, TheOpeningsEndClosesTheBriefingIntoPlayOnce) {
   Briefing b;
   b.start();
   EXPECT_FALSE(b.skip->activeSelf());  // the first level after launch offers no skip
   b.run(0.5f);
+  WayPointMovement::getReady = true;  // as the opening flight does when it ends, then it closes the panel
   b.assistant->onCloseTap();
   b.f.e.frame(1 / 60.f);
   EXPECT_TRUE(b.pause->activeSelf());

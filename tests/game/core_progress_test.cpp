@@ -1,6 +1,9 @@
 // Saved progress and the shared constants.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/prefs/KeyValueStore.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
@@ -69,6 +72,54 @@ TEST(CoreProgress, FlagsCountOnlyOneAndStunCounterMarksItsTutorial) {
   PreferenceManager::AddCoins(5);
   PreferenceManager::subCoins(-3);
   EXPECT_EQ(PreferenceManager::getCoins(), 52);
+}
+
+TEST(CoreProgress, SettingsOutOfRangeReadAsTheirDefaultsButCountersKeepTheirValues) {
+  gametest::GameFixture f("settings-range");
+  engine::KeyValueStore& store = f.e.prefs();
+  struct Case {
+    const char* key;
+    int stored;
+    int (*get)();
+    int expected;
+  };
+  auto invertY = [] { return PreferenceManager::getInvertY() ? 1 : 0; };
+  for (Case c : {Case{PreferenceManager::LOOK_SENSITIVITY, 0, PreferenceManager::getLookSensitivity, 100},
+                 Case{PreferenceManager::LOOK_SENSITIVITY, -40, PreferenceManager::getLookSensitivity, 100},
+                 Case{PreferenceManager::LOOK_SENSITIVITY, 1000000, PreferenceManager::getLookSensitivity, 100},
+                 Case{PreferenceManager::LOOK_SENSITIVITY, 250, PreferenceManager::getLookSensitivity, 250},
+                 Case{PreferenceManager::MUSIC_VOLUME, 5000, PreferenceManager::getMusicVolume, 80},
+                 Case{PreferenceManager::MUSIC_VOLUME, 0, PreferenceManager::getMusicVolume, 0},
+                 Case{PreferenceManager::EFFECTS_VOLUME, -1, PreferenceManager::getEffectsVolume, 100},
+                 Case{PreferenceManager::VOICE_VOLUME, 101, PreferenceManager::getVoiceVolume, 100},
+                 Case{PreferenceManager::INVERT_Y, 7, +invertY, 0},
+                 Case{PreferenceManager::INVERT_Y, 1, +invertY, 1},
+                 // Counters and balances keep what they hold, negatives too.
+                 Case{Constant::Currency, -30, PreferenceManager::getCoins, -30},
+                 Case{PreferenceManager::STUN_COUNTER, -2, PreferenceManager::GetStunCounter, -2}}) {
+    store.setInt(c.key, c.stored);
+    EXPECT_EQ(c.get(), c.expected) << c.key << " stored as " << c.stored;
+  }
+}
+
+TEST(CoreProgress, AFailedSaveIsSaidOnceAndTheGameGoesOn) {
+  const std::string blocker = gametest::freshDataDir("save-blocked", false);
+  std::filesystem::remove_all(blocker);
+  std::ofstream(blocker) << "a file where the data folder should be";  // like --data-dir naming a file
+  engine::EngineOptions o;
+  o.dataDir = blocker;
+  engine::Engine e(o);
+  game::resetStatics();
+  ::testing::internal::CaptureStderr();
+  PreferenceManager::setLevelLockingIndex(3);
+  PreferenceManager::setLevelLockingIndex(4);
+  PreferenceManager::SetStunCounter(1);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(e.log().count("Saving progress failed"), 1);
+  EXPECT_NE(said.find("Saving progress failed: cannot save to " + blocker), std::string::npos) << said;
+  EXPECT_EQ(said.find("Saving progress failed", said.find("failed") + 1), std::string::npos) << said;
+  EXPECT_EQ(PreferenceManager::getLevelLockingIndex(), 4);  // kept for this run
+  std::filesystem::remove(blocker);
 }
 
 TEST(CoreProgress, ProgressSurvivesARestart) {

@@ -82,6 +82,19 @@ TEST(EnemyPatrol, RouteVisitsWaypointsInOrderLoopsOrHopsWithTheirWaitsAndFacings
   }
 }
 
+TEST(EnemyPatrol, AnAdultStartingOnItsFirstWaypointArrivesThereAndWalksOn) {
+  House h;
+  Watch watch(h);
+  h.momAgent->warp(h.waypoints[0]->transform().position());
+  h.run(0.5f);  // its volume sees the adult come in before the round begins
+  h.momPatrol->Init(h.route(), 0, false, false);
+  h.runUntil([&] { return watch.arrivals.size() >= 2; }, 20);
+  ASSERT_GE(watch.arrivals.size(), 1u) << "the adult stood on its first waypoint for good";
+  EXPECT_EQ(watch.arrivals[0].index, 0);
+  ASSERT_GE(watch.arrivals.size(), 2u);
+  EXPECT_EQ(watch.arrivals[1].index, 1);
+}
+
 TEST(EnemyPatrol, WrapResetsTheCurrentLocation) {
   House h;
   Watch watch(h);

@@ -97,6 +97,9 @@ TEST(HouseLevels, EveryWaypointCanBeArrivedAt) {
 TEST(HouseLevel3, HintsFollowTheChildAlongItsWay) {
   gametest::FullGame g("house-level-3-hints", PRANKHOUSE_SOURCE_ASSETS);
   ASSERT_TRUE(startLevel(g, 3));
+  // The opening flight over the house first: the hint bar follows the child once it has landed.
+  g.run(0.1f);
+  for (int i = 0; i < 60 * 20 && g.e.findWithTag("CineCam"); ++i) g.e.frame(1 / 60.f);
   g.run(0.5f);
   engine::SceneObject* child = g.e.findWithTag(Constant::TAG::PLAYER);
   engine::SceneObject* level = g.e.find("Level3(Clone)");
@@ -135,6 +138,45 @@ TEST(HouseLevel10, FeedingThePuppyBarksAndWins) {
   EXPECT_FALSE(hud->isLevelWon);
   g.run(0.4f);
   EXPECT_TRUE(hud->isLevelWon);
+}
+
+}  // namespace
+
+namespace {
+
+// One nav mesh joins both floors: every waypoint of a route can be walked to from every other
+// waypoint of that route and from the adult's start, stairs included.
+TEST(HouseLevels, EveryRouteIsWalkableBetweenAllItsWaypoints) {
+  gametest::FullGame g("house-routes", PRANKHOUSE_SOURCE_ASSETS);
+  ASSERT_TRUE(startLevel(g, 1));
+  g.run(0.1f);
+  engine::NavigationSystem* nav = engine::navigation(g.e);
+  auto* spawner = g.e.findObjectOfType<LevelSpawner>();
+  ASSERT_NE(spawner, nullptr);
+  auto onMesh = [&](engine::Vec3 at) { return nav->samplePosition(at, 1.5f).value_or(at); };
+  int pairs = 0;
+  for (const engine::Ref<LevelData>& level : spawner->levelEp1) {
+    ASSERT_TRUE(level);
+    const std::string name = level->gameObject().name();
+    auto check = [&](engine::SceneObject* start, const std::vector<engine::Ref<WayPoint>>& route) {
+      std::vector<std::pair<std::string, engine::Vec3>> places;
+      if (start) places.emplace_back(start->path(), start->transform().position());
+      for (const auto& w : route)
+        if (w) places.emplace_back(w->gameObject().path(), w->transform().position());
+      for (const auto& [fromName, from] : places)
+        for (const auto& [toName, to] : places) {
+          if (fromName == toName) continue;
+          engine::NavPath path = nav->calculatePath(onMesh(from), onMesh(to));
+          bool arrives = path.status == engine::NavPath::Status::Complete && !path.corners.empty() &&
+                         engine::Vec3::distance(path.corners.back(), onMesh(to)) < 0.5f;
+          EXPECT_TRUE(arrives) << name << ": no walk from " << fromName << " to " << toName;
+          ++pairs;
+        }
+    };
+    check(level->MomStartPosition.get(), level->MomlevelWayPoints);
+    check(level->DadStartPosition.get(), level->DadlevelWayPoints);
+  }
+  EXPECT_GT(pairs, 100);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
+#include "engine/platform/SimulatedAds.h"
+#include "game/ads/Adds.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
 #include "game/player/Controller3DExample.h"
@@ -102,6 +104,26 @@ TEST(Hud, LosingWindowFocusOpensThePauseScreen) {
   l.e.service<engine::Input>()->focusChanged(false);
   l.run(2 / 60.f);
   EXPECT_TRUE(l.shown("Canvas/HUD/Pause"));
+}
+
+// Nobody sees an ad in a window without focus: the pause that focus loss opens shows none, while
+// the pause button's does.
+TEST(Hud, ThePauseThatFocusLossOpensShowsNoAd) {
+  Level l;
+  l.start();
+  engine::SceneObject* holder = l.e.createObject("Adds");
+  holder->addComponent<Adds>();
+  l.run(1.2f);  // the first interstitial loads
+  auto* ads = l.e.system<engine::SimulatedAds>();
+  ASSERT_NE(ads, nullptr);
+  l.e.service<engine::Input>()->focusChanged(false);
+  l.run(2 / 60.f);
+  ASSERT_TRUE(l.shown("Canvas/HUD/Pause"));
+  EXPECT_FALSE(ads->coversScreen());
+  l.e.service<engine::Input>()->focusChanged(true);
+  l.e.find("Canvas/HUD/Pause")->setActive(false);  // resumed
+  l.hud->OnPausePressed();
+  EXPECT_TRUE(ads->coversScreen());
 }
 
 TEST(Hud, TheEpisodeTwoFlashBelongsToItsListedLevels) {

@@ -7,7 +7,6 @@
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
 #include "game/ui/menu/EpisodeManager.h"
-#include "game/ui/menu/InvertYToggle.h"
 #include "game/ui/menu/MainMenu.h"
 #include "game/ui/menu/SettingStepper.h"
 #include "game_test_support.h"
@@ -146,7 +145,7 @@ TEST(MenuSettings, StoredUnderTheirOwnKeysClampedAndKeptForTheNextRun) {
       for (int i = 0; i < 30; ++i) row->Increase();
       if (row->setting == PlayerSetting::MusicVolume) row->Decrease();
     }
-    m.game.e.findObjectOfType<InvertYToggle>()->Toggle();
+    m.game.e.findObjectOfType<SettingToggle>()->Toggle();
     EXPECT_TRUE(m.at("Canvas/SettingPanel/Box/InvertY/Box/Check"));
     EXPECT_EQ(m.at("Canvas/SettingPanel/Box/Music/Value")->getComponent<engine::Text>()->text, "90%");
   }

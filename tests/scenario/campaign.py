@@ -32,7 +32,7 @@ def campaign():
     for level in sorted(WINS):
         lines += ["# level %d" % level] + until_won(WINS[level])
         if level + 1 in WINS:
-            lines += ["press Canvas/HUD/LevelWin/Card/NextButton", "expect active Level%d(Clone) within 10" % (level + 1)]
+            lines += ["press Canvas/HUD/LevelWin/Card/Buttons/NextButton", "expect active Level%d(Clone) within 10" % (level + 1)]
     return lines + ["expect pref LevelLocked 15", "expect pref Level0 14"]
 
 

@@ -15,7 +15,10 @@ LEVEL = 2
 PANTRY = ([-8.6, 0, 8.0], [0, -90, 0])  # in front of the pantry, facing it
 
 HIDE = [
-    "wait 2", "press Canvas/HUD/AssistantLayer/Panel/Box/Close",
+    "expect inactive Canvas/HUD/AssistantLayer/Panel within 30",
+    # the first level with the radar and the power-ups teaches them
+    "expect active Canvas/HUD/RadarTutorial within 2", "press Canvas/HUD/RadarTutorial/Card/Ok",
+    "expect active Canvas/HUD/StunGunTutorial within 1", "press Canvas/HUD/StunGunTutorial/Card/Ok",
     "walk_to House/Rooms/Kitchen/PantryHide 1.2 30",
     "expect active Canvas/HUD/Items/HideButton within 2", "press Canvas/HUD/Items/HideButton",
     "expect active Canvas/HUD/HideMode within 1",

@@ -12,7 +12,7 @@ import subprocess
 import sys
 import zlib
 
-CLOSE_BRIEFING = ["wait 1", "press Canvas/HUD/AssistantLayer/Panel/Box/Close", "wait 0.5"]
+CLOSE_BRIEFING = ["expect inactive Canvas/HUD/AssistantLayer/Panel within 30", "wait 0.5"]
 
 
 def until_placed(script):
@@ -27,7 +27,7 @@ def until_placed(script):
 SHOTS = [
     ("yard", 1, CLOSE_BRIEFING, 200, True), ("bedroom", 3, CLOSE_BRIEFING, 200, True),
     ("stairs", 2, CLOSE_BRIEFING, 200, True),
-    ("pause", 6, ["wait 1", "press Canvas/HUD/PauseButton", "wait 0.5", "expect active Canvas/HUD/Pause"], 25, False),
+    ("pause", 6, CLOSE_BRIEFING + ["press Canvas/HUD/PauseButton", "wait 0.5", "expect active Canvas/HUD/Pause"], 25, False),
     ("puppy_fed", 10, until_placed("level10_feed_puppy.script"), 200, True),
 ]
 

@@ -20,16 +20,16 @@ USE = "Canvas/HUD/Items/UsePanel/UseButton"
 PIN_ID = 5
 
 PLACE = [
-    "wait 2", "press Canvas/HUD/AssistantLayer/Panel/Box/Close",
+    "expect inactive Canvas/HUD/AssistantLayer/Panel within 30",
     "walk_to %s(Clone)/Pin 0.3 10" % L, "expect active %s within 2" % USE, "press " + USE, "wait 1.5",
     # the chair's spot turns the child to the chair and holds it there until the pin is on
     "look_at %s(Clone)/ChairPrank" % L, "hold move 0 1 1.5", "expect active %s within 2" % USE, "press " + USE,
-    "expect active %s(Clone)/ChairPrank/PinOnSeat within 1" % L, "wait 2.5",
+    "expect active %s(Clone)/ChairPrank/PinOnSeat within 1" % L,
     "look_at %s(Clone)/ChairPrank/PinOnSeat/Mesh" % L, "wait 0.5",
 ]
 # Back by the kitchen door, still in the start's safe area, to watch Mom, who came running to the
 # chair and found the pin, hop in pain (the level is won 8 s after she reached it).
-REACT = PLACE + ["walk_to %s(Clone)/Watch 0.3 10" % L, "look_at %s(Clone)/ChairPrank/PinOnSeat/Mesh" % L,
+REACT = PLACE + ["wait 2", "walk_to %s(Clone)/Watch 0.3 10" % L, "look_at %s(Clone)/ChairPrank/PinOnSeat/Mesh" % L,
                  "wait 1", "look_at tag:MomHead", "wait 1"]
 WIN = REACT + ["expect outcome won within 15", "expect active Canvas/HUD/LevelWin within 3"]
 

@@ -69,9 +69,8 @@ def furniture_prefabs():
     ])
     P["Fridge"] = prefab("Fridge", [
         piece("Body", (0, 0.95, 0), (0.8, 1.9, 0.7), WHITE, solid=True),
-        piece("Line", (0, 1.25, 0.355), (0.78, 0.02, 0.01), (0.6, 0.6, 0.62)),
-        piece("Handle", (0.3, 1.0, 0.38), (0.03, 0.5, 0.03), METAL),
-        piece("Magnet", (-0.15, 1.55, 0.36), (0.12, 0.12, 0.01), (0.9, 0.3, 0.3)),
+        # its door is one of the house's doors (house.house_doors)
+        piece("Top", (0, 1.875, 0.375), (0.8, 0.05, 0.05), (0.85, 0.85, 0.87)),
     ])
     P["Counter"] = prefab("Counter", [
         piece("Cabinet", (0, 0.43, 0), (1.4, 0.86, 0.6), CREAM, solid=True),
@@ -253,14 +252,105 @@ def furniture_prefabs():
     return P
 
 
-def door_prefab():
-    """A closed door leaf: drawn, and a kinematic collider that blocks walking and sight."""
-    return {"name": "Door", "tag": "Door", "components": [
-        {"type": "BoxCollider", "isKinematic": True, "center": [0, 1.07, 0], "size": [1.1, 2.14, 0.08]}],
-        "children": [
-            piece("Leaf", (0, 1.07, 0), (1.08, 2.12, 0.06), (0.72, 0.52, 0.34)),
-            piece("Panel", (0, 1.5, 0.035), (0.8, 0.6, 0.01), (0.64, 0.45, 0.29)),
-            piece("PanelLow", (0, 0.6, 0.035), (0.8, 0.6, 0.01), (0.64, 0.45, 0.29)),
-            piece("Knob", (0.42, 1.0, 0.06), (0.06, 0.06, 0.06), (0.85, 0.75, 0.3), shape="sphere"),
-            piece("KnobBack", (0.42, 1.0, -0.06), (0.06, 0.06, 0.06), (0.85, 0.75, 0.3), shape="sphere"),
-        ]}
+# ---------------------------------------------------------------------------------------------
+# Doors
+
+DOOR_LEAF = (0.72, 0.52, 0.34)
+DOOR_PANEL = (0.64, 0.45, 0.29)
+BRASS = (0.85, 0.75, 0.3)
+HINGED, SLIDING, GATE, FRIDGE = "hinged", "sliding", "gate", "fridge"
+
+
+def leaf_pieces(w, h, t, color, knob_x, panels=True):
+    """A door leaf from x 0 to w (or -w to 0 for a negative w), standing on y 0, in the door's frame."""
+    cx = w / 2
+    out = [piece("Leaf", (cx, h / 2, 0), (abs(w) - 0.02, h - 0.02, t), color)]
+    if panels:
+        for name, y in (("Panel", h * 0.7), ("PanelLow", h * 0.28)):
+            for side in (1, -1):
+                out.append(piece(name + ("Front" if side > 0 else "Back"), (cx, y, side * (t / 2 + 0.005)),
+                                 (abs(w) * 0.72, h * 0.28, 0.01), DOOR_PANEL))
+    if knob_x is not None:
+        for side in (1, -1):
+            out.append(piece("Knob" + ("Front" if side > 0 else "Back"), (knob_x, h * 0.47, side * (t / 2 + 0.03)),
+                             (0.06, 0.06, 0.06), BRASS, shape="sphere"))
+    return out
+
+
+def hinged_leaf(name, at_x, w, h, t, color, knob=True, panels=True, angle=0):
+    """A leaf hung on a hinge at at_x. The door logic turns the leaf's pivot about its local z; the
+    hinge stands that axis upright (pitch -90), and the leaf's own frame (pitch 90) turns the pieces
+    back, so the leaf swings about the vertical hinge line. w < 0 hangs the leaf toward -x."""
+    knob_x = w - 0.08 * (1 if w > 0 else -1) if knob else None
+    blocker = {"type": "BoxCollider", "isKinematic": True, "center": [round(w / 2, 3), 0, round(h / 2, 3)],
+               "size": [round(abs(w), 3), t + 0.02, round(h, 3)]}
+    if angle:
+        blocker["enabled"] = False  # an open door blocks nobody; closing switches it on again
+    pivot = obj(name, rot=(0, 0, angle), comps=[
+        # the blocking collider, in the pivot's frame: y is the leaf's thickness, z its height
+        blocker,
+        {"type": "CallbackDoor"}],
+        children=[obj("Leaf", rot=(90, 0, 0), children=leaf_pieces(w, h, t, color, knob_x, panels))])
+    return obj(name + "Hinge", (at_x, 0, 0), (-90, 0, 0), children=[pivot])
+
+
+def sliding_panel(name, w, h, t, z, open_x):
+    """A panel that slides along local x from its rest place (the pivot at the door's centre)."""
+    blocker = {"type": "BoxCollider", "isKinematic": True, "center": [round(w / 2, 3), round(h / 2, 3), z],
+               "size": [round(abs(w), 3), h, t + 0.02]}
+    if open_x:
+        blocker["enabled"] = False
+    return obj(name, (open_x, 0, 0), comps=[blocker],
+        children=[piece("Glass", (w / 2, h / 2, z), (abs(w) - 0.04, h - 0.04, t), (0.7, 0.82, 0.9),
+                        emissive=(0.1, 0.12, 0.15)),
+                  piece("Frame", (w / 2, h - 0.04, z), (abs(w), 0.08, t + 0.02), DARK_WOOD),
+                  piece("FrameLow", (w / 2, 0.04, z), (abs(w), 0.08, t + 0.02), DARK_WOOD)])
+
+
+def door(name, path, pos, yaw=0, kind=HINGED, width=1.1, height=2.15, is_open=False, tag="Door", depth=1.6,
+         adult_depth=3.4, adult_tag=None, flags=None, door_type="DoorManual", extra=None, adults=True):
+    """A door the child opens with the HUD's buttons and the adults open by walking up to it.
+
+    The door's object (at the middle of the doorway, on the floor, the wall along its local x) holds
+    the child's volume and the door logic; its leaves hang on pivots below it; the doorway volume
+    of the adults (`Doorway`) is a child of its own, deeper than the child's, so that a door is
+    open before an adult walking at 1.5 m/s reaches its leaf. `path` is the door's path in the
+    scene, for the references."""
+    w, h = width, height
+    fields = {"type": door_type, "isOpen": is_open}
+    pivots = {}
+    if kind == SLIDING:
+        half = w / 2
+        kids = [sliding_panel("Panel", half, h, 0.05, -0.12, 1.3 if is_open else 0),
+                sliding_panel("Panel2", -half, h, 0.05, -0.18, -1.3 if is_open else 0)]
+        pivots = {"doorPivot": path + "/Panel", "doorPivot2": path + "/Panel2"}
+        fields.update({"isSliding": True, "doorCollider": path + "/Panel"})
+    elif kind == GATE:
+        kids = [hinged_leaf("Pivot", -w / 2, w / 2, h, 0.06, DOOR_LEAF, knob=False, panels=False, angle=90 if is_open else 0),
+                hinged_leaf("Pivot2", w / 2, -w / 2, h, 0.06, DOOR_LEAF, knob=False, panels=False,
+                            angle=-90 if is_open else 0)]
+        pivots = {"doorPivot": path + "/PivotHinge/Pivot", "doorPivot2": path + "/Pivot2Hinge/Pivot2"}
+        fields.update({"isMainGate": True, "doorCollider": path + "/PivotHinge/Pivot"})
+    elif kind == FRIDGE:
+        kids = [hinged_leaf("Pivot", -w / 2, w, h, 0.05, (0.95, 0.95, 0.95), knob=False, panels=False,
+                            angle=-90 if is_open else 0)]
+        kids[0]["children"][0]["children"][0]["children"].append(
+            piece("Handle", (w - 0.1, h * 0.55, 0.045), (0.03, 0.5, 0.03), METAL))
+        pivots = {"doorPivot": path + "/PivotHinge/Pivot"}
+        fields.update({"isFridge": True, "doorCollider": path + "/PivotHinge/Pivot"})
+    else:
+        kids = [hinged_leaf("Pivot", -w / 2, w, h, 0.06, DOOR_LEAF, angle=90 if is_open else 0)]
+        pivots = {"doorPivot": path + "/PivotHinge/Pivot"}
+        fields["doorCollider"] = path + "/PivotHinge/Pivot"
+    fields.update(pivots)
+    fields.update(flags or {})
+    comps = [{"type": "BoxCollider", "isTrigger": True, "isKinematic": True, "center": [0, 1, 0],
+              "size": [round(w + 0.2, 3), 2, depth]}, fields] + (extra or [])
+    if adults:
+        walker = {"type": "EnemyDoorInteraction", "doorObj": path, "isSlider": kind == SLIDING,
+                  "isFridge": kind == FRIDGE}
+        walker.update(pivots)
+        kids.append(obj("Doorway", tag=adult_tag, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "isKinematic": True, "center": [0, 1, 0],
+             "size": [round(w + 0.3, 3), 2, adult_depth]}, walker]))
+    return obj(name, pos, (0, yaw, 0), tag=tag, comps=comps, children=kids)

@@ -224,6 +224,9 @@ def stairs():
     # Rising toward +z is a negative pitch (a positive pitch turns forward downward), as the banister.
     out.append(collider("StairRamp", (cx, mid_y - 0.05 * ny, mid_z - 0.05 * nx), (width, 0.1, length),
                         rot=(-angle, 0, 0)))
+    # The top tread, solid: the ramp reaches the upper floor's height one tread short of the slab's
+    # edge, and the nav mesh needs the two joined.
+    out.append(collider("StairLanding", (cx, FLOOR_H - SLAB / 2, STAIR_Z1 - RUN / 2), (width, SLAB, RUN)))
     # Under the stairs: closed off so nobody walks into the steps from the side.
     out.append(collider("UnderStairs", (STAIR_X0 + 0.05, 1.0, (STAIR_Z0 + STAIR_Z1) / 2 + 0.6),
                         (0.1, 2.0, STAIR_Z1 - STAIR_Z0 - 1.2)))
@@ -428,8 +431,7 @@ def ground():
         else:
             c, size = (at, 0.55, (a + b) / 2), (0.08, 1.1, b - a)
         out.append(box(name, c, size, post))
-    out.append(box("GateLeft", (-0.9, 0.5, fz0), (0.6, 1.0, 0.06), WOOD, solid=False))
-    out.append(box("GateRight", (0.9, 0.5, fz0), (0.6, 1.0, 0.06), WOOD, solid=False))
+    # the garden gate's leaves are a door of the house (house_doors)
     # Trees and bushes
     trees = [(-20, -18), (-22, -4), (-21, 10), (-8, 18), (6, 17), (20, 12), (22, -16), (-6, -16), (-14, -20),
              (18, 3)]
@@ -537,9 +539,47 @@ def anchors():
     return obj("Waypoints", children=[obj(n, p) for n, p in points.items()])
 
 
+# ---------------------------------------------------------------------------------------------
+# Doors: the house's own, the same in every level. The main, study and kitchen doors, which the
+# levels lock, shut or hand a key to, belong to the levels (levels.py).
+
+DOORS_PATH = "House/Doors/"
+
+
+def house_doors():
+    from furniture import FRIDGE, GATE, SLIDING, door
+    g, u = 0.0, FLOOR_H
+    out = []
+    # name, position, yaw (the leaf swings to the door's local -z: yaw 90 west, -90 east, 0 south),
+    # width, kind, open at start, extra door-logic flags
+    plan = [
+        ("GameRoomDoor", (-3.0, g, 3.6), 90, DOOR_W, None, True, None),
+        ("GameKitchenDoor", (-8.5, g, 7.0), 0, DOOR_W, None, True, None),
+        ("DiningDoor", (3.0, g, 11.6), -90, 1.4, None, True, None),
+        ("BedroomDoor", (-3.0, u, 4.6), 90, DOOR_W, None, True, None),
+        ("ConsoleRoomDoor", (-3.0, u, 9.1), 90, DOOR_W, None, True, None),
+        ("BathroomDoor", (-3.0, u, 12.6), 90, DOOR_W, None, True, {"isBathroom": True}),
+        ("MomsRoomDoor", (3.0, u, 2.1), -90, DOOR_W, None, True, None),
+        ("ShedDoor", (-13.0, g, -12.0), 90, 1.3, None, True, None),
+        ("SlidingDoor", (6.2, g, 8.0), 0, 2.4, SLIDING, True, None),
+        ("GardenGate", (0.0, g, -24.0), 0, 2.4, GATE, False, None),
+    ]
+    for name, pos, yaw, width, kind, is_open, flags in plan:
+        out.append(door(name, DOORS_PATH + name, pos, yaw, kind=kind or "hinged", width=width,
+                        height=2.35 if kind == SLIDING else (1.0 if kind == GATE else DOOR_H), is_open=is_open,
+                        flags=flags))
+    # The fridge's door, on the front of the kitchen fridge (which faces east): Mom opens it at her
+    # "fridge" spot, the child with the door button.
+    out.append(door("FridgeDoor", DOORS_PATH + "FridgeDoor", (-9.17, g, 12.0), 90, kind=FRIDGE, width=0.78,
+                    height=1.85, depth=1.4, adult_depth=1.6, door_type="OpenFridge",
+                    extra=[{"type": "FridgeDoorScript"}]))
+    return out
+
+
 def house():
     return obj("House", children=[obj("Structure", children=house_structure()),
                                   obj("Rooms", children=rooms()),
                                   obj("Grounds", children=ground()),
                                   obj("Lights", children=lights()),
+                                  obj("Doors", children=house_doors()),
                                   anchors()])

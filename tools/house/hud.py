@@ -1,11 +1,14 @@
 """The game-play HUD canvas: movement joystick, look pad, run button with its energy bar, the
 use/hide/door/pause buttons, the hint module, banner space and the win/fail/pause screens."""
 from scene import image, rect, stretch, text, ui
+import hud_views
 
 PANEL = (0.1, 0.12, 0.18, 0.92)
 SHADE = (0, 0, 0, 0.55)
 BUTTON = (0.98, 0.98, 0.98, 0.85)
 ACCENT = (0.98, 0.72, 0.2, 1)
+CARD_BUTTON_WIDTH = 176  # three of them and their gaps fit the 620-wide card
+HINT_BAR_OUT_Y = 240  # the hint bar slid out: above the top of the screen
 
 
 def clicks(on_click):
@@ -44,10 +47,14 @@ def screen(name, title, subtitle, buttons, title_color, component):
     """A full-screen outcome panel: a dark shade, a card with a title, a line and its buttons, which
     call the screen's own operations; "Wait" and "WaitHome" cover it while the next scene loads."""
     path = "Canvas/HUD/" + name
+    # The buttons sit in a row that fits them and stays centred on the card, however many show.
+    row = ui("Buttons", [rect((0, -80), (0, 70)), {"type": "LayoutGroup", "spacing": 24, "fitContent": True}],
+             [wide_button(n, (0, 0), label, width=CARD_BUTTON_WIDTH, on_click=[(path, op)], key=key)
+              for n, label, op, key in buttons])
     card = ui("Card", [rect((0, 0), (620, 380)), image(PANEL)], [
         ui("Title", [rect((0, 120), (600, 70)), text(title, 48, title_color, bold=True)]),
         ui("Subtitle", [rect((0, 55), (560, 50)), text(subtitle, 24, (0.9, 0.9, 0.92, 1))]),
-    ] + [wide_button(n, (x, -80), label, on_click=[(path, op)], key=key) for n, x, label, op, key in buttons])
+        row])
     waits = [ui(w, [stretch(), image((0, 0, 0, 0.85))], [ui("Label", [stretch(), text("Loading...", 36)])],
                 active=False) for w in ("Wait", "WaitHome")]
     return ui(name, [stretch(), image(SHADE), component], [card] + waits, active=False)
@@ -57,7 +64,21 @@ def briefing():
     """The assistant's typed-out briefing of the level, over the controls and under the outcome screens."""
     H = "Canvas/HUD/"
     return {"prefab": "AssistantPanel", "name": "AssistantLayer",
-            "overrides": {"Panel": {"Assistant": {"pauseObject": H + "PauseButton", "joyStick": H + "Joystick"}}}}
+            "overrides": {"Panel": {"Assistant": {"pauseObject": H + "PauseButton", "joyStick": H + "Joystick",
+                                                  "mainCameraObject": "Player/PlayerCam"}}}}
+
+
+def door_tutorial():
+    """Level 1's door lesson: shown once the child has turned to a door; its button opens the door
+    (the HUD's door buttons stay hidden in level 1)."""
+    H = "Canvas/HUD/DoorOpenTutorial/"
+    return ui("DoorOpenTutorial", [rect((0, 150), (560, 200), (0.5, 0)), image(PANEL), {"type": "DoorOpenTutorial"},
+                                   {"type": "EnableDoor", "Hand": H + "Hand"}], [
+        ui("Hand", [rect((-110, -40), (90, 80)), text("\u261b", 64, ACCENT)], active=False),
+        ui("Text", [rect((0, 50), (520, 70)), text("Doors open with the door button. Try it!", 26, (1, 1, 1, 1))]),
+        round_button("OpenButton", (0, -40), 100, (0.95, 0.8, 0.45, 0.95), "OPEN", anchor=(0.5, 0.5),
+                     on_click=[("Canvas/HUD", "DoorOpenPressed")], key=shortcut("door")),
+    ], active=False)
 
 
 def hud_canvas():
@@ -98,38 +119,44 @@ def hud_canvas():
             ui("OnIcon", [rect((-335, 0), (50, 50)), image((1, 0.95, 0.55, 1))], active=False),
             ui("Text", [rect((30, 0), (640, 66)), text("", 24, (1, 1, 1, 1), "MiddleLeft")]),
         ]),
-        ui("HintButton", [rect((410, 0), (60, 60)), image((0.98, 0.8, 0.25, 0.95)), {"type": "Button"},
-                          {"type": "Blink"}],
+        # "!" slides the bar up off the screen and back
+        ui("HintButton", [rect((410, 0), (60, 60)), image((0.98, 0.8, 0.25, 0.95)),
+                          {"type": "Button", "onClick": clicks([(H + "Hint", "HideHint")])}, {"type": "Blink"}],
            [ui("Label", [stretch(), text("!", 34, (0.15, 0.15, 0.2, 1), bold=True)])]),
     ], tag="Hint")
     hint["components"].append({"type": "HintManager", "offIcon": H + "Hint/Bar/OffIcon", "onIcon": H + "Hint/Bar/OnIcon",
                                "HintText": H + "Hint/Bar/Text", "Hintbar": H + "Hint/Bar",
-                               "BlinkButton": H + "Hint/HintButton"})
+                               "BlinkButton": H + "Hint/HintButton", "barInY": 0, "barOutY": HINT_BAR_OUT_Y})
     banner = ui("BannerSpace", [rect((0, -45), (728, 90), (0.5, 1))])
     pause_btn = round_button("PauseButton", (-70, -70), 90, BUTTON, "II", anchor=(1, 1),
                              on_click=[("Canvas/HUD", "OnPausePressed")], label_size=32, key=shortcut("pause"))
     win = screen("LevelWin", "Well done!", "Mission complete.",
-                 [("HomeButton", -230, "HOME", "OnHomePressed", None),
-                  ("RetryButton", 0, "RETRY", "OnRetryPressed", None),
-                  ("NextButton", 230, "NEXT", "OnNextPressed", None)],
+                 [("HomeButton", "HOME", "OnHomePressed", None),
+                  ("RetryButton", "RETRY", "OnRetryPressed", None),
+                  ("NextButton", "NEXT", "OnNextPressed", None)],
                  (0.5, 0.95, 0.5, 1),
-                 {"type": "LevelComplete", "nextBtn": H + "LevelWin/Card/NextButton", "waitBG": H + "LevelWin/Wait",
+                 {"type": "LevelComplete", "nextBtn": H + "LevelWin/Card/Buttons/NextButton", "waitBG": H + "LevelWin/Wait",
                   "waitHome": H + "LevelWin/WaitHome"})
     fail = screen("LevelFail", "Caught!", "They saw you. Try again, more quietly.",
-                  [("HomeButton", -130, "HOME", "OnHomePressed", None),
-                   ("RetryButton", 130, "RETRY", "OnRetryPressed", None)], (1, 0.45, 0.4, 1),
+                  [("HomeButton", "HOME", "OnHomePressed", None),
+                   ("RetryButton", "RETRY", "OnRetryPressed", None)], (1, 0.45, 0.4, 1),
                   {"type": "LevelFail", "waitBG": H + "LevelFail/Wait"})
     pause = screen("Pause", "Paused", "Take a breath.",
-                   [("HomeButton", -130, "HOME", "OnHomePressed", None),
-                    ("ResumeButton", 130, "RESUME", "OnResumePressed", shortcut("pause", while_stopped=True))],
+                   [("HomeButton", "HOME", "OnHomePressed", None),
+                    ("ResumeButton", "RESUME", "OnResumePressed", shortcut("pause", while_stopped=True))],
                    (0.95, 0.95, 1, 1),
                    {"type": "PauseScreen", "hintObj": H + "Hint", "hudItem": H + "Items", "joystick": H + "Joystick",
                     "waitBG": H + "Pause/Wait"})
     lock_popup = ui("LockPopUp", [rect((0, 200), (520, 70), (0.5, 0)), image((0.45, 0.1, 0.1, 0.85))],
-                    [ui("Text", [stretch(), text("It's locked. Find the key.", 26, (1, 1, 1, 1))])], active=False)
-    hide_mode = ui("HideMode", [rect((0, 120), (420, 60), (0.5, 0)), image((0.08, 0.1, 0.16, 0.7))],
-                   [ui("Text", [stretch(), text("You are hiding", 26, (1, 1, 1, 1))])], active=False)
-    inside = ui("Inside", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}], active=False)
+                    [ui("Text", [stretch(), text("This door is locked.", 26, (1, 1, 1, 1))])], active=False)
+    door_lesson = door_tutorial()
+    # Hiding darkens the view (the child looks out from its hiding spot) under a line of text.
+    hide_mode = ui("HideMode", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}],
+                   [ui("Card", [rect((0, 120), (520, 60), (0.5, 0)), image((0.08, 0.1, 0.16, 0.7))],
+                       [ui("Text", [stretch(), text("You are hiding", 26, (1, 1, 1, 1))])])], active=False)
+    # Shown while the child is out in the open: the aiming dot in the middle of the view.
+    inside = ui("Inside", [rect((0, 0), (10, 10), (0.5, 0.5)),
+                           image((1, 1, 1, 0.6)) | {"raycastTarget": False}])
     flash = ui("Flash", [stretch(), image((1, 1, 1, 0.8))], active=False)
     waiting = ui("WaitingBg", [stretch(), image((0, 0, 0, 0.85))],
                  [ui("Label", [stretch(), text("Loading...", 36)])], active=False)
@@ -140,8 +167,10 @@ def hud_canvas():
         "flash": H + "Flash", "HintMod": H + "Hint", "pauseBtn": H + "PauseButton",
         "doorOpenButton": H + "Items/DoorOpenButton", "doorCloseButton": H + "Items/DoorCloseButton",
         "keyUnlockBtn": H + "Items/UnlockButton", "doorlockPopUp": H + "LockPopUp",
-        "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton"]}],
-        [look_pad, inside, joystick, items, hint, banner, hide_mode, lock_popup, pause_btn, briefing(), win, fail, pause, flash,
-         waiting],
+        "DoorOpenTutorialPanel": H + "DoorOpenTutorial", "dooropenTutorialBtn": H + "DoorOpenTutorial/OpenButton",
+        "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton", H + "PowerUps"],
+        **hud_views.hud_fields()}],
+        [look_pad, inside, hide_mode, joystick, items, hud_views.power_ups(), hint, banner, lock_popup, door_lesson,
+         pause_btn, *hud_views.overlays(), briefing(), win, fail, pause, flash, waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}

@@ -1,7 +1,10 @@
 """The fourteen level templates of episode 1: where the child, Mom and Dad start, the adults' routes
 through the house and the hints of each mission."""
+from cinematics import opening_flight
 from house import FLOOR_H
+from furniture import door
 from scene import box, obj, rnd, trigger
+from hud_views import lesson_volumes
 
 U = FLOOR_H
 
@@ -48,11 +51,49 @@ def point(name, spot, wait, anim, speed=1.5, detect=True, walk_anim="Walk"):
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1, 2, 1]}, w])
 
 
-def door(name, pos, yaw):
-    return obj(name, pos, (0, yaw, 0), prefab="Door")
+# The doors the levels lock, shut or give a key to; each level builds its own copy, open unless
+# the level says otherwise. Position, yaw (the leaf swings to local -z: into the hall, the study,
+# the kitchen), width, the door's tag and its adults' doorway tag.
+DOORS = {"main": ((0, 0, 0), 180, 1.4, "KeyUnlockDoor", "MainDoor"),
+         "study": ((3.0, U, 11.6), -90, 1.1, "KeyUnlockDoor", None),
+         "kitchen": ((-3.0, 0, 10.6), 90, 1.1, "Door", None)}
 
 
-DOORS = {"main": ((0, 0, 0), 0), "study": ((3.0, U, 11.6), 90), "kitchen": ((-3.0, 0, 10.6), 90)}
+def level_door(level, key, state):
+    """state: "open", "shut" (closed, the child may open it) or "locked" (closed; a lock in the
+    level locks it, see door_locks)."""
+    pos, yaw, width, tag, doorway_tag = DOORS[key]
+    name = key.capitalize() + "Door"
+    return door(name, "%s/%s" % (level, name), pos, yaw, width=width, is_open=state == "open", tag=tag,
+                adult_tag=doorway_tag)
+
+
+def door_locks(level, locked, how):
+    """What locks the level's locked doors. "area": the level-bounding area of the first four
+    levels, which locks the doors listed for the saved current level. "random" (DoorLocks) or
+    "one" (LockSystem): locks that the level switches on at the start, each locking the door its
+    volume overlaps; with one lock per door the choice is fixed."""
+    if how == "area":
+        return [obj("LevelBoundedArea", comps=[dict({"type": "LevelBoundedArea"}, **{
+            "doorsGameObjects%s" % ("" if n == 1 else n): ["%s/%sDoor" % (level, key.capitalize())
+                                                          for key in BOUNDED_DOORS[n]] for n in range(1, 5)})])]
+    out = []
+    for i, key in enumerate(locked):
+        pos = DOORS[key][0]
+        out.append(obj("%sLock" % key.capitalize(), pos, active=False, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [0.6, 1.6, 0.6]},
+            {"type": "DisableDoor"}]))
+    names = ["%s/%s" % (level, o["name"]) for o in out]
+    if how == "one" and names:
+        out.append(obj("LockSystem", comps=[{"type": "LockSystem", "Locks": names}]))
+    elif names:
+        out.append(obj("DoorLocks", comps=[{"type": "DoorLocks", "doorLocks": names, "minlockedDoor": len(names),
+                                            "maxlockedDoor": len(names) + 1}]))
+    return out
+
+
+# The doors the level-bounding area locks in levels 1 to 4 (the saved current level picks the list).
+BOUNDED_DOORS = {1: ["study"], 2: ["study"], 3: ["study"], 4: ["main", "study"]}
 
 
 # Each level: the child's start, Mom's and Dad's routes and their flags, the closed doors, the
@@ -60,7 +101,7 @@ DOORS = {"main": ((0, 0, 0), 0), "study": ((3.0, U, 11.6), 90), "kitchen": ((-3.
 # (MISSIONS below) or an end volume the child walks into.
 # A route: list of (spot, wait, animation[, speed]).
 LEVELS = [
-    dict(start="gate", mom=None,
+    dict(start="gate", mom=None, shut=["main"], locks="area",
          # Dad tends the west garden and the shed: the front path is clear while he works there.
          dad=[("garden_west", 5, "Dusting"), ("bicycle", 4, "IDLE"), ("shed_door", 4, "Dusting")],
          dad_loop=True,
@@ -68,21 +109,21 @@ LEVELS = [
          hints=["Dad is working in the west garden: keep out of his sight.",
                 "Sneak up the path while he is busy by the shed.", "Walk in through the main door."],
          end=((0, 0, 2.6), (2.6, 2, 1.6))),
-    dict(start="hall",
+    dict(start="hall", locks="area",
          mom=[("stove", 6, "Cooking"), ("sink", 5, "DishWashing"), ("fridge", 3, "GetThingsFromFridge")], mom_loop=True,
          dad=[("armchair", 12, "DozingInChair"), ("tv", 4, "IDLE")], dad_loop=True,
          hint_steps=[(2.36, U, 10.6)],
          hints=["Your bedroom is upstairs: take the stairs.", "Find the fidget spinner in your bedroom.",
                 "Play with the fidget spinner."],
          mission="fidget_spinner"),
-    dict(start="bedroom",
+    dict(start="bedroom", locks="area",
          mom=[("stove", 6, "Cooking"), ("kitchen_table", 4, "Dusting"), ("sink", 5, "DishWashing")], mom_loop=True,
          dad=[("hall_mid", 2, "IDLE"), ("game_door", 3, "InstrcutionTokid"), ("sofa", 6, "Sit"), ("hall_north", 2, "IDLE")],
          dad_loop=True,
          hint_steps=[(2.36, U, 10.6), (-5.5, 0, 1.8)],
          hints=["Go down to the game room.", "Dad walks the hall: wait until he passes.", "Play with the pool table."],
          mission="pool"),
-    dict(start="bedroom", doors=["main"],
+    dict(start="bedroom", doors=["main"], locks="area",
          mom=[("hall_door", 4, "IDLE"), ("hall_mid", 3, "Dusting"), ("kitchen_door", 3, "IDLE")], mom_loop=True,
          dad=[("sofa", 8, "Sit"), ("living_window", 4, "IDLE")], dad_loop=True,
          hint_steps=[(-5.5, 0, 1.8), (-11.2, 0, 3.5)],
@@ -105,7 +146,7 @@ LEVELS = [
          hints=["The game console room is upstairs.", "Mom is tidying up there: time your moves.",
                 "Play a game on the console."],
          mission="console"),
-    dict(start="living", doors=["main"],
+    dict(start="living", doors=["main"], locks="one",
          mom=[("stove", 6, "Cooking"), ("hall_door", 3, "IDLE"), ("sink", 5, "DishWashing")], mom_loop=True,
          dad=[("pool_side", 6, "Dusting"), ("pool_end", 4, "IDLE"), ("shed_door", 5, "Work")], dad_loop=True,
          hint_steps=[(0.8, 0, 2.6), (-11.2, 0, 3.5)],
@@ -117,17 +158,17 @@ LEVELS = [
          mom=[("stove", 8, "Cooking"), ("fridge", 3, "GetThingsFromFridge"), ("sink", 6, "DishWashing"),
               ("kitchen_table", 3, "Dusting"), ("kitchen_door", 2, "IDLE")], mom_loop=True,
          dad=[("armchair", 15, "DozingInChair"), ("dining", 4, "IDLE")], dad_loop=True,
-         hint_steps=[(-2.0, 0, 10.6), (-7.5, 0, 11.0)],
-         hints=["The chocolate cake is in the kitchen fridge.", "Wait until Mom turns to the sink.",
-                "Open the fridge and eat the cake."],
+         # the whole kitchen: the child may come in from the hall or through the game room
+         hint_steps=[((-6.5, 0, 10.5), (6.6, 2.4, 6.6))],
+         hints=["The chocolate cake is in the kitchen fridge.",
+                "Wait until Mom turns to the sink, then open the fridge and eat the cake."],
          mission="cake"),
     dict(start="bedroom",
          mom=[("back_garden", 8, "Dusting"), ("puppy", 5, "IDLE")], mom_loop=True,
          dad=[("car", 8, "IDLE"), ("drive", 5, "IDLE")], dad_loop=True,
-         hints=["Mom hid the chocolates in the kitchen and locked its door.",
-                "The kitchen key is somewhere in the game room.", "Unlock the kitchen door.",
-                "Take the chocolates."],
-         mission="kitchen_key"),
+         hints=["Mom locked the kitchen: its key is somewhere in the game room.",
+                "Unlock the kitchen door and take the chocolates from the pantry."],
+         mission="kitchen_key", own_doors=["kitchen"]),
     dict(start="kitchen",
          mom=[("game_door", 3, "IDLE"), ("pool_table", 5, "Dusting"), ("game_window", 4, "IDLE"), ("hall_door", 3, "IDLE")],
          mom_loop=True, dad=None,
@@ -185,24 +226,16 @@ def usable(path, object_id, mesh, wins=False):
 
 def kitchen_key_mission(level):
     """The kitchen door is locked; its key lies in a corner of the game room; the chocolates wait in the pantry."""
-    pos, yaw = DOORS["kitchen"]
+    pos, yaw = DOORS["kitchen"][:2]
     key_comps, key_mesh = usable(level + "/KitchenKey", 21,
                                  box("Mesh", (0, 0.95, 0), (0.22, 0.05, 0.1), (0.95, 0.8, 0.2), solid=False,
                                      emissive=(0.35, 0.28, 0.05)))
     sweet_comps, sweet_mesh = usable(level + "/Chocolates", 22,
                                      box("Mesh", (0, 0.9, 0), (0.3, 0.08, 0.2), (0.45, 0.25, 0.1), solid=False),
                                      wins=True)
-    door_path = "%s/KitchenDoor" % level
-    leaf = [box("Leaf", (0.55, 1.07, 0), (1.08, 2.12, 0.06), (0.72, 0.52, 0.34), solid=False),
-            box("Knob", (0.97, 1.0, 0.06), (0.06, 0.06, 0.06), (0.85, 0.75, 0.3), solid=False, shape="sphere")]
     return [
-        # The door: its volume tells the lock which door it is; the leaf turns on its hinge.
-        obj("KitchenDoor", pos, (0, yaw, 0), tag="Door", comps=[
-            {"type": "BoxCollider", "isTrigger": True, "isKinematic": True, "center": [0, 1, 0], "size": [1.2, 2, 1.6]},
-            {"type": "DoorManual", "doorPivot": door_path + "/Pivot", "doorCollider": door_path + "/Pivot", "key": True}],
-            children=[obj("Pivot", (-0.55, 0, 0), comps=[
-                {"type": "BoxCollider", "isKinematic": True, "center": [0.55, 1.07, 0], "size": [1.1, 2.14, 0.08]},
-                {"type": "CallbackDoor"}], children=leaf)]),
+        # The door: its volume tells the lock which door it is; it opens only through the lock.
+        door("KitchenDoor", "%s/KitchenDoor" % level, pos, yaw, flags={"key": True}),
         # The lock, on the hall side: standing there offers the unlock button.
         obj("KitchenLock", (pos[0] + 0.6, 0, pos[2]), comps=[
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.6, 2, 1.6]},
@@ -331,14 +364,16 @@ MISSIONS = {"kitchen_key": kitchen_key_mission, "feed_puppy": feed_puppy_mission
 
 def hint_steps(level, places):
     """Volumes along the level's way that move the hint bar on as the child reaches them, in order:
-    each one switches on the next as it fires, so a short cut cannot skip a hint."""
+    each one switches on the next as it fires, so a short cut cannot skip a hint. A place is a
+    point (a 2.6 m volume) or (centre, size), a volume every way through must cross."""
     out = []
     for i, at in enumerate(places):
+        at, size = at if isinstance(at[0], tuple) else (at, (2.6, 2.4, 2.6))
         data = {"type": "HintUpdater", "shouldUpdateHint": True}
         if i + 1 < len(places):
             data["nextObj"] = "%s/HintStep%d" % (level, i + 1)
         out.append(obj("HintStep%d" % i, at, active=i == 0, comps=[
-            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": [2.6, 2.4, 2.6]}, data]))
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": list(size)}, data]))
     return out
 
 
@@ -366,12 +401,22 @@ def level_template(number, plan):
         data["%sWaypointLoopMovement" % prefix] = plan.get(who + "_loop", False)
         data["should%sMoveRandomly" % prefix] = plan.get(who + "_random", False)
         data["%sWaitBeforeWaypointMovement" % prefix] = plan.get(who + "_wait", 1)
-    for d in plan.get("doors", []):
-        pos, yaw = DOORS[d]
-        children.append(door("%sDoor" % d.capitalize(), pos, yaw))
+    how = plan.get("locks", "random")
+    locked = BOUNDED_DOORS[number] if how == "area" else plan.get("doors", [])
+    for key in DOORS:
+        if key in plan.get("own_doors", []):
+            continue  # the mission builds it (the kitchen key door)
+        state = "locked" if key in locked else "shut" if key in plan.get("shut", []) else "open"
+        children.append(level_door(name, key, state))
+    children += door_locks(name, locked, how)
     if plan.get("mission"):
         children += MISSIONS[plan["mission"]](name)
     children += hint_steps(name, plan.get("hint_steps", []))
+    children += lesson_volumes(number, start_pos)
+    flight = opening_flight(name, number, SPOTS, (start_pos, start_yaw))
+    if flight:
+        data["isStartCinematicOn"] = True  # the adults start when the flight ends
+        children += flight
     if plan.get("end"):
         # Reaching this volume wins the level: the hall through the main door, the study, the pool.
         end_pos, end_size = plan["end"]

@@ -24,9 +24,10 @@ except ImportError:
         os.execv("/usr/bin/python3", ["/usr/bin/python3", os.path.abspath(__file__)] + sys.argv[1:])
     raise
 
-from furniture import door_prefab, furniture_prefabs  # noqa: E402
+from furniture import furniture_prefabs  # noqa: E402
 from house import house  # noqa: E402
 from hud import hud_canvas  # noqa: E402
+from hud_views import scene_objects as hud_view_objects  # noqa: E402
 from levels import STARTS, level_templates  # noqa: E402
 from lightbake import LIGHT_RANGE, bake  # noqa: E402
 from people import adult_animator, child_rig, dad, head_bob_animator, mom  # noqa: E402
@@ -69,7 +70,7 @@ def manager():
     return obj("Manager", tag="Manager", comps=[{
         "type": "GameManagerScript", "player": "Player", "neighbor": "Mom/Relay", "camObject": "Player/PlayerCam",
         "HUD": "Canvas/HUD", "insideComponent": H + "Inside", "joyStick": H + "Joystick", "HintMod": H + "Hint",
-        "hideBtn": H + "Items/HideButton", "HideText": H + "HideMode/Text", "hideMode": H + "HideMode",
+        "hideBtn": H + "Items/HideButton", "hideBtnLabel": H + "Items/HideButton/Label", "HideText": H + "HideMode/Card/Text", "hideMode": H + "HideMode",
         "bgSound": "HouseMusic", "bobbing": "Player/PlayerCam"}])
 
 
@@ -93,7 +94,7 @@ def game_play_scene():
     lightmap = bake(the_house, furniture_prefabs(), settings).png()
     objects = [the_house, child_rig(gate_pos),
                obj("Mom", (-7, 0, 12), prefab="Mom"), obj("Dad", (0, 0, -4), prefab="Dad"),
-               hud_canvas(), *sound_objects(), obj("Adds", comps=[{"type": "Adds"}]), manager(), spawner(levels),
+               hud_canvas(), *hud_view_objects(), *sound_objects(), obj("Adds", comps=[{"type": "Adds"}]), manager(), spawner(levels),
                *levels]
     return {"settings": settings, "objects": objects}, lightmap
 
@@ -102,7 +103,7 @@ def outputs():
     """Each written file's path under assets/ and its bytes."""
     scene, lightmap = game_play_scene()
     files = {"scenes/GamePlay.json": scene, "prefabs/Mom.json": mom(), "prefabs/Dad.json": dad(),
-             "prefabs/Door.json": door_prefab(), "animators/Adult.json": adult_animator(),
+             "animators/Adult.json": adult_animator(),
              "animators/HeadBob.json": head_bob_animator()}
     for name, data in furniture_prefabs().items():
         files["prefabs/%s.json" % name] = data

@@ -170,9 +170,6 @@ def level_panel(i, title, first, last, color):
         node("Header", [rect((0, 150), (900, 60)), image(color, raycast=False)],
              [label("Text", title, (0, 0), (880, 60), 30, CREAM, True)]),
         *[level_button(n, (x, 10)) for n, x in zip(levels, xs)],
-        button("Back", "BACK", (0, -130), (200, 60), RED,
-               [listener("Canvas/LevelScreen", ["BackButtonEasyEpisodes", "BackButtonMediumEpisodes",
-                                                "BackButtonHardEpisodes"][i], None, "EpisodeManager")], 24),
     ], active=False)
 
 
@@ -202,7 +199,8 @@ level_screen = node("LevelScreen", [rect(stretch=True), image([0.05, 0.04, 0.10,
         level_panel(1, "MEDIUM", 6, 10, ORANGE),
         level_panel(2, "HARD", 11, 14, RED),
     ]),
-    button("Back", "BACK", (110, 60), (180, 64), RED, menu_call("LevelBackBtnPressed"), 26, anchor=(0, 0)),
+    # The screen's one BACK: out of an open panel first, then off the level screen.
+    button("Back", "BACK", (110, 60), (180, 64), RED, menu_call("LevelScreenBack"), 26, anchor=(0, 0)),
 ], active=False)
 
 
@@ -213,6 +211,10 @@ def episode_entry(name, title, subtitle, x, color, op, soon):
         kids.append(node("Soon", [rect((0, 0), (270, 100)), image([0.1, 0.1, 0.15, 1.0], raycast=False)],
                          [label("Name", title, (0, 20), (250, 36), 22, [0.6, 0.6, 0.66, 1], True),
                           label("Text", "COMING SOON", (0, -20), (260, 36), 22, GOLD, True)], active=False))
+    if soon:
+        # Pulses over the entry once the episode before it is complete.
+        kids.append(node("Next", [rect((0, 62), (150, 30)), image(GOLD, raycast=False), {"type": "Scale"}],
+                         [label("Text", "UP NEXT!", (0, 0), (150, 30), 18, INK, True)], active=False))
     return node(name, [rect((x, -5), (270, 100)), image(color), {"type": "Button", "onClick": menu_call(op)}],
                 [label("Title", title, (0, 18), (250, 40), 26, CREAM, True)] + kids)
 
@@ -228,13 +230,32 @@ bottom_bar = node("BottomBar", [rect((0, 0), (1280, 150), anchor=(0.5, 0), pivot
     episode_entry("Episode3", "MYSTERY HOUSE", "Who lives there?", 300, [0.30, 0.30, 0.42, 1], "Episode3Tap", True),
 ])
 
+def counter(name, caption, color, y):
+    """A pill of the counters strip: what it counts and the value (written by the menu)."""
+    return node(name, [rect((110, y), (200, 44), anchor=(0, 1)), image([0.08, 0.06, 0.14, 0.8], raycast=False)], [
+        node("Icon", [rect((-76, 0), (36, 36)), image(color, raycast=False)]),
+        label("Caption", caption, (-10, 0), (90, 40), 18, CREAM, True, "MiddleLeft"),
+        label("Value", "", (62, 0), (70, 40), 22, GOLD, True, "MiddleRight"),
+    ])
+
+
+# Balance and power-up charges, under the EXIT button.
+counters = node("Counters", [rect(stretch=True)], [
+    counter("Coins", "COINS", GOLD, -115), counter("Stun", "STUN", [0.4, 0.8, 1, 1], -165),
+    counter("Stealth", "HIDE", [0.7, 0.5, 0.95, 1], -215),
+])
+
 small = dict(font=18)
 main_panel = node("MainPanel", [rect(stretch=True)], [
-    node("TitleBack", [rect((0, -110), (760, 150), anchor=(0.5, 1)), image([0.08, 0.06, 0.14, 0.7], raycast=False)], [
+    node("TitleBack", [rect((0, -150), (760, 150), anchor=(0.5, 1)), image([0.08, 0.06, 0.14, 0.7], raycast=False)], [
         label("Title", "PRANKHOUSE", (0, 20), (740, 100), 84, GOLD, True),
         label("Tagline", "Sneak in. Set the prank. Don't get caught!", (0, -45), (740, 36), 24, CREAM),
     ]),
-    button("Play", "PLAY", (0, 40), (300, 110), ORANGE, menu_call("OnPlayButtonPressed"), 54),
+    button("Playbtn", "PLAY", (0, 20), (300, 110), ORANGE, menu_call("OnPlayButtonPressed"), 54,
+           extra=[{"type": "ScaleAnim"}]),
+    button("Story", "STORY", (-110, -200), (180, 60), GOLD, menu_call("ShowStoryBoard"), 22, anchor=(1, 1),
+           text_color=INK),
+    counters,
     button("Settings", "SETTINGS", (-110, -50), (180, 60), TEAL, menu_call("ActiveSettingPanel"), 22, anchor=(1, 1)),
     button("Exit", "EXIT", (80, -50), (120, 60), RED, menu_call("ActiveExitPanel"), 22, anchor=(0, 1)),
     button("Gift", "FREE GIFT", (-110, -125), (180, 60), PURPLE, menu_call("ShowRewardedPanel"), 22, anchor=(1, 1)),
@@ -248,25 +269,32 @@ def stepper_row(name, caption, y, setting, step):
                                                   "valueText": f"{path}/Value"}], [
         label("Caption", caption, (-170, 0), (280, 50), 26, CREAM, False, "MiddleLeft"),
         button("Minus", "-", (60, 0), (60, 54), TEAL, [listener(path, "Decrease", None, "SettingStepper")], 34),
-        label("Value", "", (160, 0), (120, 50), 26, GOLD, True),
+        label("Value", "", (160, 0), (140, 50), 24, GOLD, True),
         button("Plus", "+", (260, 0), (60, 54), TEAL, [listener(path, "Increase", None, "SettingStepper")], 34),
     ])
 
 
+def toggle_row(name, caption, y, setting):
+    path = f"Canvas/SettingPanel/Box/{name}"
+    return node(name, [rect((0, y), (640, 54)), {"type": "SettingToggle", "setting": setting, "checkMark": f"{path}/Box/Check"}], [
+        label("Caption", caption, (-170, 0), (280, 50), 26, CREAM, False, "MiddleLeft"),
+        node("Box", [rect((160, 0), (50, 50)), image(CREAM),
+                     {"type": "Button", "onClick": [listener(path, "Toggle", None, "SettingToggle")]}],
+             [node("Check", [rect((0, 0), (32, 32)), image(GREEN, raycast=False)], active=False)]),
+    ])
+
+
 setting_panel = node("SettingPanel", [rect(stretch=True), image(DIM)], [
-    node("Box", [rect((0, 0), (720, 540)), image(PANEL)], [
-        label("Title", "SETTINGS", (0, 225), (600, 70), 48, GOLD, True),
-        stepper_row("Music", "Music", 140, "MusicVolume", 10),
-        stepper_row("Effects", "Sound effects", 70, "EffectsVolume", 10),
-        stepper_row("Voice", "Voices", 0, "VoiceVolume", 10),
-        stepper_row("Sensitivity", "Look sensitivity", -70, "LookSensitivity", 25),
-        node("InvertY", [rect((0, -140), (640, 60)), {"type": "InvertYToggle", "checkMark": "Canvas/SettingPanel/Box/InvertY/Box/Check"}], [
-            label("Caption", "Invert look up/down", (-170, 0), (280, 50), 26, CREAM, False, "MiddleLeft"),
-            node("Box", [rect((160, 0), (54, 54)), image(CREAM),
-                         {"type": "Button", "onClick": [listener("Canvas/SettingPanel/Box/InvertY", "Toggle", None, "InvertYToggle")]}],
-                 [node("Check", [rect((0, 0), (34, 34)), image(GREEN, raycast=False)], active=False)]),
-        ]),
-        button("Back", "BACK", (0, -220), (200, 60), RED, menu_call("BackFromSettingPanel"), 24),
+    node("Box", [rect((0, -30), (720, 620)), image(PANEL)], [
+        label("Title", "SETTINGS", (0, 265), (600, 60), 44, GOLD, True),
+        stepper_row("Music", "Music", 195, "MusicVolume", 10),
+        stepper_row("Effects", "Sound effects", 135, "EffectsVolume", 10),
+        stepper_row("Voice", "Voices", 75, "VoiceVolume", 10),
+        stepper_row("Sensitivity", "Look sensitivity", 15, "LookSensitivity", 25),
+        toggle_row("InvertY", "Invert look up/down", -45, "InvertY"),
+        toggle_row("FullScreen", "Full screen", -105, "FullScreen"),
+        stepper_row("Window", "Window size", -165, "WindowSize", 1),
+        button("Back", "BACK", (0, -250), (200, 60), RED, menu_call("BackFromSettingPanel"), 24),
     ]),
 ], active=False)
 
@@ -280,32 +308,96 @@ exit_panel = node("ExitPanel", [rect(stretch=True), image(DIM)], [
 
 rewarded_panel = node("RewardedPanel", [rect(stretch=True), image(DIM)], [
     node("Box", [rect((0, 0), (600, 320)), image(PANEL)], [
-        label("Offer", "Watch a short video for a surprise?", (0, 80), (560, 60), 28, CREAM, True),
-        button("Watch", "WATCH", (-130, -60), (200, 70), GREEN, [listener("Adds", "ShowRewardBasedVideo", None, "Adds")], 26),
+        label("Offer", "Watch a short video for a free stun gun charge?", (0, 80), (560, 60), 28, CREAM, True),
+        button("Watch", "WATCH", (-130, -60), (200, 70), GREEN, menu_call("WatchRewardedVideo"), 26),
         button("Close", "NO THANKS", (130, -60), (200, 70), RED, menu_call("HideRewardedPanel"), 22),
         label("NotRewarded", "No video right now. Try later!", (0, 10), (560, 40), 22, GOLD, active=False),
     ]),
 ], active=False)
 
-waiting = node("WaitingBG", [rect(stretch=True), image([0.05, 0.04, 0.10, 1])], [
-    label("Loading", "LOADING...", (0, 60), (800, 80), 56, GOLD, True),
-    label("Description", "Tip: hide in wardrobes and under beds when someone comes.", (0, -30), (900, 80), 26, CREAM),
-    node("Spinner", [rect((0, -120), (60, 60)), image(ORANGE, raycast=False)]),
+waiting = node("WaitingBG", [rect(stretch=True), image([0.05, 0.04, 0.10, 1]),
+                             {"type": "LevelDescription", "DescriptionText": "Canvas/WaitingBG/Mission/Description",
+                              "loadImg": "Canvas/WaitingBG/Spinner"}], [
+    label("Loading", "LOADING...", (0, 170), (800, 80), 52, GOLD, True),
+    node("Mission", [rect((0, 10), (900, 200)), image([0.12, 0.10, 0.20, 0.95], raycast=False)], [
+        label("Heading", "YOUR MISSION", (0, 70), (860, 40), 24, ORANGE, True),
+        node("Description", [rect((0, -20), (840, 130)), text("", 28, CREAM, False, "MiddleCenter")]),
+    ]),
+    # A turning wheel: a bar with a gold end.
+    node("Spinner", [rect((0, -170), (64, 64)), {"type": "Spinner"}], [
+        node("Bar", [rect((0, 0), (64, 12)), image(ORANGE, raycast=False)]),
+        node("Dot", [rect((26, 0), (16, 16)), image(GOLD, raycast=False)]),
+    ]),
+], active=False)
+
+# ---- the story board --------------------------------------------------------------------------
+# Pictures rendered from the game's own house by tools/scenes/make_story.py, one line told under each.
+STORY = [
+    ("story_1.png", "Mom and Dad run a tidy house. Every rule, every day."),
+    ("story_2.png", "But every room of it hides a prank waiting to happen."),
+    ("story_3.png", "Sneak past them. If they see you, you're caught!"),
+    ("story_4.png", "Hide, find the keys, take what you need..."),
+    ("story_5.png", "...set it up, and watch the fun begin!"),
+]
+SB = "Canvas/StoryBoard"
+VIEW_W, VIEW_H = 960, 540
+
+
+def story_button(name, caption, pos, size, color, target, op, comp, font=24, anchor=(0.5, 0.5), active=True,
+                 extra=(), text_color=CREAM):
+    return button(name, caption, pos, size, color, [listener(target, op, None, comp)], font, anchor=anchor,
+                  active=active, extra=extra, text_color=text_color)
+
+
+story_board = node("StoryBoard", [rect(stretch=True), image([0.04, 0.03, 0.08, 0.97]),
+    {"type": "Paging", "MoveTime": 120, "Auto_Play": True, "AutoPlayDelay": 4, "Pages": len(STORY),
+     "StoryImages": [f for f, _ in STORY], "StoryTexts": [t for _, t in STORY], "story": SB,
+     "Button": SB + "/Start", "PageWith": SB + "/View", "Scroll_Rect": SB + "/View/Strip",
+     "Button_Rect": SB + "/Dots", "DummyImage": SB + "/Templates/Page", "DummyToggleButton": SB + "/Templates/Dot"},
+    {"type": "UIPaging", "Pages": len(STORY), "Delay": 4, "AutoPlay": True, "AutoRepaly": False}], [
+    node("View", [rect((0, -10), (VIEW_W, VIEW_H)), image([0, 0, 0, 1]), {"type": "RectMask"},
+                  {"type": "ScrollRect", "content": SB + "/View/Strip", "vertical": False, "movementType": "Clamped",
+                   "inertia": False, "onValueChanged": [listener(SB, "OnScroll", None, "Paging")]},
+                  {"type": "DragScrollRect", "_paing": SB}], [
+        node("Strip", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5],
+                        "anchoredPosition": [0, 0], "sizeDelta": [VIEW_W, 0]},
+                       {"type": "LayoutGroup", "expandCrossAxis": True}]),
+    ]),
+    node("Dots", [rect((0, 42), (400, 30), anchor=(0.5, 0)), {"type": "LayoutGroup", "spacing": 14}]),
+    node("Templates", [rect(stretch=True)], [
+        node("Page", [rect((0, 0), (VIEW_W, VIEW_H)), image([1, 1, 1, 1], raycast=False)], [
+            node("Band", [rect((0, 40), (VIEW_W, 80), anchor=(0.5, 0)), image([0, 0, 0, 0.6], raycast=False)]),
+            node("Caption", [rect((0, 40), (VIEW_W - 60, 80), anchor=(0.5, 0)), text("", 28, CREAM, True)]),
+        ]),
+        node("Dot", [rect((0, 0), (26, 26)), image([0.5, 0.5, 0.5, 1]), {"type": "Button"}, {"type": "ButtonAction"},
+                     {"type": "SelectedButtonAnimation"}]),
+    ], active=False),
+    story_button("Previous", "<", (-540, -10), (70, 120), [0.25, 0.2, 0.4, 0.9], SB + "/View", "Left", "DragScrollRect", 44),
+    story_button("Next", ">", (540, -10), (70, 120), [0.25, 0.2, 0.4, 0.9], SB + "/View", "Right", "DragScrollRect", 44),
+    story_button("Skip", "SKIP", (-90, -40), (140, 50), [0.3, 0.3, 0.4, 0.95], SB, "OnCancelBtn", "Paging", 22,
+                 anchor=(1, 1)),
+    story_button("Replay", "REPLAY", (90, -40), (140, 50), [0.3, 0.3, 0.4, 0.95], SB, "Done", "UIPaging", 22,
+                 anchor=(0, 1)),
+    story_button("Start", "LET'S PRANK!", (0, 80), (300, 80), ORANGE, SB, "OnCancelBtn", "Paging", 30, anchor=(0.5, 0),
+                 active=False, extra=[{"type": "ScaleAnim"}]),
 ], active=False)
 
 canvas = node("Canvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}], [
-    main_panel, level_screen, setting_panel, exit_panel, rewarded_panel, waiting,
+    main_panel, level_screen, setting_panel, exit_panel, rewarded_panel, story_board, waiting,
 ])
 
 logic = node(MENU, [{
     "type": "MainMenu", "mom": "Mom", "dad": "Dad", "bottumBar": "Canvas/MainPanel/BottomBar",
     "levelScreen": "Canvas/LevelScreen", "waitingBG": "Canvas/WaitingBG",
-    "DescriptionText": "Canvas/WaitingBG/Description", "loadImg": "Canvas/WaitingBG/Spinner",
+    "DescriptionText": "Canvas/WaitingBG/Mission/Description", "storyBoard": SB, "loadImg": "Canvas/WaitingBG/Spinner",
     "rewardedPanel": "Canvas/RewardedPanel", "textNotRewarded": "Canvas/RewardedPanel/Box/NotRewarded",
     "mainMenuPanel": "Canvas/MainPanel", "settingPanel": "Canvas/SettingPanel", "exitPanel": "Canvas/ExitPanel",
     "levelsInEpisode": [14, 0, 0],
     "episode2Entry": "Canvas/MainPanel/BottomBar/Episode2", "episode3Entry": "Canvas/MainPanel/BottomBar/Episode3",
     "episode2Soon": "Canvas/MainPanel/BottomBar/Episode2/Soon", "episode3Soon": "Canvas/MainPanel/BottomBar/Episode3/Soon",
+    "episode2Next": "Canvas/MainPanel/BottomBar/Episode2/Next", "episode3Next": "Canvas/MainPanel/BottomBar/Episode3/Next",
+    "CoinsValue": "Canvas/MainPanel/Counters/Coins/Value", "stunText": "Canvas/MainPanel/Counters/Stun/Value",
+    "stealthText": "Canvas/MainPanel/Counters/Stealth/Value",
 }])
 
 music = {"name": "MenuMusic", "components": [{"type": "AudioSource", "clip": "music_menu", "loop": True,

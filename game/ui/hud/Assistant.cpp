@@ -4,7 +4,9 @@
 #include "game/cinematics/CameraWayPointMovement.h"
 #include "game/core/LevelSpawner.h"
 #include "game/enemy/WayPointMovement.h"
+#include "game/player/Controller3DExample.h"
 #include "game/ui/hud/AssistantText.h"
+#include "game/ui/hud/HUD.h"
 
 namespace {
 void show(const engine::Ref<engine::SceneObject>& object, bool on) {
@@ -48,6 +50,7 @@ void Assistant::awake() {
   }
   if (timer) timer->setEnabled(false);
   WayPointMovement::getReady = false;
+  holdPlay(true);
   invoke("bindEvent", 1);
   startRoutine(showTextTypewriter(), "typewriter");
 }
@@ -71,6 +74,16 @@ void Assistant::handOver() {
   WayPointMovement::getReady = true;
   gameObject().setActive(false);
   show(joyStick, true);
+  holdPlay(false);
+}
+
+void Assistant::holdPlay(bool hold) {
+  show(joyStick, !hold);
+  show(pauseObject, !hold);
+  if (engine::SceneObject* hudObject = engine().findWithTag(Constant::TAG::HUD))
+    if (auto* hud = hudObject->getComponent<HUD>()) show(hud->HUDITems, !hold);
+  if (engine::SceneObject* child = engine().findWithTag(Constant::TAG::PLAYER))
+    if (auto* walking = child->getComponent<Controller3DExample>()) walking->movementSpeed = hold ? 0 : kWalkingSpeed;
 }
 
 void Assistant::Skip() {
@@ -94,8 +107,9 @@ void Assistant::ShowAssistant() {
 
 void Assistant::onCloseTap() {
   show(Panel, false);
-  // Closing the first briefing also ends the opening: without a flight to end it, play begins here.
-  if (!startMovement) handOver();
+  // The opening flight closes the briefing as it ends: play begins now, as it would on the next
+  // frame, since a switched-off assistant sees no more frames.
+  if (WayPointMovement::getReady && !startMovement) handOver();
   gameObject().setActive(false);
   Active.raise();
 }

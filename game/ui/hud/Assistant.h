@@ -29,6 +29,7 @@ class Assistant : public engine::Component {
   engine::Ref<engine::SceneObject> closeBtn;
 
   static constexpr float kSecondsPerCharacter = 0.05f;
+  static constexpr float kWalkingSpeed = 3;
 
   void ShowAssistant();
   void Skip();
@@ -52,4 +53,6 @@ class Assistant : public engine::Component {
   engine::Routine showTextTypewriter();
   // Play begins: the pause button and joystick appear and the assistant goes away.
   void handOver();
+  // While the briefing is up the child stands still and the play controls are away.
+  void holdPlay(bool hold);
 };

@@ -2,6 +2,7 @@
 // sequences (win, fail, pause), freezing the child and the adults and showing the outcome screen.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -10,6 +11,10 @@
 
 class DoorManual;
 class MouseLook2;
+class NeighbourController;
+namespace engine {
+class Text;
+}
 class OpenDoorByKey;
 class SoundManager;
 
@@ -119,6 +124,57 @@ class HUD : public engine::Component {
   void ShowOpenBtn();
   void ShowCloseBtn();
 
+  // ---- Power-ups, the beeper and the rewarded offer (HUDPowerUps.cpp) -------------------------
+  // The adult a power-up acts on is the nearest of Mom and Dad that is out, chosen at each press;
+  // invisibility hides the child from every adult.
+  static constexpr float STUN_RANGE = 10;
+  static constexpr float STUN_TIME = 5;
+  static constexpr float INVISIBLE_TIME = 10;
+  engine::Ref<engine::SceneObject> player;
+  engine::Ref<engine::SceneObject> neighbor;
+  engine::Ref<NeighbourController> neighborCtrl;
+  engine::Ref<engine::SceneObject> neighborAnim;
+  bool isInvisible = false;
+  bool isStunned = false;
+  engine::Ref<engine::Text> stunTextCounter;
+  engine::Ref<engine::Text> invisibleTextCounter;
+  engine::Ref<engine::SceneObject> StunGunTutorial;
+  engine::Ref<engine::SceneObject> RunTutorial;
+  engine::Ref<engine::SceneObject> rewardedPanel;
+  int rewardedKey = 0;  // the offer's power-up: 0 none, 1 invisibility, 2 stun gun
+  engine::Ref<engine::SceneObject> beeper;
+  engine::Ref<engine::Text> powerUpNote;  // a short line: out of range, a reward granted or not
+
+  void Stunned();
+  void StartMovement();
+  void Invisible();
+  void Appear();
+  void Distract();
+  void ShowBeeper();
+  void HideBeeper();
+  void showStunGunTutorial();
+  void hideStunGunTutorial();
+  void StunRewardedVideo();
+  void InvisibleRewardedVideo();
+  void ShowRewardedVideoEvent();
+  void ShowRewardedPanel();
+  void HideRewardedPanel();
+  void GameOverReward();
+  // The charge labels show the saved counters.
+  void showCharges();
+  void note(const std::string& text);
+  void HideNote();
+  // The nearest adult that is out, or null; also points neighbor, neighborCtrl and neighborAnim at it.
+  NeighbourController* pickAdult();
+
+  // The radar and map lessons (the volumes RadarTutorial and MapTutorial open them).
+  engine::Ref<engine::SceneObject> RadarTutorial;
+  engine::Ref<engine::SceneObject> mapTutorial;
+  void showRadarTutorial();
+  void HideRadarTutorial();  // the radar lesson's close control: game time goes on
+  void EnableMapTutorial();
+  void DisableMapTutorial();
+
   // "won", "failed" (the fail sequence has run) or "none".
   const char* outcome() const;
 
@@ -128,11 +184,18 @@ class HUD : public engine::Component {
 
   static void describe(engine::TypeBuilder<HUD>& t);
   static void describeInteraction(engine::TypeBuilder<HUD>& t);
+  static void describePowerUps(engine::TypeBuilder<HUD>& t);
 
  private:
   engine::Routine ResetJoystick();
   void hideControls();
   void freezePlayer();
   void onFocusLost();
+  void openPause(bool withAd);
   bool failing_ = false;
+  // Power-ups: the stunned adult (StartMovement wakes that one), the reward a video grants.
+  void giveControlsBack();
+  engine::Routine BeeperBlink();
+  void rewardVideoDone(int result);  // an Adds::RewardResult
+  engine::Ref<NeighbourController> stunnedAdult_;
 };

@@ -99,6 +99,8 @@ void HUD::showDoorOpenButton(DoorManual* pCurrDoor) {
 
 void HUD::showDoorCloseButton(DoorManual* pCurrDoor) {
   currentDoor = pCurrDoor;
+  // Level 1 shows no door buttons at all: the door it taught stays open.
+  if (Constant::CurrLevel == 1) return;
   show(doorCloseButton, true);
   show(doorOpenButton, false);
 }

@@ -35,6 +35,8 @@ void HintManager::describe(engine::TypeBuilder<HintManager>& t) {
       .field("done", &HintManager::done)
       .field("BlinkButton", &HintManager::BlinkButton)
       .required()
+      .field("barInY", &HintManager::barInY)
+      .field("barOutY", &HintManager::barOutY)
       .op("UpdateHint", &HintManager::UpdateHint)
       .op("HideHint", &HintManager::HideHint)
       .op("HideHintBar", &HintManager::HideHintBar)
@@ -90,7 +92,7 @@ engine::Routine HintManager::flicker() {
 
 void HintManager::HideHint() {
   if (isHidden) {
-    slideBar(kBarInY);
+    slideBar(barInY);
     isHidden = false;
     return;
   }
@@ -99,7 +101,7 @@ void HintManager::HideHint() {
     if (HUD* hud = engine().findObjectOfType<HUD>(); hud && hud->joyStick) hud->joyStick->setActive(true);
     done = true;
   }
-  slideBar(kBarOutY);
+  slideBar(barOutY);
   isHidden = true;
 }
 

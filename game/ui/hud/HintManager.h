@@ -30,6 +30,10 @@ class HintManager : public engine::Component {
   static constexpr float kSlideSeconds = 4;
   static constexpr float kBarInY = -303.51f;
   static constexpr float kBarOutY = -420;
+  // The bar's two heights in its parent's units: they belong to the layout it sits in (the
+  // defaults fit a bar that rests low and slides down off the screen).
+  float barInY = kBarInY;
+  float barOutY = kBarOutY;
 
   engine::Ref<engine::SceneObject> offIcon;
   engine::Ref<engine::SceneObject> onIcon;

@@ -11,6 +11,11 @@
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/HintManager.h"
 #include "game/ui/hud/HintUpdater.h"
+#include "game/ui/hud/PowerUpButtons.h"
+#include "game/ui/hud/Radar.h"
+#include "game/ui/hud/MapPosition.h"
+#include "game/ui/hud/ViewTutorials.h"
+#include "game/ui/hud/DiableSecondaryCam.h"
 #include "game/ui/hud/SecondaryCam.h"
 #include "game/ui/hud/TestHud.h"
 #include "game/ui/hud/Update_Hint.h"
@@ -29,6 +34,13 @@ void registerHudTypes(engine::TypeRegistry& registry) {
   registry.add<SecondaryCam>("SecondaryCam");
   registry.add<TestHud>("TestHud");
   registry.add<ButtonShortcut>("ButtonShortcut");
+  registry.add<PowerUpButtons>("PowerUpButtons");
+  Radar::registerEnums(registry);
+  registry.add<Radar>("Radar");
+  registry.add<MapPosition>("MapPosition");
+  registry.add<RadarTutorial>("RadarTutorial");
+  registry.add<MapTutorial>("MapTutorial");
+  registry.add<DiableSecondaryCam>("DiableSecondaryCam");
 }
 
 void resetHudStatics() {

@@ -16,6 +16,21 @@ void EpisodeManager::describe(engine::TypeBuilder<EpisodeManager>& t) {
       .op("BackButtonHardEpisodes", &EpisodeManager::BackButtonHardEpisodes);
 }
 
+void EpisodeManager::onEnable() {
+  int index = PreferenceManager::getLevelLockingIndex();
+  if (lockedMedium) lockedMedium->setActive(index <= kMediumAfter);
+  if (lockedHard) lockedHard->setActive(index <= kHardAfter);
+}
+
+bool EpisodeManager::closeOpenPanel() {
+  for (std::size_t i = 0; i < episodes.size(); ++i)
+    if (episodes[i] && episodes[i]->activeSelf()) {
+      back(i);
+      return true;
+    }
+  return false;
+}
+
 void EpisodeManager::ShowMediumEpisodes() {
   if (PreferenceManager::getLevelLockingIndex() > kMediumAfter) showOnly(1);
 }

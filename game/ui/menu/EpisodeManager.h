@@ -11,7 +11,8 @@ class EpisodeManager : public engine::Component {
  public:
   std::vector<engine::Ref<engine::SceneObject>> episodes;  // easy, medium, hard
   engine::Ref<engine::SceneObject> episodeMenu;
-  engine::Ref<engine::SceneObject> lockedMedium, lockedHard;  // drawn locks; nothing changes them
+  // The padlocks over the medium and hard entries: shown only while that panel is locked.
+  engine::Ref<engine::SceneObject> lockedMedium, lockedHard;
 
   static constexpr int kMediumAfter = 5;
   static constexpr int kHardAfter = 10;
@@ -22,6 +23,10 @@ class EpisodeManager : public engine::Component {
   void BackButtonEasyEpisodes() { back(0); }
   void BackButtonMediumEpisodes() { back(1); }
   void BackButtonHardEpisodes() { back(2); }
+  // Closes the difficulty panel that is open, back to the panel menu; false when none was.
+  bool closeOpenPanel();
+
+  void onEnable() override;
 
   static void describe(engine::TypeBuilder<EpisodeManager>& t);
 

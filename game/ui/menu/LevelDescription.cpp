@@ -1,6 +1,7 @@
 #include "game/ui/menu/LevelDescription.h"
 
 #include "game/core/Constant.h"
+#include "game/core/PreferenceManager.h"
 #include "game/ui/hud/AssistantText.h"
 #include "game/ui/menu/MainMenu.h"
 
@@ -12,9 +13,14 @@ void LevelDescription::describe(engine::TypeBuilder<LevelDescription>& t) {
       .field("loaded", &LevelDescription::loaded);
 }
 
+// The level about to be played: the replayed one, else the episode's saved current level, which
+// a level button or a win (the level Next loads) has just set. Each episode tells its own texts.
+int LevelDescription::levelAboutToPlay() {
+  return Constant::ReplayLevel > 0 ? Constant::ReplayLevel : PreferenceManager::getCurrentLevel();
+}
+
 void LevelDescription::onEnable() {
   if (!DescriptionText) return;
   if (Constant::CurrEP == 2) DescriptionText->text = MainMenu::kExploreText;
-  else if (Constant::ReplayLevel > 0) DescriptionText->text = AssistantText::instructionEp1At(Constant::ReplayLevel - 1);
-  else DescriptionText->text = AssistantText::instructionEp1At(Constant::CurrLevel);  // the level Next loads
+  else DescriptionText->text = AssistantText::instruction(Constant::CurrEP, levelAboutToPlay());
 }

@@ -10,6 +10,7 @@ class LevelDescription : public engine::Component {
   engine::Ref<engine::Text> DescriptionText;
   engine::Ref<engine::SceneObject> Continue, loadImg, loaded;  // kept for scene data
 
+  static int levelAboutToPlay();
   void onEnable() override;
   static void describe(engine::TypeBuilder<LevelDescription>& t);
 };

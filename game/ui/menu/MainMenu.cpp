@@ -6,6 +6,8 @@
 #include "game/ads/Adds.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
+#include "game/ui/menu/EpisodeManager.h"
+#include "game/ui/menu/Paging.h"
 #include "game/ui/menu/SettingStepper.h"
 
 namespace {
@@ -42,8 +44,13 @@ void MainMenu::describe(engine::TypeBuilder<MainMenu>& t) {
       .field("episode3Entry", &MainMenu::episode3Entry)
       .field("episode2Soon", &MainMenu::episode2Soon)
       .field("episode3Soon", &MainMenu::episode3Soon)
+      .field("episode2Next", &MainMenu::episode2Next)
+      .field("episode3Next", &MainMenu::episode3Next)
+      .op("ShowStoryBoard", &MainMenu::ShowStoryBoard)
       .op("OnPlayButtonPressed", &MainMenu::OnPlayButtonPressed)
       .op("LevelBackBtnPressed", &MainMenu::LevelBackBtnPressed)
+      .op("LevelScreenBack", &MainMenu::LevelScreenBack)
+      .op("BackPressed", &MainMenu::BackPressed)
       .op("BtnPressed", &MainMenu::BtnPressed)
       .op("LoadingAndDescription", &MainMenu::LoadingAndDescription)
       .op("Episode1Tap", &MainMenu::Episode1Tap)
@@ -56,6 +63,7 @@ void MainMenu::describe(engine::TypeBuilder<MainMenu>& t) {
       .op("QuiteApplication", &MainMenu::QuiteApplication)
       .op("ShowRewardedPanel", &MainMenu::ShowRewardedPanel)
       .op("HideRewardedPanel", &MainMenu::HideRewardedPanel)
+      .op("WatchRewardedVideo", &MainMenu::WatchRewardedVideo)
       .op("RateUsButtonPressed", &MainMenu::RateUsButtonPressed)
       .op("PrivacyPolicyButtonPressed", &MainMenu::PrivacyPolicyButtonPressed)
       .op("FaceBookButtonPressed", &MainMenu::FaceBookButtonPressed)
@@ -69,7 +77,11 @@ int MainMenu::levelsIn(int episode) const {
 
 void MainMenu::start() {
   if (Adds::instance) Adds::instance->ShowBannerAd();
-  SettingStepper::applyVolumes(engine());
+  PlayerSettings::applyVolumes(engine());
+  // The stored window once per run, on the first visit (later visits keep what the player did).
+  static bool displayApplied = false;
+  if (!displayApplied) PlayerSettings::applyDisplay(engine());
+  displayApplied = true;
   std::string error;
   links_ = MenuLinks::load(engine(), error);
   if (!error.empty()) engine().log().write(error);
@@ -81,11 +93,60 @@ void MainMenu::start() {
   };
   offer(episode2Entry, episode2Soon, 2);
   offer(episode3Entry, episode3Soon, 3);
+  // After an episode's last level, the next episode's entry is marked.
+  show(episode2Next, PreferenceManager::getEpisodeComplete(1) && !PreferenceManager::getEpisodeComplete(2));
+  show(episode3Next, PreferenceManager::getEpisodeComplete(2) && !PreferenceManager::getEpisodeComplete(3));
+  // The story is told once by itself, on the first start; the STORY button tells it again.
+  if (!PreferenceManager::getStoryBoardShown()) {
+    PreferenceManager::setStoryBoardShown();
+    ShowStoryBoard();
+  }
+}
+
+void MainMenu::ShowStoryBoard() {
+  if (!storyBoard) return;
+  show(storyBoard, true);
+  // From its first page, with its own timing (a slideshow may have stopped half-way).
+  if (auto* paging = storyBoard->getComponent<Paging>(); paging && paging->Pages > 0 && !paging->ImagePage.empty()) {
+    paging->AutoPlayDelay = paging->saveDelay;
+    paging->Auto_Play = true;
+    paging->ResetAll();
+  }
 }
 
 void MainMenu::update() {
+  showCounters();
   auto* input = engine().service<engine::Input>();
-  if (input && input->getKey(engine::Key::Escape)) QuiteApplication();
+  if (input && input->backPressed()) BackPressed();
+}
+
+void MainMenu::showCounters() {
+  const int values[3] = {PreferenceManager::GetCurrentBalance(), PreferenceManager::GetStunCounter(),
+                         PreferenceManager::GetInvisibleCounter()};
+  const engine::Ref<engine::Text>* texts[3] = {&CoinsValue, &stunText, &stealthText};
+  for (int i = 0; i < 3; ++i) {
+    if (values[i] == shownCounters_[i] || !*texts[i]) continue;
+    (*texts[i])->text = std::to_string(values[i]);
+    shownCounters_[i] = values[i];
+  }
+}
+
+void MainMenu::BackPressed() {
+  auto open = [](const engine::Ref<engine::SceneObject>& o) { return o && o->activeSelf(); };
+  if (Adds::instance && Adds::instance->coversScreen()) return;  // the ad takes the key
+  if (open(waitingBG)) return;                                     // the level is loading
+  if (open(storyBoard)) show(storyBoard, false);
+  else if (open(rewardedPanel)) HideRewardedPanel();
+  else if (open(exitPanel)) BackFromExitPanel();
+  else if (open(settingPanel)) BackFromSettingPanel();
+  else if (open(levelScreen)) LevelScreenBack();
+  else ActiveExitPanel();
+}
+
+void MainMenu::LevelScreenBack() {
+  if (levelScreen)
+    if (auto* panels = levelScreen->getComponent<EpisodeManager>(); panels && panels->closeOpenPanel()) return;
+  LevelBackBtnPressed();
 }
 
 void MainMenu::OnPlayButtonPressed() {
@@ -106,11 +167,12 @@ void MainMenu::BtnPressed(int index) {
                          " yet; staying in the menu");
     return;
   }
+  // Saved first, so that the loading overlay tells this level's mission.
+  PreferenceManager::setCurrentLevel(index);
   show(storyBoard, false);
   LoadingAndDescription();
   show(waitingBG, true);
   loadGamePlay();
-  PreferenceManager::setCurrentLevel(index);
 }
 
 void MainMenu::LoadingAndDescription() {
@@ -187,6 +249,23 @@ void MainMenu::ShowRewardedPanel() {
 void MainMenu::HideRewardedPanel() {
   show(rewardedPanel, false);
   show(textNotRewarded, false);
+}
+
+void MainMenu::WatchRewardedVideo() {
+  auto said = [self = engine::Ref<MainMenu>(this)](const char* line) {
+    if (!self || !self->textNotRewarded) return;
+    if (auto* text = self->textNotRewarded->getComponent<engine::Text>()) text->text = line;
+    self->textNotRewarded->setActive(true);
+  };
+  if (!Adds::instance) return said("No video right now. Try later!");
+  Adds::instance->ShowRewardBasedVideo([self = engine::Ref<MainMenu>(this), said](Adds::RewardResult result) {
+    if (result == Adds::RewardResult::Unavailable) return said("No video right now. Try later!");
+    if (result == Adds::RewardResult::Closed) return said("Video closed early: no gift this time.");
+    PreferenceManager::stunCounter = PreferenceManager::GetStunCounter() + 1;
+    PreferenceManager::SetStunCounter(PreferenceManager::stunCounter);
+    PreferenceManager::setRewardedVideoPlayed(1);
+    if (self) self->HideRewardedPanel();
+  });
 }
 
 void MainMenu::openLink(const std::string& address, const char* what) {

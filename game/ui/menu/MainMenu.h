@@ -26,7 +26,7 @@ class MainMenu : public engine::Component {
   engine::Ref<engine::SceneObject> Continue, loadImg;
   engine::Ref<engine::SceneObject> rewardedPanel, textNotRewarded;
   engine::Ref<engine::SceneObject> mainMenuPanel, settingPanel, exitPanel;
-  engine::Ref<engine::Text> CoinsValue, stunText, stealthText;  // counters; nothing writes them
+  engine::Ref<engine::Text> CoinsValue, stunText, stealthText;  // balance and power-up charges
 
   // How many levels the game-play scene has built for episodes 1, 2 and 3. Levels past these
   // are not offered: their buttons stay locked and an episode without levels cannot be entered.
@@ -34,11 +34,18 @@ class MainMenu : public engine::Component {
   // The entries of episodes 2 and 3 and the "coming soon" marks shown over them while closed.
   engine::Ref<engine::Button> episode2Entry, episode3Entry;
   engine::Ref<engine::SceneObject> episode2Soon, episode3Soon;
+  // The "up next" marks over the entries of episodes 2 and 3, shown once the episode before is complete.
+  engine::Ref<engine::SceneObject> episode2Next, episode3Next;
 
   static constexpr const char* kExploreText = "Explore the House...!!!";
 
   void OnPlayButtonPressed();
   void LevelBackBtnPressed();
+  // The level screen's one BACK: closes the open difficulty panel, else leaves the screen.
+  void LevelScreenBack();
+  // The back key (Escape, the phone's back key): closes what is open, one step at a time; on
+  // the main panel it opens the exit panel, whose QUIT ends the game.
+  void BackPressed();
   void BtnPressed(int index);
   void LoadingAndDescription();
   void Episode1Tap();
@@ -51,7 +58,11 @@ class MainMenu : public engine::Component {
   void QuiteApplication();
   void ShowRewardedPanel();
   void HideRewardedPanel();
+  // The free gift: a stun-gun charge for a video watched to the end, after which the offer is gone.
+  void WatchRewardedVideo();
   void RateUsButtonPressed() {}
+  // Shows the story board from its first page (the STORY button, and the first start).
+  void ShowStoryBoard();
   void PrivacyPolicyButtonPressed();
   void FaceBookButtonPressed();
   void TwitterButtonPressed();
@@ -69,5 +80,7 @@ class MainMenu : public engine::Component {
   bool enterEpisode(int episode);
   void openLink(const std::string& address, const char* what);
   void loadGamePlay();
+  void showCounters();
   MenuLinks links_;
+  int shownCounters_[3] = {-1, -1, -1};
 };

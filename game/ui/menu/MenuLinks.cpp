@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/JsonText.h"
 
 MenuLinks MenuLinks::load(const engine::Engine& engine, std::string& error) {
   MenuLinks links;
@@ -13,7 +14,11 @@ MenuLinks MenuLinks::load(const engine::Engine& engine, std::string& error) {
   if (!in) return links;
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+  nlohmann::json root;
+  if (std::string problem; !engine::parseJson(text.str(), root, problem)) {
+    error = path + ": not valid JSON at " + problem;
+    return links;
+  }
   if (!root.is_object()) {
     error = path + ": expected a JSON object of addresses";
     return links;

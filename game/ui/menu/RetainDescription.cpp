@@ -1,5 +1,6 @@
 #include "game/ui/menu/RetainDescription.h"
 
+#include "game/core/Constant.h"
 #include "game/core/LevelSpawner.h"
 #include "game/ui/hud/AssistantText.h"
 
@@ -9,13 +10,22 @@ void RetainDescription::describe(engine::TypeBuilder<RetainDescription>& t) {
       .op("ContinueBtnPressed", &RetainDescription::ContinueBtnPressed);
 }
 
-void RetainDescription::onEnable() { engine().time().timeScale = 0; }
-
-void RetainDescription::start() {
-  if (DescriptionText) DescriptionText->text = AssistantText::instructionEp1At(LevelSpawner::currentLevel - 1);
+// One mission panel at a time: while the assistant briefs, this one stays closed.
+void RetainDescription::onEnable() {
+  if (engine::SceneObject* briefing = engine().findWithTag("AssistantPanel"); briefing && briefing != &gameObject()) {
+    gameObject().setActive(false);
+    return;
+  }
+  timeScaleBefore_ = engine().time().timeScale;
+  engine().time().timeScale = 0;
 }
 
+void RetainDescription::start() {
+  if (DescriptionText) DescriptionText->text = AssistantText::instruction(Constant::CurrEP, LevelSpawner::currentLevel);
+}
+
+// Back to the pace it found: opened over the pause card, the game stays paused behind it.
 void RetainDescription::ContinueBtnPressed() {
-  engine().time().timeScale = 1;
+  engine().time().timeScale = timeScaleBefore_;
   gameObject().setActive(false);
 }

@@ -1,4 +1,5 @@
-// The mission text in the game-play scene: the game waits behind it until Continue.
+// The mission text in the game-play scene, opened from the pause card (MISSION): the game waits
+// behind it until Continue. It never opens while the assistant's briefing is up.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -13,4 +14,7 @@ class RetainDescription : public engine::Component {
   void onEnable() override;
   void start() override;
   static void describe(engine::TypeBuilder<RetainDescription>& t);
+
+ private:
+  float timeScaleBefore_ = 1;
 };

@@ -1,0 +1,52 @@
+#include "game/core/Level2PlayerActivate.h"
+
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/Constant.h"
+#include "game/player/MouseLook2.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/HintManager.h"
+
+void Level2PlayerActivate::describe(engine::TypeBuilder<Level2PlayerActivate>& t) {
+  t.field("footsteps", &Level2PlayerActivate::footsteps).op("ActivatePlayer", &Level2PlayerActivate::ActivatePlayer);
+}
+
+void Level2PlayerActivate::start() {
+  mom = engine().findWithTag("MomHead");
+  if (engine::SceneObject* o = engine().findWithTag(Constant::TAG::HUD)) hud = o->getComponent<HUD>();
+  if (!hud) return;
+  hud->disableCountrols();
+  if (hud->HintMod) hud->HintMod->setActive(true);
+  if (hud->MomObj)
+    if (auto* agent = hud->MomObj->getComponent<engine::NavMeshAgent>()) agent->setEnabled(true);
+}
+
+void Level2PlayerActivate::update() {
+  if (!mom) mom = engine().findWithTag("MomHead");
+  if (!mom || !hud || !hud->playerCam) return;
+  engine::Transform& cam = hud->playerCam->transform();
+  engine::Vec3 toMom = mom->transform().position() - cam.position();
+  if (toMom.length() > 1e-3f) cam.setRotation(engine::Quat::lookRotation(toMom));
+}
+
+void Level2PlayerActivate::onTriggerEnter(engine::Collider& other) {
+  if (!other.gameObject().compareTag(Constant::TAG::ENEMY)) return;
+  if (hud && hud->playerCam)
+    engine::tweens(engine())
+        .rotate(hud->playerCam->gameObject(), engine::Vec3{0, 0, 0}, kTurnBackSpeed, engine::Space::Local)
+        .speedBased();
+  if (auto* volume = getComponent<engine::BoxCollider>()) volume->setEnabled(false);
+  invoke("ActivatePlayer", kControlsBackSeconds);
+}
+
+void Level2PlayerActivate::ActivatePlayer() {
+  if (footsteps) footsteps->setActive(true);
+  if (hud) {
+    if (hud->CNControlCamera) hud->CNControlCamera->setActive(true);
+    hud->EnableControls();
+  }
+  if (engine::SceneObject* o = engine().findWithTag(Constant::TAG::HINT))
+    if (auto* hints = o->getComponent<HintManager>()) hints->UpdateHint();
+  gameObject().setActive(false);
+}

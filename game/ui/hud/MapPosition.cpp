@@ -1,0 +1,12 @@
+#include "game/ui/hud/MapPosition.h"
+
+#include "engine/core/Engine.h"
+
+void MapPosition::lateUpdate() {
+  if (!targetTag.empty() && (!target || !target->activeInHierarchy())) target = engine().findWithTag(targetTag);
+  if (!target) return;
+  const engine::Vec3 at = target->transform().position();
+  engine::Transform& self = transform();
+  self.setPosition({at.x, self.position().y, at.z});
+  self.setEulerAngles({0, target->transform().eulerAngles().y, 0});
+}

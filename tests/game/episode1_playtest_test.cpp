@@ -1,0 +1,216 @@
+// What play-testers of the first episode ran into, played in the shipped game-play scene: the hide
+// overlay, the briefing, the hint bar and its button, the win card's buttons and the caught shot.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Widgets.h"
+#include "game/core/Constant.h"
+#include "game/core/GameManagerScript.h"
+#include "game/core/PreferenceManager.h"
+#include "game/enemy/LineOfSight.h"
+#include "game/enemy/NeighbourController.h"
+#include "game/player/Controller3DExample.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/HintManager.h"
+#include "game_test_support.h"
+
+namespace {
+
+float right(const engine::Rect& r) { return r.x + r.width; }
+float bottom(const engine::Rect& r) { return r.y + r.height; }
+
+constexpr const char* kClose = "Canvas/HUD/AssistantLayer/Panel/Box/Close";
+
+struct Episode1 : gametest::FullGame {
+  explicit Episode1(int level) : FullGame("ep1-playtest-" + std::to_string(level), PRANKHOUSE_SOURCE_ASSETS) {
+    Constant::CurrEP = 1;
+    PreferenceManager::setCurrentLevel(level);
+    EXPECT_TRUE(load("GamePlay"));
+    run(0.5f);
+  }
+  // By path from an active root, shown or not.
+  engine::SceneObject* object(const std::string& path) {
+    auto slash = path.find('/');
+    engine::SceneObject* o = e.find(path.substr(0, slash));
+    if (o && slash != std::string::npos) o = o->findChild(path.substr(slash + 1));
+    EXPECT_TRUE(o) << path;
+    return o;
+  }
+  bool shown(const std::string& path) { return object(path)->activeInHierarchy(); }
+  // A finger on the button, as a player taps it: it must be shown and on top.
+  void tap(const std::string& path) {
+    auto* ui = e.system<engine::UiSystem>();
+    ui->layout();
+    engine::Vec2 p;
+    std::string why;
+    ASSERT_TRUE(ui->buttonPoint(*object(path)->getComponent<engine::Button>(), p, why)) << path << ": " << why;
+    auto* input = e.service<engine::Input>();
+    input->touchDown(3, p);
+    run(0.05f);
+    input->touchUp(3, p);
+    run(0.05f);
+  }
+  engine::SceneObject& child() { return *e.find("Player"); }
+  void putChildAt(const std::string& path) {
+    child().transform().setPosition(object(path)->transform().position());
+    run(0.2f);
+  }
+  std::string hint() { return object("Canvas/HUD/Hint/Bar/Text")->getComponent<engine::Text>()->text; }
+  std::vector<std::string> hints() { return e.findObjectOfType<HintManager>()->HintArr; }
+  engine::Rect rectOf(const std::string& path) {
+    return object(path)->getComponent<engine::RectTransform>()->screenRect();
+  }
+};
+
+TEST(Episode1Playtest, HidingDarkensTheViewOnlyWhileHiddenAndTheButtonSaysWhatItDoes) {
+  Episode1 g(2);
+  g.tap(kClose);
+  g.putChildAt("House/Rooms/Kitchen/PantryHide");
+  auto word = [&] { return g.object("Canvas/HUD/Items/HideButton/Label")->getComponent<engine::Text>()->text; };
+  EXPECT_EQ(word(), GameManagerScript::kHideWord);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_TRUE(g.shown("Canvas/HUD/Inside"));
+    // What shows in the open is the aiming dot, not a shade over the view.
+    EXPECT_LT(g.rectOf("Canvas/HUD/Inside").width, 40);
+    g.tap("Canvas/HUD/Items/HideButton");
+    EXPECT_TRUE(g.shown("Canvas/HUD/HideMode"));
+    EXPECT_FALSE(g.shown("Canvas/HUD/Inside"));
+    EXPECT_EQ(g.object("Canvas/HUD/HideMode/Card/Text")->getComponent<engine::Text>()->text,
+              GameManagerScript::kHiddenText);
+    EXPECT_EQ(word(), GameManagerScript::kUnhideWord);
+    g.run(1);
+    g.tap("Canvas/HUD/Items/HideButton");
+    EXPECT_FALSE(g.shown("Canvas/HUD/HideMode")) << "the shade goes with the hiding";
+    EXPECT_EQ(word(), GameManagerScript::kHideWord);
+    g.run(0.5f);
+  }
+}
+
+TEST(Episode1Playtest, WhileTheBriefingIsUpTheChildStandsAndThePlayControlsAreAway) {
+  Episode1 g(3);
+  auto* walking = g.child().getComponent<Controller3DExample>();
+  const engine::Vec3 start = g.child().transform().position();
+  for (const char* control : {"Canvas/HUD/Joystick", "Canvas/HUD/Items", "Canvas/HUD/PauseButton"})
+    EXPECT_FALSE(g.shown(control)) << control;
+  EXPECT_EQ(walking->movementSpeed, 0);
+  walking->MoveWithEvent({0, 1, 0});  // even a push forward moves nothing
+  g.run(1);
+  EXPECT_LT(engine::Vec3::distance(g.child().transform().position(), start), 0.05f);
+  g.tap(kClose);
+  for (const char* control : {"Canvas/HUD/Joystick", "Canvas/HUD/Items", "Canvas/HUD/PauseButton"})
+    EXPECT_TRUE(g.shown(control)) << control;
+  EXPECT_EQ(walking->movementSpeed, 3);
+}
+
+// Each mission step moves the bar to the hint for the next one; the last hint shows before the
+// last step and the win says "Good Job.". The step volumes lie where every way passes.
+TEST(Episode1Playtest, TheHintBarKeepsInStepInLevelsEightAndNine) {
+  {
+    Episode1 g(8);
+    g.tap(kClose);
+    const auto hints = g.hints();
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_EQ(g.hint(), hints[0]);
+    // In by the game room's door to the kitchen, the way the nav path goes from the hall.
+    g.child().transform().setPosition({-8.5f, 0, 7.6f});
+    g.run(0.3f);
+    EXPECT_EQ(g.hint(), hints[1]);
+  }
+  {
+    Episode1 g(9);
+    g.tap(kClose);
+    const auto hints = g.hints();
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_EQ(g.hint(), hints[0]);
+    g.putChildAt("Level9(Clone)/KitchenKey");
+    g.tap("Canvas/HUD/Items/UsePanel/UseButton");
+    g.run(2);
+    EXPECT_EQ(g.hint(), hints[1]);
+    g.putChildAt("Level9(Clone)/KitchenLock");
+    g.tap("Canvas/HUD/Items/UnlockButton");
+    g.run(1.5f);
+    g.putChildAt("Level9(Clone)/Chocolates");
+    g.tap("Canvas/HUD/Items/UsePanel/UseButton");
+    g.run(1);
+    EXPECT_EQ(g.hint(), HintManager::kDoneText);
+  }
+}
+
+TEST(Episode1Playtest, TheHintButtonSlidesTheBarOffTheScreenAndBack) {
+  Episode1 g(4);
+  g.tap(kClose);
+  const float top = g.rectOf("Canvas/HUD/Hint/Bar").y;
+  EXPECT_GT(top, 0);
+  g.tap("Canvas/HUD/Hint/HintButton");
+  g.run(4.2f);
+  g.e.system<engine::UiSystem>()->layout();
+  EXPECT_LE(bottom(g.rectOf("Canvas/HUD/Hint/Bar")), 0) << "slid out above the screen";
+  EXPECT_TRUE(g.shown("Canvas/HUD/Hint/HintButton")) << "the button stays to bring it back";
+  g.tap("Canvas/HUD/Hint/HintButton");
+  g.run(4.2f);
+  g.e.system<engine::UiSystem>()->layout();
+  EXPECT_NEAR(g.rectOf("Canvas/HUD/Hint/Bar").y, top, 0.5f);
+}
+
+// The win card's buttons lie on the card and centred on it, with or without Next, on the
+// screens players have.
+TEST(Episode1Playtest, TheWinCardsButtonsSitCentredOnTheCardOnEveryScreen) {
+  Episode1 g(5);
+  auto* ui = g.e.system<engine::UiSystem>();
+  g.object("Canvas/HUD/LevelWin")->setActive(true);
+  const std::string card = "Canvas/HUD/LevelWin/Card", row = card + "/Buttons/";
+  for (engine::Vec2 screen : {engine::Vec2{1280, 720}, engine::Vec2{1920, 1080}, engine::Vec2{1280, 960}}) {
+    for (bool next : {true, false}) {
+      SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)) + (next ? " with Next" : ""));
+      g.object(row + "NextButton")->setActive(next);
+      ui->setScreenSize(screen);
+      ui->layout();
+      const engine::Rect c = g.rectOf(card);
+      float left = 1e9f, rightmost = -1e9f;
+      for (const char* b : {"HomeButton", "RetryButton", "NextButton"}) {
+        if (!g.shown(row + b)) continue;
+        const engine::Rect r = g.rectOf(row + b);
+        EXPECT_GE(r.x, c.x) << b;
+        EXPECT_LE(right(r), right(c)) << b;
+        EXPECT_GE(r.y, c.y) << b;
+        EXPECT_LE(bottom(r), bottom(c)) << b;
+        left = std::min(left, r.x);
+        rightmost = std::max(rightmost, right(r));
+      }
+      EXPECT_NEAR((left + rightmost) / 2, c.x + c.width / 2, 1.0f);
+    }
+  }
+}
+
+// Caught: the camera ends a step away from the adult, looking at its face, with nothing in between.
+TEST(Episode1Playtest, TheCaughtShotFramesTheAdultsFaceFromAStepAway) {
+  Episode1 g(1);
+  g.tap(kClose);
+  engine::SceneObject& dad = *g.e.find("Dad");
+  // The child stands in the open yard, 6 m before Dad, who turns and runs at it.
+  engine::Vec3 at = dad.transform().position() + engine::Vec3{0, 0, 6};
+  g.child().transform().setPosition(at);
+  g.run(0.2f);
+  dad.getComponent<NeighbourController>()->Alert(engine::Ref<engine::SceneObject>(&g.child()));
+  g.run(6);
+  ASSERT_STREQ(g.e.findWithTag("HUD")->getComponent<HUD>()->outcome(), "failed");
+  engine::SceneObject& camera = *g.e.findWithTag("MainCamera");
+  const engine::Vec3 eye = camera.transform().position();
+  const engine::Vec3 face = g.e.findWithTag("DadHead")->transform().position() + engine::Vec3{0, 0.13f, 0};
+  engine::Vec3 flat = eye - dad.transform().position();
+  flat.y = 0;
+  EXPECT_GT(flat.length(), 1.2f) << "outside the adult's body";
+  EXPECT_LT(flat.length(), 2.2f);
+  const engine::Vec3 toFace = (face - eye).normalized();
+  const float degrees = std::acos(std::min(1.0f, engine::Vec3::dot(camera.transform().forward(), toFace))) * 57.3f;
+  EXPECT_LT(degrees, 12) << "the face is in the middle of the view";
+}
+
+}  // namespace

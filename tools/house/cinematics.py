@@ -1,0 +1,60 @@
+"""Each level's opening flight: a camera rig that walks the nav mesh from the mission's part of the
+house to where the child stands, while the assistant types the briefing, and at the end looks back
+over the way it came. The level's adults take up their rounds when the flight ends (or is skipped).
+
+The rig's own end volume (a small sphere at head height) switches on for its last leg only, and the
+last point's box is the only volume it can meet there: volumes it passes on the way (hints, the
+adults' waypoints) cannot end the flight early. Flight points are not tagged "WayPoint", so an
+adult walking through them takes no notice.
+"""
+from scene import obj
+
+# Where each level's flight begins and passes, by the spot names of levels.SPOTS; the flight always
+# ends at the child's start. Each stays on the floor the child starts on.
+FLIGHTS = {
+    1: ["porch", "front_path"],
+    2: ["kitchen_door", "hall_mid"],
+    3: ["stairs_top", "upper_hall"],
+    4: ["stairs_top", "upper_south"],
+    5: ["drive", "car"],
+    6: ["stairs_foot", "hall_mid"],
+    7: ["hall_north", "hall_door"],
+    8: ["kitchen_table", "kitchen_door"],
+    9: ["stairs_top", "upper_hall"],
+    10: ["game_door", "hall_mid"],
+    11: ["hall_door", "tv"],
+    12: ["bathroom", "upper_hall"],
+    13: ["mom_dresser", "upper_hall"],
+    14: ["hall_mid", "kitchen_door"],
+}
+
+RIG_SPEED = 2.6       # m/s: slow enough to take in the rooms
+HOLD = 0.8            # seconds of looking round at each point
+VIEW_HEIGHT = 1.75    # eye height of the flight's camera
+
+
+def opening_flight(level, number, spots, start):
+    """The rig and its points for level `number` (template name `level`); spots maps a spot name to
+    (position, yaw); start is the child's (position, yaw). Empty for a level without a flight."""
+    names = FLIGHTS.get(number)
+    if not names:
+        return []
+    first_pos, first_yaw = spots[names[0]]
+    places = [spots[n][0] for n in names[1:]] + [start[0]]
+    rig_path = level + "/CineCam"
+    points = []
+    for i, at in enumerate(places):
+        comps = [{"type": "WayPoint"}]
+        if i == len(places) - 1:
+            comps.insert(0, {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.4, 2.4, 1.4]})
+        points.append(obj("CinePoint%d" % i, at, comps=comps))
+    rig = obj("CineCam", first_pos, (0, first_yaw, 0), tag="CineCam", comps=[
+        {"type": "NavMeshAgent", "speed": RIG_SPEED, "acceleration": 4, "angularSpeed": 90, "radius": 0.2},
+        {"type": "SphereCollider", "isTrigger": True, "center": [0, 1.2, 0], "radius": 0.25},
+        {"type": "CameraWayPointMovement", "Obj": rig_path + "/View", "flyOnStart": True, "startDelay": 0.6,
+         "holdAtWayPoint": HOLD, "playerCamera": "Player/PlayerCam", "startAdultsAtEnd": True,
+         "wayPointsData": ["%s/%s" % (level, p["name"]) for p in points]}],
+        children=[obj("View", (0, VIEW_HEIGHT, 0), children=[
+            obj("Camera", rot=(12, 0, 0), comps=[{"type": "Camera", "fieldOfView": 62, "nearClipPlane": 0.05,
+                                                   "farClipPlane": 200, "depth": 2}])])])
+    return [rig] + points
