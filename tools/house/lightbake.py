@@ -61,20 +61,35 @@ class Shapes:
 
     def __init__(self):
         self.occluders = []   # (kind, world matrix)
-        self.receivers = []   # (MeshRenderer dict, world matrix, occluder index or -1)
+        # (where the block goes: a MeshRenderer dict, or (prefab instance, child path)), world
+        # matrix, occluder index or -1
+        self.receivers = []
         self.points = []      # (position, colour times intensity, range)
         self.sun = None       # (toward the sun, colour times intensity)
 
-    def walk(self, o, parent, prefabs, in_prefab=False):
+    def walk(self, o, parent, prefabs, instance=None, path=None):
+        """`instance` is the prefab instance `o` lies in (its path there), or None."""
         if o.get("active") is False:
             return
         world = parent @ local_matrix(o)
         if "prefab" in o:
             prefab = prefabs.get(o["prefab"])
             if prefab:
-                for child in prefab.get("children", []):
-                    self.walk(child, world, prefabs, True)
+                # the prefab's root takes the instance's place
+                root = dict(prefab, position=o.get("position", (0, 0, 0)), rotation=o.get("rotation", (0, 0, 0)))
+                root.pop("scale", None)
+                if "scale" in o:
+                    root["scale"] = o["scale"]
+                if instance is None:
+                    self.paths = child_paths(prefab)
+                    self.walk(root, parent, prefabs, o, "")
+                else:  # a prefab inside a prefab: it shadows, but its boxes are lit at run time
+                    outer = self.paths
+                    self.paths = {}
+                    self.walk(root, parent, prefabs, instance, "")
+                    self.paths = outer
             return
+        in_prefab = instance is not None
         for c in o.get("components", []):
             kind = c["type"]
             if kind == "MeshRenderer":
@@ -86,6 +101,8 @@ class Shapes:
                     self.occluders.append((shape, world))
                 if shape == "box" and not in_prefab:
                     self.receivers.append((c, world, index))
+                elif shape == "box" and o.get("static", False) and self.paths.get(path, 0) == 1:
+                    self.receivers.append(((instance, path), world, index))
             elif kind == "PointLight":
                 color = np.array(c.get("color", (1, 1, 1))[:3]) * c.get("intensity", 1)
                 self.points.append((world[:3, 3].copy(), color, c.get("range", 10)))
@@ -94,7 +111,17 @@ class Shapes:
                 color = np.array(c.get("color", (1, 1, 1))[:3]) * c.get("intensity", 1)
                 self.sun = (-forward / np.linalg.norm(forward), color)
         for child in o.get("children", []):
-            self.walk(child, world, prefabs, in_prefab)
+            child_path = child.get("name", "") if not path else path + "/" + child.get("name", "")
+            self.walk(child, world, prefabs, instance, child_path if in_prefab else None)
+
+
+def child_paths(o, path="", counts=None):
+    """How many objects of a prefab go by each child path (overrides reach only the first)."""
+    counts = {} if counts is None else counts
+    counts[path] = counts.get(path, 0) + 1
+    for child in o.get("children", []):
+        child_paths(child, child.get("name", "") if not path else path + "/" + child.get("name", ""), counts)
+    return counts
 
 
 class Occluders:
@@ -225,12 +252,21 @@ def hemisphere(normal, count):
 
 
 def light_face(points, normal, self_index, occ, shapes, settings):
-    """Linear light at each point of a face (world space, on the face), and which points lie buried."""
+    """Linear light at each point of a face (world space, on the face), and which points lie buried
+    inside other solids (left dark, for fill_buried)."""
+    start = points + normal * RAY_START
+    buried = occ.inside(start, occ.near(start.min(axis=0), start.max(axis=0), self_index))
+    light = np.zeros((len(points), 3))
+    if not buried.all():
+        light[~buried] = light_points(start[~buried], normal, self_index, occ, shapes, settings)
+    return light, buried
+
+
+def light_points(start, normal, self_index, occ, shapes, settings):
     sky = np.array(settings.get("ambientSky", (0.55, 0.58, 0.65)))
     ground = np.array(settings.get("ambientGround", (0.3, 0.27, 0.24)))
-    start = points + normal * RAY_START
+    points = start
     lo, hi = start.min(axis=0), start.max(axis=0)
-    buried = occ.inside(start, occ.near(lo, hi, self_index))
 
     # ambient, darkened by what is near
     around = occ.near(lo - AO_DISTANCE, hi + AO_DISTANCE, self_index)
@@ -267,7 +303,7 @@ def light_face(points, normal, self_index, occ, shapes, settings):
         amount = np.zeros(len(points))
         amount[idx] = lit * fade[idx] ** 2 * cos[idx]
         light += np.outer(amount, color)
-    return light, buried
+    return light
 
 
 def fill_buried(grid, buried):
@@ -346,8 +382,8 @@ def bake(house_object, prefabs, settings, lights_from=()):
         shapes.sun = shapes.sun or extra.sun
     occ = Occluders(shapes.occluders)
     shapes.points = [(p, c, r, occ.holds(p)) for p, c, r in shapes.points]
-    blocks = []
-    for renderer, world, self_index in shapes.receivers:
+    blocks, all_dims = [], []
+    for _, world, self_index in shapes.receivers:
         lengths = [np.linalg.norm(world[:3, i]) for i in range(3)]
         dims = tuple(texel_count(v) for v in lengths)
         X, Y, Z = dims
@@ -364,8 +400,13 @@ def bake(house_object, prefabs, settings, lights_from=()):
             grid = fill_buried(light.reshape(rows, cols, 3), buried.reshape(rows, cols))
             block[y0:y0 + rows, x0:x0 + cols] = grid
         blocks.append((block.shape[1], block.shape[0], block))
-        renderer["_dims"] = dims
+        all_dims.append(dims)
     atlas = Atlas(blocks)
-    for (renderer, _, _), origin in zip(shapes.receivers, atlas.origins):
-        renderer["lightmap"] = {"origin": list(origin), "texels": list(renderer.pop("_dims"))}
+    for (target, _, _), origin, dims in zip(shapes.receivers, atlas.origins, all_dims):
+        block = {"origin": list(origin), "texels": list(dims)}
+        if isinstance(target, dict):
+            target["lightmap"] = block
+        else:  # a prefab's child: through the instance's overrides
+            instance, path = target
+            instance.setdefault("overrides", {}).setdefault(path, {}).setdefault("MeshRenderer", {})["lightmap"] = block
     return atlas
