@@ -102,10 +102,10 @@ int main(int argc, char** argv) {
   }
   e.frame(1 / 60.f);  // the level is spawned
   double firstFrame = wallSeconds() - start;
-  // The flying camera replaces the child's.
-  for (engine::SceneObject* cam = e.findWithTag("MainCamera"); cam; cam = e.findWithTag("MainCamera")) {
-    cam->setTag("Untagged");
-    cam->setActive(false);
+  // The flying camera replaces the child's (and any other view the level shows).
+  for (engine::Camera* cam : e.findObjectsOfType<engine::Camera>()) {
+    cam->setEnabled(false);
+    if (cam->gameObject().tag() == "MainCamera") cam->gameObject().setTag("Untagged");
   }
   engine::SceneObject* eye = e.createObject("FlightCamera");
   eye->setTag("MainCamera");

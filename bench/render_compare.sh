@@ -18,15 +18,16 @@ rounds=${ROUNDS:-2}
 frames=${FRAMES:-36}
 
 old_src=/tmp/prankhouse-compare-$(git -C "$here" rev-parse --short "$old_rev")
-if [ ! -x "$old_src/build/bench/house_flight_bench" ]; then
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work} CCACHE_DIR=${CCACHE_DIR:-/work/.ccache}
+if [ ! -f "$old_src/build/build.ninja" ]; then
   rm -rf "$old_src" && mkdir -p "$old_src"
   git -C "$here" archive "$old_rev" | tar -x -C "$old_src"
-  cp "$here/bench/house_flight_bench.cpp" "$old_src/bench/"
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work} CCACHE_DIR=${CCACHE_DIR:-/work/.ccache}
   cmake -S "$old_src" -B "$old_src/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
-  cmake --build "$old_src/build" -j 4 --target house_flight_bench >/dev/null
 fi
+cmp -s "$here/bench/house_flight_bench.cpp" "$old_src/bench/house_flight_bench.cpp" ||
+  cp "$here/bench/house_flight_bench.cpp" "$old_src/bench/"
+cmake --build "$old_src/build" -j 4 --target house_flight_bench >/dev/null
 cmake --build "$build" -j 4 --target house_flight_bench >/dev/null
 
 run() {  # cores label binary

@@ -4,14 +4,16 @@ reaches its faces, from the scene's ambient colours (darkened where surfaces clo
 occlusion), the sun and the point lights, each shadowed by the house's walls and furniture. The
 renderer draws those boxes with their baked light and lights the rest at run time.
 
-    blocks = bake(house_object, prefabs, settings)   # adds "lightmap" to the boxes' MeshRenderers
-    png = blocks.png()                               # the atlas, for assets/textures/
+    png = bake(house_object, prefabs, settings, previous_png)  # adds "lightmap" to the boxes' MeshRenderers
 
 The texel layout is the renderer's (engine/render/MeshRenderer.h, LightmapBlock): per box, the x
 and z faces in one row (z and x texels wide, y high), the y faces below (x wide, z high), each
 face's edge texels lying on its edges. Needs numpy (Debian's python3-numpy).
 """
+import hashlib
+import json
 import math
+import os
 import struct
 import zlib
 
@@ -21,7 +23,7 @@ TEXELS_PER_METRE = 4
 MAX_TEXELS = 96          # along one side of a box: big outdoor pieces get coarser texels
 ATLAS_WIDTH = 1024
 LIGHT_RANGE = 4.0        # the brightest light the atlas holds (the renderer's "range")
-AO_DISTANCE = 0.9        # how near a surface must be to darken the ambient light
+AO_DISTANCE = 1.2        # how near a surface must be to darken the ambient light
 AO_RAYS = 12
 RAY_START = 0.02         # rays leave a face this far out, clear of the face itself
 
@@ -94,7 +96,8 @@ class Shapes:
             kind = c["type"]
             if kind == "MeshRenderer":
                 shape = c.get("mesh", "box")
-                casts = c.get("castShadows", True) and (not in_prefab or o.get("static", False))
+                # what stands solid casts: thin trim, rugs and posters would only smudge the walls
+                casts = c.get("castShadows", True) and o.get("static", False)
                 index = -1
                 if casts and shape in ("box", "sphere", "cylinder", "capsule"):
                     index = len(self.occluders)
@@ -276,7 +279,7 @@ def light_points(start, normal, self_index, occ, shapes, settings):
     blocked = occ.blocked(starts, dirs, np.full(len(starts), AO_DISTANCE), around)
     open_share = 1 - blocked.reshape(len(points), AO_RAYS).mean(axis=1)
     ambient = ground + (sky - ground) * (normal[1] * 0.5 + 0.5)
-    light = np.outer(0.3 + 0.7 * open_share, ambient)
+    light = np.outer(0.2 + 0.8 * open_share, ambient)
 
     if shapes.sun is not None:
         toward, color = shapes.sun
@@ -357,7 +360,8 @@ class Atlas:
             ox, oy = self.origins[i]
             self.image[oy:oy + h, ox:ox + w] = img
 
-    def png(self):
+    def png(self, note=b""):
+        """The atlas as PNG bytes; `note` goes in a text chunk (what it was baked from)."""
         stored = np.sqrt(np.clip(self.image / LIGHT_RANGE, 0, 1))
         pixels = np.round(stored * 255).astype(np.uint8)
         h, w, _ = pixels.shape
@@ -367,19 +371,52 @@ class Atlas:
         def chunk(kind, body):
             return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
         return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
-                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+                chunk(b"tEXt", b"bake\0" + note) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def bake(house_object, prefabs, settings, lights_from=()):
-    """Adds "lightmap" blocks to the house's boxes; returns the atlas. `lights_from` are more objects
-    whose lights and sun count (the scene's other top-level objects)."""
+def png_note(data):
+    """The "bake" text of a PNG written by Atlas.png, or None."""
+    pos = 8
+    while pos + 8 <= len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"tEXt" and body.startswith(b"bake\0"):
+            return body[5:]
+        pos += 12 + length
+    return None
+
+
+def bake(house_object, prefabs, settings, previous=None):
+    """Adds "lightmap" blocks to the house's boxes and returns the atlas's PNG bytes. `previous`,
+    the PNG bytes of an earlier bake, is reused when the house, its furniture, the settings and
+    this baker are all as they were then (the bake takes a while)."""
     shapes = Shapes()
     shapes.walk(house_object, np.eye(4), prefabs)
-    for o in lights_from:
-        extra = Shapes()
-        extra.walk(o, np.eye(4), {})
-        shapes.points += extra.points
-        shapes.sun = shapes.sun or extra.sun
+    source = open(os.path.abspath(__file__), "rb").read()
+    key = hashlib.sha256(json.dumps([house_object, prefabs, settings], sort_keys=True).encode() + source).hexdigest()
+    note = png_note(previous) if previous else None
+    if note and note.startswith(key.encode() + b" "):
+        blocks = json.loads(note[len(key) + 1:])
+        if len(blocks) == len(shapes.receivers):
+            place(shapes.receivers, blocks)
+            return previous
+    atlas, blocks = light(shapes, settings)
+    place(shapes.receivers, blocks)
+    return atlas.png(key.encode() + b" " + json.dumps(blocks, separators=(",", ":")).encode())
+
+
+def place(receivers, blocks):
+    """Writes each receiver's block into the scene data."""
+    for (target, _, _), block in zip(receivers, blocks):
+        if isinstance(target, dict):
+            target["lightmap"] = block
+        else:  # a prefab's child: through the instance's overrides
+            instance, path = target
+            instance.setdefault("overrides", {}).setdefault(path, {}).setdefault("MeshRenderer", {})["lightmap"] = block
+
+
+def light(shapes, settings):
+    """The atlas of every receiver's light and each one's block."""
     occ = Occluders(shapes.occluders)
     shapes.points = [(p, c, r, occ.holds(p)) for p, c, r in shapes.points]
     blocks, all_dims = [], []
@@ -402,11 +439,4 @@ def bake(house_object, prefabs, settings, lights_from=()):
         blocks.append((block.shape[1], block.shape[0], block))
         all_dims.append(dims)
     atlas = Atlas(blocks)
-    for (target, _, _), origin, dims in zip(shapes.receivers, atlas.origins, all_dims):
-        block = {"origin": list(origin), "texels": list(dims)}
-        if isinstance(target, dict):
-            target["lightmap"] = block
-        else:  # a prefab's child: through the instance's overrides
-            instance, path = target
-            instance.setdefault("overrides", {}).setdefault(path, {}).setdefault("MeshRenderer", {})["lightmap"] = block
-    return atlas
+    return atlas, [{"origin": list(origin), "texels": list(dims)} for origin, dims in zip(atlas.origins, all_dims)]

@@ -91,7 +91,9 @@ def game_play_scene():
     settings = {"navigation": {"agentRadius": 0.3, "agentHeight": 1.8, "maxClimb": 0.35, "maxSlope": 45},
                 "ambientSky": [0.62, 0.66, 0.74], "ambientGround": [0.36, 0.32, 0.28],
                 "lightmap": {"file": LIGHTMAP, "range": LIGHT_RANGE}}
-    lightmap = bake(the_house, furniture_prefabs(), settings).png()
+    previous = os.path.join(ASSETS, "textures", LIGHTMAP)
+    lightmap = bake(the_house, furniture_prefabs(), settings,
+                    open(previous, "rb").read() if os.path.exists(previous) else None)
     objects = [the_house, child_rig(gate_pos),
                obj("Mom", (-7, 0, 12), prefab="Mom"), obj("Dad", (0, 0, -4), prefab="Dad"),
                hud_canvas(), *hud_view_objects(), *sound_objects(), obj("Adds", comps=[{"type": "Adds"}]), manager(), spawner(levels),
