@@ -143,7 +143,7 @@ void main() {
   vec3 light = vLight + vSun * sunShadow();
 #endif
   vec3 linear = base * light + vEmissive;
-  vec3 shown = sqrt(1.0 - exp(-1.6 * linear));
+  vec3 shown = sqrt(1.0 - exp(-2.0 * linear));
   // Brightness in alpha, for the edge smoothing.
   fragColor = vec4(shown, dot(shown, vec3(0.299, 0.587, 0.114)));
 }
