@@ -133,6 +133,19 @@ int main(int argc, char** argv) {
       }
     }
   }
+  if (!shots.empty())  // the adults face to face, as the child meets them
+    for (const char* who : {"Mom", "Dad"})
+      if (engine::SceneObject* adult = e.find(who)) {
+        engine::Vec3 at = adult->transform().position(), ahead = adult->transform().forward();
+        for (int i = 0; i < 2; ++i) {  // their patrol moves them on: aim at where they are
+          at = adult->transform().position();
+          eye->transform().setPosition(at + ahead * 1.4f + engine::Vec3{0, 1.45f, 0});
+          eye->transform().setRotation(engine::Quat::lookRotation(at + engine::Vec3{0, 1.2f, 0} -
+                                                                  eye->transform().position()));
+          e.frame(1 / 60.f);
+        }
+        render->saveScreenshot(shots + "/" + who + ".png");
+      }
   double load[3] = {};
   if (FILE* f = std::fopen("/proc/loadavg", "r")) {
     if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = -1;
