@@ -147,8 +147,10 @@ int main(int argc, char** argv) {
     if (o.frames && e.time().frameCount >= *o.frames) break;
     if (o.seconds && e.time().time + 1e-9 >= *o.seconds) break;
     if (script && script->status() != ScriptDriver::Status::Running) break;
+    // A scripted run plays fixed frames in a window too, so that it plays the same as headless
+    // however fast the machine draws.
     float dt = kHeadlessFrame;
-    if (!o.headless) {
+    if (!o.headless && !script) {
       auto now = Clock::now();
       dt = std::chrono::duration<float>(now - last).count();
       last = now;

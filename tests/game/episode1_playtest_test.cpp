@@ -25,8 +25,6 @@ namespace {
 float right(const engine::Rect& r) { return r.x + r.width; }
 float bottom(const engine::Rect& r) { return r.y + r.height; }
 
-constexpr const char* kClose = "Canvas/HUD/AssistantLayer/Panel/Box/Close";
-
 struct Episode1 : gametest::FullGame {
   explicit Episode1(int level) : FullGame("ep1-playtest-" + std::to_string(level), PRANKHOUSE_SOURCE_ASSETS) {
     Constant::CurrEP = 1;
@@ -70,7 +68,7 @@ struct Episode1 : gametest::FullGame {
 
 TEST(Episode1Playtest, HidingDarkensTheViewOnlyWhileHiddenAndTheButtonSaysWhatItDoes) {
   Episode1 g(2);
-  g.tap(kClose);
+  g.playStart();
   g.putChildAt("House/Rooms/Kitchen/PantryHide");
   auto word = [&] { return g.object("Canvas/HUD/Items/HideButton/Label")->getComponent<engine::Text>()->text; };
   EXPECT_EQ(word(), GameManagerScript::kHideWord);
@@ -103,7 +101,7 @@ TEST(Episode1Playtest, WhileTheBriefingIsUpTheChildStandsAndThePlayControlsAreAw
   walking->MoveWithEvent({0, 1, 0});  // even a push forward moves nothing
   g.run(1);
   EXPECT_LT(engine::Vec3::distance(g.child().transform().position(), start), 0.05f);
-  g.tap(kClose);
+  g.playStart();
   for (const char* control : {"Canvas/HUD/Joystick", "Canvas/HUD/Items", "Canvas/HUD/PauseButton"})
     EXPECT_TRUE(g.shown(control)) << control;
   EXPECT_EQ(walking->movementSpeed, 3);
@@ -114,7 +112,7 @@ TEST(Episode1Playtest, WhileTheBriefingIsUpTheChildStandsAndThePlayControlsAreAw
 TEST(Episode1Playtest, TheHintBarKeepsInStepInLevelsEightAndNine) {
   {
     Episode1 g(8);
-    g.tap(kClose);
+    g.playStart();
     const auto hints = g.hints();
     ASSERT_EQ(hints.size(), 2u);
     EXPECT_EQ(g.hint(), hints[0]);
@@ -125,7 +123,7 @@ TEST(Episode1Playtest, TheHintBarKeepsInStepInLevelsEightAndNine) {
   }
   {
     Episode1 g(9);
-    g.tap(kClose);
+    g.playStart();
     const auto hints = g.hints();
     ASSERT_EQ(hints.size(), 2u);
     EXPECT_EQ(g.hint(), hints[0]);
@@ -145,7 +143,7 @@ TEST(Episode1Playtest, TheHintBarKeepsInStepInLevelsEightAndNine) {
 
 TEST(Episode1Playtest, TheHintButtonSlidesTheBarOffTheScreenAndBack) {
   Episode1 g(4);
-  g.tap(kClose);
+  g.playStart();
   const float top = g.rectOf("Canvas/HUD/Hint/Bar").y;
   EXPECT_GT(top, 0);
   g.tap("Canvas/HUD/Hint/HintButton");
@@ -192,7 +190,7 @@ TEST(Episode1Playtest, TheWinCardsButtonsSitCentredOnTheCardOnEveryScreen) {
 // Caught: the camera ends a step away from the adult, looking at its face, with nothing in between.
 TEST(Episode1Playtest, TheCaughtShotFramesTheAdultsFaceFromAStepAway) {
   Episode1 g(1);
-  g.tap(kClose);
+  g.playStart();
   engine::SceneObject& dad = *g.e.find("Dad");
   // The child stands in the open yard, 6 m before Dad, who turns and runs at it.
   engine::Vec3 at = dad.transform().position() + engine::Vec3{0, 0, 6};

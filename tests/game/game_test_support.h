@@ -12,6 +12,7 @@
 #include "engine/modules/Modules.h"
 #include "engine/nav/Navigation.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/Widgets.h"
 #include "game/Game.h"
 
 namespace gametest {
@@ -58,6 +59,27 @@ struct FullGame {
   }
   void run(float seconds) {
     for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) f.e.frame(1 / 60.f);
+  }
+  // A level's start as a player meets it: the opening flight lands and each lesson it opens (the
+  // radar, the stun gun, the map) is read and closed.
+  void playStart() {
+    run(0.1f);
+    int quiet = 0;  // frames since the flight landed with no lesson up
+    for (int i = 0; i < 60 * 30; ++i) {
+      bool lesson = false;
+      for (const char* ok : {"RadarTutorial/Card/Ok", "StunGunTutorial/Card/Ok", "MapTutorial/Card/Ok"}) {
+        engine::SceneObject* canvas = f.e.find("Canvas");
+        engine::SceneObject* button = canvas ? canvas->findChild(std::string("HUD/") + ok) : nullptr;
+        if (button && button->activeInHierarchy()) {
+          button->getComponent<engine::Button>()->click();
+          lesson = true;
+        }
+      }
+      quiet = !lesson && !f.e.findWithTag("CineCam") && f.e.time().timeScale == 1 ? quiet + 1 : 0;
+      if (quiet > 60) return;
+      f.e.frame(1 / 60.f);
+    }
+    ADD_FAILURE() << "the level's start never handed over to play";
   }
   GameFixture f;
   engine::Engine& e = f.e;

@@ -43,6 +43,7 @@ TEST_P(HouseLevel, BuildsAndItsAdultsWalkTheirRoutesForAMinute) {
   const LevelCase c = GetParam();
   gametest::FullGame g("house-level-" + std::to_string(c.level), PRANKHOUSE_SOURCE_ASSETS);
   ASSERT_TRUE(startLevel(g, c.level));
+  g.playStart();
   g.run(60);
   EXPECT_EQ(Constant::CurrLevel, c.level);
   auto* spawner = g.e.findObjectOfType<LevelSpawner>();
@@ -97,9 +98,7 @@ TEST(HouseLevels, EveryWaypointCanBeArrivedAt) {
 TEST(HouseLevel3, HintsFollowTheChildAlongItsWay) {
   gametest::FullGame g("house-level-3-hints", PRANKHOUSE_SOURCE_ASSETS);
   ASSERT_TRUE(startLevel(g, 3));
-  // The opening flight over the house first: the hint bar follows the child once it has landed.
-  g.run(0.1f);
-  for (int i = 0; i < 60 * 20 && g.e.findWithTag("CineCam"); ++i) g.e.frame(1 / 60.f);
+  g.playStart();
   g.run(0.5f);
   engine::SceneObject* child = g.e.findWithTag(Constant::TAG::PLAYER);
   engine::SceneObject* level = g.e.find("Level3(Clone)");

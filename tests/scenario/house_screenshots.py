@@ -13,6 +13,11 @@ import sys
 import zlib
 
 CLOSE_BRIEFING = ["expect inactive Canvas/HUD/AssistantLayer/Panel within 30", "wait 0.5"]
+# The first levels with the radar (and the power-ups) and with the map teach them as they begin.
+RADAR_LESSON = ["expect active Canvas/HUD/RadarTutorial within 2", "press Canvas/HUD/RadarTutorial/Card/Ok",
+                "expect active Canvas/HUD/StunGunTutorial within 1", "press Canvas/HUD/StunGunTutorial/Card/Ok",
+                "wait 0.5"]
+MAP_LESSON = ["expect active Canvas/HUD/MapTutorial within 2", "press Canvas/HUD/MapTutorial/Card/Ok", "wait 0.5"]
 
 
 def until_placed(script):
@@ -25,8 +30,8 @@ def until_placed(script):
 # name, level, script lines, fewest distinct colours (the pause shade flattens the view), and
 # whether the play controls show (pausing puts them away under the pause card)
 SHOTS = [
-    ("yard", 1, CLOSE_BRIEFING, 200, True), ("bedroom", 3, CLOSE_BRIEFING, 200, True),
-    ("stairs", 2, CLOSE_BRIEFING, 200, True),
+    ("yard", 1, CLOSE_BRIEFING, 200, True), ("bedroom", 3, CLOSE_BRIEFING + MAP_LESSON, 200, True),
+    ("stairs", 2, CLOSE_BRIEFING + RADAR_LESSON, 200, True),
     ("pause", 6, CLOSE_BRIEFING + ["press Canvas/HUD/PauseButton", "wait 0.5", "expect active Canvas/HUD/Pause"], 25, False),
     ("puppy_fed", 10, until_placed("level10_feed_puppy.script"), 200, True),
 ]
