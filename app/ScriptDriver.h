@@ -62,9 +62,6 @@ struct ScriptHooks {
   std::function<bool(engine::Engine&, float& x, float& y)> adCloseControl;
   // The child the player steers, which wait_until measures from.
   std::function<engine::SceneObject*(engine::Engine&)> player;
-  // The close control of a full-screen ad on screen now (false: none is up). `press` taps it
-  // first, as a player does, then presses its button.
-  std::function<bool(engine::Engine&, float& x, float& y)> adCloseControl;
 };
 
 class ScriptDriver {
