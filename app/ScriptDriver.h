@@ -57,11 +57,11 @@ struct ScriptHooks {
   // The drag, in pixels, that would turn the view to face the target.
   std::function<bool(engine::Engine&, engine::SceneObject& target, float& dx, float& dy)> lookToward;
   std::function<bool(const std::string& key)> knownKey;
+  // The child the player steers, which wait_until measures from.
+  std::function<engine::SceneObject*(engine::Engine&)> player;
   // The close control of a full-screen ad on screen now (false: none is up). `press` taps it
   // first, as a player does, then presses its button.
   std::function<bool(engine::Engine&, float& x, float& y)> adCloseControl;
-  // The child the player steers, which wait_until measures from.
-  std::function<engine::SceneObject*(engine::Engine&)> player;
 };
 
 class ScriptDriver {
