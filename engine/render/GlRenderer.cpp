@@ -346,7 +346,8 @@ struct GlRenderer::Impl {
   GLuint lightmap = 0;
   Vec2 lightmapSize;
   float lightmapRange = 1;
-  // Shadow map.
+  // Shadow map: the static casters' copy with the moving ones added (made when first needed,
+  // in scenes without baked light).
   GLuint shadowFbo = 0, shadowTexture = 0;
   Mat4 lightViewProjection;
   bool shadowReady = false;
@@ -464,7 +465,7 @@ bool GlRenderer::init(bool gles, std::string& error) {
   const std::uint8_t white[4] = {255, 255, 255, 255};
   m.white = create(1, 1, white).id;
 
-  if (!m.makeShadowTarget(m.shadowTexture, m.shadowFbo) || !m.makeShadowTarget(m.staticShadowTexture, m.staticShadowFbo)) {
+  if (!m.makeShadowTarget(m.staticShadowTexture, m.staticShadowFbo)) {
     error = "the shadow map target is not supported";
     return false;
   }
@@ -869,6 +870,7 @@ void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLight
   }
   // With the scene's light baked, the shadows of what stands still are enough: they keep the sun
   // off what moves indoors, and a copy and a pass per frame are saved. Moving things cast none.
+  if (!m.lightmap && !m.shadowFbo) m.makeShadowTarget(m.shadowTexture, m.shadowFbo);  // as the static one
   m.frameShadowTexture = m.lightmap ? m.staticShadowTexture : m.shadowTexture;
   if (!m.lightmap) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m.staticShadowFbo);
