@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "engine/scene/JsonText.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ std::string checkCommand(const std::vector<std::string>& w) {
     return ok && n == at ? "" : "usage: wait_until far|near TARGET METRES [from OBJECT] [timeout SECONDS]";
   }
   if (verb == "press") return n == 2 ? "" : "usage: press TARGET";
+  if (verb == "tap") return n == 3 && isNum(1) && isNum(2) ? "" : "usage: tap X Y";
   if (verb == "key") return n == 2 && isKeyName(w[1]) ? "" : "usage: key back|use|hide|door|sprint|pause|LETTER|DIGIT";
   if (verb == "hold") {
     if (n >= 2 && w[1] == "move") return n == 5 && isNum(2) && isNum(3) && isSeconds(4) ? "" : "usage: hold move X Y SECONDS";
@@ -95,7 +97,7 @@ std::string checkCommand(const std::vector<std::string>& w) {
       return n >= 3 && isNum(2) && within(3) ? "" : "usage: expect timescale N [within SECONDS]";
     return "usage: expect outcome|active|inactive|pref|scene|timescale ...";
   }
-  return "unknown command \"" + verb + "\"";
+  return "unknown command \"" + engine::shortPrefix(verb) + "\"";
 }
 
 }  // namespace
@@ -266,6 +268,11 @@ void ScriptDriver::runCommand(engine::Engine& e, const ScriptCommand& c) {
       hooks_.pointer(e, pointerX_, pointerY_, false);
       next();
     }
+    return;
+  }
+  if (verb == "tap") {
+    hooks_.pointer(e, static_cast<float>(num(w[1])), static_cast<float>(num(w[2])), phase_ == 0);
+    if (phase_++ > 0) next();
     return;
   }
   if (verb == "drag") {

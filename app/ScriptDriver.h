@@ -7,6 +7,8 @@
 //                               wait until TARGET is more (far) or less (near) than M metres from the
 //                               child, or from OBJECT; fails after S seconds (60); a decided level ends it
 //   press TARGET                tap the active UI button at TARGET (closing a full-screen ad first)
+//   tap X Y                     tap the screen at pixel X, Y (origin top-left): what no button covers,
+//                               such as an ad's close button
 //   key NAME                    press a key: back, use, hide, door, sprint, pause, or a letter/digit
 //   hold move X Y S             joystick axes X Y for S seconds
 //   hold sprint S               hold the run button for S seconds

@@ -5,6 +5,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "game/ads/Adds.h"
+#include "game/core/LevelComplete.h"
+#include "game/ui/menu/RateUsPrompt.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/PreferenceManager.h"
 #include "game/player/Controller3DExample.h"
@@ -151,6 +153,8 @@ void HUD::ShowLevelCompleteAfterDelay() {
   show(LevelWinScreen, true);
   if (Adds::instance) Adds::instance->ShowInterstitialAd();
   isLevelCompleted = true;
+  auto* card = LevelWinScreen ? LevelWinScreen->getComponent<LevelComplete>() : nullptr;
+  if (RateUsPrompt::askNow(card && card->episodeEnds())) show(rateUsPanel, true);
 }
 
 void HUD::HideLevelComplete() { show(LevelWinScreen, false); }

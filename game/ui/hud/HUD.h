@@ -161,7 +161,8 @@ class HUD : public engine::Component {
   engine::Ref<engine::SceneObject> rewardedPanel;
   int rewardedKey = 0;  // the offer's power-up: 0 none, 1 invisibility, 2 stun gun
   engine::Ref<engine::SceneObject> beeper;
-  engine::Ref<engine::Text> powerUpNote;  // a short line: out of range, a reward granted or not
+  engine::Ref<engine::SceneObject> powerUpNote;  // a short line: out of range, a reward granted or not
+  engine::Ref<engine::Text> powerUpNoteText;
 
   void Stunned();
   void StartMovement();
@@ -185,11 +186,12 @@ class HUD : public engine::Component {
   // The nearest adult that is out, or null; also points neighbor, neighborCtrl and neighborAnim at it.
   NeighbourController* pickAdult();
 
-  // The radar and map lessons (the volumes RadarTutorial and MapTutorial open them).
+  // The radar and map lessons (the volumes RadarTutorial and MapTutorial open them): cards beside
+  // play that close by their button or by themselves.
   engine::Ref<engine::SceneObject> RadarTutorial;
   engine::Ref<engine::SceneObject> mapTutorial;
   void showRadarTutorial();
-  void HideRadarTutorial();  // the radar lesson's close control: game time goes on
+  void HideRadarTutorial();  // the radar lesson's close control
   void EnableMapTutorial();
   void DisableMapTutorial();
 
