@@ -14,7 +14,7 @@ from house_copy import play_headless
 from house_screenshots import report
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-WINS = {1: "level1_enter_house", 2: "level2_fidget_spinner", 3: "level3_pool", 4: "level4_puppy",
+WINS = {1: "level1_tutorial", 2: "level2_fidget_spinner", 3: "level3_pool", 4: "level4_puppy",
         5: "level5_ladder", 6: "level6_console", 7: "level7_pool", 8: "level8_cake", 9: "level9_kitchen_key",
         10: "level10_feed_puppy", 11: "level11_bicycle", 12: "level12_perfume", 13: "level13_tv",
         14: "level14_plane"}

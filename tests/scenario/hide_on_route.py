@@ -19,7 +19,6 @@ HIDE = [
     # the first level with the radar and the power-ups teaches them
     "expect active Canvas/HUD/RadarTutorial within 2", "press Canvas/HUD/RadarTutorial/Card/Ok",
     "expect active Canvas/HUD/StunGunTutorial within 1", "press Canvas/HUD/StunGunTutorial/Card/Ok",
-    "drag 1 0",  # a new player's first look around: the slightest turn ends it
     "walk_to House/Rooms/Kitchen/PantryHide 1.2 30",
     "expect active Canvas/HUD/Items/HideButton within 2", "press Canvas/HUD/Items/HideButton",
     "expect active Canvas/HUD/HideMode within 1",

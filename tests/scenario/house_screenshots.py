@@ -33,8 +33,7 @@ def until_placed(script):
 # whether the play controls show (pausing puts them away under the pause card)
 SHOTS = [
     ("yard", 1, CLOSE_BRIEFING, 200, True), ("bedroom", 3, CLOSE_BRIEFING + MAP_LESSON, 200, True),
-    # (a new player's first look-around lesson in level 2 ends with the slightest turn of the view)
-    ("stairs", 2, CLOSE_BRIEFING + RADAR_LESSON + ["drag 1 0", "wait 0.2"], 200, True),
+    ("stairs", 2, CLOSE_BRIEFING + RADAR_LESSON, 200, True),
     ("pause", 6, CLOSE_BRIEFING + ["press Canvas/HUD/PauseButton", "wait 0.5", "expect active Canvas/HUD/Pause"], 25, False),
     ("puppy_fed", 10, until_placed("level10_feed_puppy.script"), 200, True),
 ]
