@@ -56,10 +56,20 @@ def sound_objects():
                                           "volume": volume, "group": "Music"}])
     return [manager,
             music("HouseMusic", "music_house", "BGsound", 0.45),
-            music("HouseAmbience", "ambience_house", "BGsound", 0.35),
-            obj("YardAmbience", (0, 2, -12), tag="BGsound", comps=[
-                {"type": "AudioSource", "clip": "ambience_yard", "loop": True, "playOnEnable": True, "volume": 0.6,
-                 "group": "Music", "spatialBlend": 1, "minDistance": 8, "maxDistance": 30}]),
+            # The ambience follows the child: the house's inside its walls, the yard's outside. Both hang
+            # under one object, so that silencing the background silences either.
+            obj("Ambience", tag="BGsound", children=[
+                dict(music("HouseAmbience", "ambience_house", None, 0.35), active=False),
+                obj("YardAmbience", (0, 2, -12), comps=[
+                    {"type": "AudioSource", "clip": "ambience_yard", "loop": True, "playOnEnable": True,
+                     "volume": 0.6, "group": "Music", "spatialBlend": 1, "minDistance": 8, "maxDistance": 30}])]),
+            obj("Indoors", (0, 3.2, 7), comps=[
+                {"type": "BoxCollider", "isTrigger": True, "size": [19.8, 6.4, 13.8]},
+                {"type": "EnvironmentSoundChange", "exteriorSound": "Ambience/YardAmbience",
+                 "interiorSound": "Ambience/HouseAmbience"}]),
+            # Danger music while an adult chases the child, or hunts for it after it hid, close by.
+            obj("DangerWatch", comps=[{"type": "DangerMusic", "music": "DangerMusic", "adults": ["Mom", "Dad"],
+                                       "Target": "Player"}]),
             obj("DangerMusic", tag="DangerSound", active=False, comps=[
                 {"type": "AudioSource", "clip": "music_danger", "loop": True, "playOnEnable": True, "volume": 0.6,
                  "group": "Music"}])]
@@ -78,7 +88,9 @@ def manager():
 def spawner(levels):
     names = [lv["name"] for lv in levels]
     return obj("Spawner", comps=[{"type": "LevelSpawner", "Mom": "Mom", "Dad": "Dad", "Player": "Player",
-                                  "playerCam": "Player/PlayerCam", "levelEp1": names, "levelEp2": [], "levelEp3": []}])
+                                  "playerCam": "Player/PlayerCam", "levelEp1": names, "levelEp2": [], "levelEp3": [],
+                                  "momCatchClip": ["voice_catch_mom_1", "voice_catch_mom_2"],
+                                  "dadCatchClip": ["voice_catch_dad_1", "voice_catch_dad_2"]}])
 
 
 LIGHTMAP = "GamePlay_lightmap.png"

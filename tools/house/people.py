@@ -1,5 +1,6 @@
 """Mom, Dad and the child's rig, and the animator controllers that move them."""
 from scene import box, obj, rnd
+from tutorial import child_prompts, heartbeat
 
 SKIN = (0.96, 0.8, 0.66)
 
@@ -79,10 +80,52 @@ def adult(name, head_tag, look):
         {"type": "WayPointMovement", "Obj": "Model"},
         {"type": "EnemyAnimationController", "animatorController": "", "Neighbor": "", "Obj": "Model",
          "alerComp": "Relay"},
-        {"type": name + "AnimEvents", "myFootStep": ""}],
+        {"type": name + "AnimEvents", "myFootStep": "Footsteps"},
+        {"type": "SituationSounds", "mAudioSource": "Reactions", **REACTION_LINES[name]},
+        {"type": "RandomSounds", "duringPatroling": MUTTERS[name]}],
         "children": [model, obj("Relay", tag="alert", comps=[
-            {"type": "AudioSource", "clip": "music_danger", "group": "Music"},
-            {"type": "AlertComponent", "NController": "", "chaseSound": "Relay"}])]}
+            # the shout as the adult sets off after the child
+            spatial(CHASE_SHOUT[name], "Voice"),
+            {"type": "AlertComponent", "NController": "", "footSteps": "Footsteps", "chaseSound": "Relay",
+             "detectionSound": "Relay/DetectionCue"}],
+            children=[obj("DetectionCue", active=False, comps=[
+                {"type": "AudioSource", "clip": "alert_sting", "playOnEnable": True, "group": "Effects"}])]),
+            obj("Footsteps", comps=[spatial(FOOTSTEP[name], "Effects", volume=0.7, max_distance=12)]),
+            obj("Reactions", (0, 1.6, 0), comps=[spatial("", "Voice")]),
+            # Once the chase is on: the child's heart pounds as the adult comes into view close by,
+            # and its running steps thunder nearer.
+            obj("Senses", (0, 1.5, 0), children=[
+                obj("Heartbeat", comps=[{"type": "AudioSource", "clip": "heartbeat", "group": "Effects"},
+                                        {"type": "DetectionSound", "enemyDetection": "Senses/Heartbeat"}]),
+                obj("Running", comps=[spatial("running", "Effects"),
+                                      {"type": "NeighborChase", "enemyChase": "Senses/Running"}])])]}
+
+
+# Each adult's voice and steps.
+FOOTSTEP = {"Mom": "footstep_2", "Dad": "footstep_wood"}
+CHASE_SHOUT = {"Mom": "voice_chase_mom", "Dad": "voice_chase_dad"}
+MUTTERS = {"Mom": ["voice_mom_mutter_1", "voice_mom_mutter_2", "voice_mom_mutter_3"],
+           "Dad": ["voice_mutter_1", "voice_mutter_2", "voice_mutter_3"]}
+_TRAPS = {"shoutBeforeLeave": "voice_shout_before_leave", "shoutInFear": "voice_shout_in_fear",
+          "snoring": "snoring", "animalTrap": "animal_trap", "animalTrapAfter": "voice_animal_trap_after",
+          "mouseTrap": "mouse_trap", "mouseTrapAfter": "voice_mouse_trap_after"}
+REACTION_LINES = {"Mom": dict(_TRAPS, pinReaction="lady_pin", ladyScreem="lady_scream"),
+                  "Dad": dict(_TRAPS, pinReaction="voice_pin_reaction", ladyScreem="scream")}
+# The reaction states that say their line, and when in the state's round.
+REACTION_EVENTS = {"PinReaction": [(0.05, "playPinReaction")], "ShoutInFear": [(0.05, "ShoutInFear")],
+                   "ShoutBeforeLeave": [(0.05, "ShoutBeforeleave")], "Screaming": [(0.05, "LadyScreem")],
+                   "AnimalTrap": [(0.0, "AnimalTrap"), (0.35, "AnimalTrapAfter")],
+                   "FingerTrapped": [(0.0, "MouseTrap"), (0.3, "MouseTrapAfter")],
+                   "DozingInChair": [(0.2, "Snoring")]}
+
+
+def spatial(clip, group, volume=1.0, max_distance=15):
+    source = {"type": "AudioSource", "spatialBlend": 1, "maxDistance": max_distance, "group": group}
+    if clip:
+        source["clip"] = clip
+    if volume != 1.0:
+        source["volume"] = volume
+    return source
 
 
 def mom():
@@ -134,6 +177,8 @@ def adult_animator():
         if pose in ("walk", "run"):
             s["events"] = [{"time": round(duration * 0.25, 3), "op": "playFootSound"},
                            {"time": round(duration * 0.75, 3), "op": "playFootSound"}]
+        if name in REACTION_EVENTS:
+            s["events"] = [{"time": t, "op": op} for t, op in REACTION_EVENTS[name]]
         states.append(s)
     any_state = [{"to": name, "conditions": [{"param": "State", "mode": "equals", "value": i}], "fade": 0.25}
                  for i, (name, _, _) in enumerate(ADULT_STATES)]
@@ -158,9 +203,16 @@ def child_rig(start):
         {"type": "MouseLook2", "axes": "MouseX"},
         {"type": "HeadBobbing", "bobbingFreq": 1.6, "bobbingRatio": 0.03},
         {"type": "AudioSource", "clip": "footstep_1", "loop": True, "volume": 0.5},
-        {"type": "PlayerController", "Hud": "Canvas/HUD", "playerCamObject": "Player/PlayerCam"}],
+        dict({"type": "PlayerController", "Hud": "Canvas/HUD", "playerCamObject": "Player/PlayerCam"},
+             **child_prompts())],
         children=[
-            obj("Cocoon"),
+            obj("Cocoon"), heartbeat(),
+            # Labels the furniture doors and drawers within reach with numbers typed to open them.
+            obj("DoorDetector", (0, 1.0, 1.4), scale=(3.0, 2.2, 3.4), comps=[
+                {"type": "BoxCollider", "isTrigger": True},
+                {"type": "h002_openDoor_S", "keyNumberP": "Player/DoorDetector/KeyNumber"}],
+                children=[obj("KeyNumber", active=False, comps=[
+                    {"type": "KeyNumberLabel", "screenLabel": "Canvas/HUD/KeyNumber"}, {"type": "h002_findCam"}])]),
             # A small trigger volume at the child's middle: it notices the hiding spots it stands in.
             obj("HidePos", (0, 0.5, 0), tag="hidePos", comps=[
                 {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 0.3, 0.3]},
@@ -172,4 +224,6 @@ def child_rig(start):
                     {"type": "Camera", "fieldOfView": 65, "nearClipPlane": 0.05, "farClipPlane": 200,
                      "backgroundColor": [0.56, 0.74, 0.92, 1]},
                     {"type": "MouseLook2", "axes": "MouseY"},
-                    {"type": "AudioListener"}])])])
+                    {"type": "AudioListener"}],
+                    # where a toy the child plays with is held, in view
+                    children=[obj("HoldPoint", (0, -0.2, 0.42))])])])
