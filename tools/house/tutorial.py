@@ -192,8 +192,7 @@ def level1_lessons(level):
         # Walk: at the gate once play begins, until a few steps up the path.
         *after_briefing(level, [volume("WalkLesson", (0, 0, -19.5), (2.4, 2, 2.4), "ForwardTutorial")]),
         volume("WalkLessonEnd", (0, 0, -16.3), (5, 2, 0.8), "HideForwardTutorial"),
-        trail(level, "TrailToToy", [(0, -18.6), (0.6, -16.4), (TOY[0] - 0.6, TOY[2] - 1.0)], watch=toy + "/Mesh",
-              then="%s/TrailToHedge" % level),
+        trail(level, "TrailToToy", [(0, -18.6), (0.6, -16.4), (TOY[0] - 0.6, TOY[2] - 1.0)]),
         # Pick up: the toy car on the lawn beside the path.
         obj("ToyCar", TOY, comps=[
             # wide enough that the car is still in view, low in the picture, when the child stops
@@ -210,9 +209,12 @@ def level1_lessons(level):
                   enumerate([(-0.11, 0.1), (0.11, 0.1), (-0.11, -0.1), (0.11, -0.1)])]]),
                 box("Glow", (0, 0.01, 0), (0.9, 0.01, 0.9), (1, 0.85, 0.35), solid=False, shape="cylinder",
                     emissive=(0.8, 0.6, 0.15), shadows=False)]),
-        # Look around: the pickup switches this on where the child stands.
+        # Look around: the pickup switches this on where the child stands, and the trail to the
+        # toy makes way for the next one.
         volume("LookLesson", TOY, (4.6, 2, 4.6), "RotateTutorial", active=False,
-               comps=[{"type": "RotateTutorialScript"}]),
+               comps=[{"type": "RotateTutorialScript"},
+                      {"type": "ChangeFootSteps", "OnActive": True, "FootStep1": level + "/TrailToToy",
+                       "FootStep2": level + "/TrailToHedge"}]),
         trail(level, "TrailToHedge", [TOY[::2], LOOKOUT[::2], (HEDGE[0], HEDGE[2] - 0.9)], active=False,
               watch="%s/HedgeHint" % level, then="%s/TrailToDoor" % level),
         # Watch Dad: a safe spot where the child stands still for a while and sees him walk on.
