@@ -268,8 +268,8 @@ def hud_canvas():
                     [ui("Text", [stretch(), text("This door is locked.", 26, (1, 1, 1, 1))])], active=False)
     door_lesson = door_tutorial()
     # the template of the numbers over the furniture doors and drawers within reach (KeyNumberLabel)
-    key_number = ui("KeyNumber", [rect((0, 0), (46, 46), (0, 0)), image((0.1, 0.12, 0.18, 0.85))],
-                    [ui("Text", [stretch(), text("1", 28, ACCENT, bold=True)])], active=False)
+    key_number = ui("KeyNumber", [rect((23, 23), (46, 46), (0, 0)), image((0.1, 0.12, 0.18, 0.85)) | {"raycastTarget": False}],
+                    [ui("Text", [stretch(), text("1", 28, ACCENT, bold=True) | {"raycastTarget": False}])], active=False)
     # Hiding darkens the view (the child looks out from its hiding spot) under a line of text.
     hide_mode = ui("HideMode", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}],
                    [ui("Card", [region_rect("status"), image((0.08, 0.1, 0.16, 0.7))],
