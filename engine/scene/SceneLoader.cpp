@@ -108,6 +108,10 @@ class Builder final : public FieldContext {
         for (const FieldInfo& f : t->fields)
           if (f.required && f.isEmpty(t->toSelf(const_cast<Component*>(component))))
             error(at.first, component->typeName() + " needs \"" + f.name + "\" to be set");
+      std::vector<std::string> problems;
+      for (const TypeInfo* t = component->typeInfo(); t; t = t->base)
+        if (t->check) t->check(t->toSelf(const_cast<Component*>(component)), problems);
+      for (const std::string& problem : problems) error(at.first, component->typeName() + ": " + problem);
     }
   }
 
