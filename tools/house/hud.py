@@ -1,6 +1,7 @@
 """The game-play HUD canvas: movement joystick, look pad, run button with its energy bar, the
 use/hide/door/pause buttons, the hint module, banner space and the win/fail/pause screens."""
 from scene import image, rect, stretch, text, ui
+from tutorial import lesson_overlays, lesson_refs
 import hud_views
 from hud_layout import REGIONS, region_rect
 
@@ -44,14 +45,19 @@ def wide_button(name, pos, label, color=ACCENT, width=220, on_click=None, key=No
     return ui(name, comps, [ui("Label", [stretch(), text(label, 28, (0.12, 0.12, 0.16, 1), bold=True)])])
 
 
-def card(title, subtitle, buttons, title_color, path, extra=(), size=(620, 380)):
+def cue(clip, group="Effects"):
+    """A sound that plays as its object shows."""
+    return {"type": "AudioSource", "clip": clip, "playOnEnable": True, "group": group}
+
+
+def card(title, subtitle, buttons, title_color, path, extra=(), size=(620, 380), comps=()):
     """A card with a title, a line and its buttons (name, label, operation, key), which call the
     operations of the object at `path`. The buttons sit in a row that fits them and stays centred on
     the card, however many show."""
     row = ui("Buttons", [rect((0, -80), (0, 70)), {"type": "LayoutGroup", "spacing": 24, "fitContent": True}],
              [wide_button(n, (0, 0), label, width=CARD_BUTTON_WIDTH, on_click=[(path, op)], key=key)
               for n, label, op, key in buttons])
-    return ui("Card", [rect((0, 0), size), image(PANEL)], [
+    return ui("Card", [rect((0, 0), size), image(PANEL)] + list(comps), [
         ui("Title", [rect((0, 120), (600, 70)), text(title, 48, title_color, bold=True)]),
         ui("Subtitle", [rect((0, 55), (560, 50)), text(subtitle, 24, (0.9, 0.9, 0.92, 1))]),
         row] + list(extra))
@@ -64,17 +70,19 @@ def mission_text(path):
         ui("Mission", [rect((0, -20), (820, 150)), text("", 26, (1, 0.96, 0.86, 1))])]
 
 
-def screen(name, title, subtitle, buttons, title_color, component, extra=(), card_extra=(), mission=True):
+def screen(name, title, subtitle, buttons, title_color, component, extra=(), card_extra=(), mission=True, sounds=()):
     """A full-screen outcome panel: a dark shade, a card with a title, a line and its buttons, which
     call the screen's own operations; "Wait" (with the next level's mission) and "WaitHome" cover it
-    while the next scene loads."""
+    while the next scene loads. The first of `sounds` plays as the screen shows, the rest as its card
+    does."""
     path = "Canvas/HUD/" + name
     comps, kids = mission_text(path + "/Wait") if mission else ([], [ui("Label", [stretch(), text("Loading...", 36)])])
     waits = [ui("Wait", [stretch(), image((0, 0, 0, 0.9))] + comps, kids, active=False),
              ui("WaitHome", [stretch(), image((0, 0, 0, 0.85))], [ui("Label", [stretch(), text("Loading...", 36)])],
                 active=False)]
-    return ui(name, [stretch(), image(SHADE), component],
-              [card(title, subtitle, buttons, title_color, path, card_extra)] + list(extra) + waits, active=False)
+    return ui(name, [stretch(), image(SHADE), component] + [cue(c, g) for c, g in sounds[:1]],
+              [card(title, subtitle, buttons, title_color, path, card_extra, comps=[cue(c, g) for c, g in sounds[1:]])]
+              + list(extra) + waits, active=False)
 
 
 def opens(panel):
@@ -171,9 +179,9 @@ def door_tutorial():
     H = "Canvas/HUD/DoorOpenTutorial/"
     return ui("DoorOpenTutorial", [region_rect("tutorial"), image(PANEL), {"type": "DoorOpenTutorial"},
                                    {"type": "EnableDoor", "Hand": H + "Hand"}], [
-        ui("Hand", [rect((-110, -40), (90, 80)), text("\u261b", 64, ACCENT)], active=False),
-        ui("Text", [rect((0, 55), (460, 80)), text("Doors open with the door button. Try it!", 26, (1, 1, 1, 1))]),
-        round_button("OpenButton", rect((0, -45), (100, 100)), (0.95, 0.8, 0.45, 0.95), "OPEN",
+        ui("Hand", [rect((-110, -40), (90, 80)), text(">", 64, ACCENT, bold=True)], active=False),
+        ui("Text", [rect((0, 50), (520, 70)), text("Doors open with the door button. Try it!", 26, (1, 1, 1, 1))]),
+        round_button("OpenButton", rect((0, -40), (100, 100)), (0.95, 0.8, 0.45, 0.95), "OPEN",
                      on_click=[("Canvas/HUD", "DoorOpenPressed")], key=shortcut("door")),
     ], active=False)
 
@@ -236,11 +244,12 @@ def hud_canvas():
                  {"type": "LevelComplete", "nextBtn": H + "LevelWin/Card/Buttons/NextButton", "waitBG": H + "LevelWin/Wait",
                   "waitHome": H + "LevelWin/WaitHome", "episodeComplete": H + "LevelWin/EpisodeComplete",
                   "rateUs": H + "LevelWin/RateUs"},
-                 extra=[episode_complete(H), rate_us(H)])
+                 extra=[episode_complete(H), rate_us(H)],
+                 sounds=[("win_jingle", "Effects"), ("voice_well_done", "Voice")])
     fail = screen("LevelFail", "Caught!", "They saw you. Try again, more quietly.",
                   [("HomeButton", "HOME", "OnHomePressed", None),
                    ("RetryButton", "RETRY", "OnRetryPressed", None)], (1, 0.45, 0.4, 1),
-                  {"type": "LevelFail", "waitBG": H + "LevelFail/Wait"})
+                  {"type": "LevelFail", "waitBG": H + "LevelFail/Wait"}, sounds=[("fail_sting", "Effects")])
     pause = screen("Pause", "Paused", "Take a breath.",
                    [("HomeButton", "HOME", "OnHomePressed", None),
                     ("ResumeButton", "RESUME", "OnResumePressed", shortcut("pause", while_stopped=True))],
@@ -258,6 +267,9 @@ def hud_canvas():
     lock_popup = ui("LockPopUp", [region_rect("message"), image((0.45, 0.1, 0.1, 0.85))],
                     [ui("Text", [stretch(), text("This door is locked.", 26, (1, 1, 1, 1))])], active=False)
     door_lesson = door_tutorial()
+    # the template of the numbers over the furniture doors and drawers within reach (KeyNumberLabel)
+    key_number = ui("KeyNumber", [rect((0, 0), (46, 46), (0, 0)), image((0.1, 0.12, 0.18, 0.85))],
+                    [ui("Text", [stretch(), text("1", 28, ACCENT, bold=True)])], active=False)
     # Hiding darkens the view (the child looks out from its hiding spot) under a line of text.
     hide_mode = ui("HideMode", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}],
                    [ui("Card", [region_rect("status"), image((0.08, 0.1, 0.16, 0.7))],
@@ -265,6 +277,16 @@ def hud_canvas():
     # Shown while the child is out in the open: the aiming dot in the middle of the view.
     inside = ui("Inside", [rect((0, 0), (10, 10), (0.5, 0.5)),
                            image((1, 1, 1, 0.6)) | {"raycastTarget": False}])
+    # Level 2's fidget spinner in the child's hand: a drag on this pad spins it, letting go wins.
+    spinner_pad = ui("SpinnerPad", [rect((0, 40), (640, 300), (0.5, 0)), image((1, 1, 1, 0.06)), {"type": "Button"},
+                                    {"type": "FidgetSpinner", "Tutorialhand": H + "SpinnerPad/Hand",
+                                     "levelCompleteWait": 2.5}],
+                     [ui("Label", [rect((0, 24), (640, 40), (0.5, 1)),
+                                   text("Drag across it to spin it, then let go", 24, (1, 1, 1, 0.9))]),
+                      ui("Hand", [rect((120, 0), (90, 90)), image((1, 0.85, 0.7, 0.9)) | {"raycastTarget": False},
+                                  {"type": "AuthoredTween", "channel": "Scale", "by": [0.25, 0.25, 0], "duration": 0.5}],
+                          [ui("Finger", [stretch(), text("\u2194", 56, (0.3, 0.2, 0.15, 1))])], active=False)],
+                     active=False)
     flash = ui("Flash", [stretch(), image((1, 1, 1, 0.8))], active=False)
     comps, kids = mission_text(H + "WaitingBg")
     waiting = ui("WaitingBg", [stretch(), image((0, 0, 0, 0.9))] + comps, kids, active=False)
@@ -276,9 +298,11 @@ def hud_canvas():
         "doorOpenButton": H + "Items/DoorOpenButton", "doorCloseButton": H + "Items/DoorCloseButton",
         "keyUnlockBtn": H + "Items/UnlockButton", "doorlockPopUp": H + "LockPopUp",
         "DoorOpenTutorialPanel": H + "DoorOpenTutorial", "dooropenTutorialBtn": H + "DoorOpenTutorial/OpenButton",
-        "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton", H + "PowerUps"],
-        **hud_views.hud_fields()}],
+        "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton", H + "PowerUps", H + "PipButton",
+                        H + "Inside"],
+        **hud_views.hud_fields(), **lesson_refs()}],
         [look_pad, inside, hide_mode, joystick, items, hud_views.power_ups(), hint, banner, lock_popup, door_lesson,
-         pause_btn, *hud_views.overlays(), briefing(), win, fail, pause, flash, waiting],
+         key_number, pause_btn, *hud_views.overlays(), lesson_overlays(), spinner_pad, briefing(), win, fail, pause,
+         flash, waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}

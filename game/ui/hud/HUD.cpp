@@ -86,16 +86,9 @@ void HUD::describe(engine::TypeBuilder<HUD>& t) {
       .op("HideRateUsPanel", &HUD::HideRateUsPanel)
       .op("ShowAssistant", &HUD::ShowAssistant)
       .op("ThrowObject", &HUD::ThrowObject)
-      .op("HideRunTutorial", &HUD::HideRunTutorial)
-      .op("ShowRotateTutorialScreen", &HUD::ShowRotateTutorialScreen)
-      .op("HideRotateTutorialScreen", &HUD::HideRotateTutorialScreen)
-      .op("ShowForwardTutorialScreen", &HUD::ShowForwardTutorialScreen)
-      .op("HideForwardTutorialScreen", &HUD::HideForwardTutorialScreen)
-      .op("HideBackwardTutorial", &HUD::HideBackwardTutorial)
-      .op("EnableHideTutorialPanel", &HUD::EnableHideTutorialPanel)
-      .op("DisableHideTutorialPanelUpdated", &HUD::DisableHideTutorialPanelUpdated)
       .op("ShowPickingBtn", &HUD::ShowPickingBtn);
   describeInteraction(t);
+  describeTutorial(t);
   describePowerUps(t);
 }
 
@@ -294,12 +287,4 @@ void HUD::ShowAssistant() {
 
 void HUD::ThrowObject() { ThrowObjectByForce.raise(); }
 
-void HUD::HideRunTutorial() { show(RunTutorial, false); }
-void HUD::ShowRotateTutorialScreen() {}
-void HUD::HideRotateTutorialScreen() {}
-void HUD::ShowForwardTutorialScreen() {}
-void HUD::HideForwardTutorialScreen() {}
-void HUD::HideBackwardTutorial() {}
-void HUD::EnableHideTutorialPanel() {}
-void HUD::DisableHideTutorialPanelUpdated() {}
 void HUD::ShowPickingBtn() { show(pickBtn, true); }
