@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "engine/scene/JsonText.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ std::string checkCommand(const std::vector<std::string>& w) {
     return ok && n == at ? "" : "usage: wait_until far|near TARGET METRES [from OBJECT] [timeout SECONDS]";
   }
   if (verb == "press") return n == 2 ? "" : "usage: press TARGET";
+  if (verb == "tap") return n == 3 && isNum(1) && isNum(2) ? "" : "usage: tap X Y";
   if (verb == "key") return n == 2 && isKeyName(w[1]) ? "" : "usage: key back|use|hide|door|sprint|pause|LETTER|DIGIT";
   if (verb == "hold") {
     if (n >= 2 && w[1] == "move") return n == 5 && isNum(2) && isNum(3) && isSeconds(4) ? "" : "usage: hold move X Y SECONDS";
@@ -91,9 +93,11 @@ std::string checkCommand(const std::vector<std::string>& w) {
     if (n >= 2 && w[1] == "pref")
       return n == 4 && wholeNumber(w[3], value) ? "" : "usage: expect pref KEY VALUE (a whole number in int range)";
     if (n >= 2 && w[1] == "scene") return n >= 3 && within(3) ? "" : "usage: expect scene NAME [within SECONDS]";
-    return "usage: expect outcome|active|inactive|pref|scene ...";
+    if (n >= 2 && w[1] == "timescale")
+      return n >= 3 && isNum(2) && within(3) ? "" : "usage: expect timescale N [within SECONDS]";
+    return "usage: expect outcome|active|inactive|pref|scene|timescale ...";
   }
-  return "unknown command \"" + verb + "\"";
+  return "unknown command \"" + engine::shortPrefix(verb) + "\"";
 }
 
 }  // namespace
@@ -199,6 +203,10 @@ bool ScriptDriver::checkExpectation(engine::Engine& e, const ScriptCommand& c, s
     wholeNumber(w[3], wanted);
     return e.prefs().hasKey(w[2]) && stored == wanted;
   }
+  if (w[1] == "timescale") {
+    why = "game time runs at " + std::to_string(e.time().timeScale) + ", not " + w[2];
+    return std::abs(e.time().timeScale - num(w[2])) < 1e-6;
+  }
   why = "the scene is " + e.sceneName() + ", not " + w[2];
   return e.sceneName() == w[2];
 }
@@ -260,6 +268,11 @@ void ScriptDriver::runCommand(engine::Engine& e, const ScriptCommand& c) {
       hooks_.pointer(e, pointerX_, pointerY_, false);
       next();
     }
+    return;
+  }
+  if (verb == "tap") {
+    hooks_.pointer(e, static_cast<float>(num(w[1])), static_cast<float>(num(w[2])), phase_ == 0);
+    if (phase_++ > 0) next();
     return;
   }
   if (verb == "drag") {

@@ -7,6 +7,8 @@
 //                               wait until TARGET is more (far) or less (near) than M metres from the
 //                               child, or from OBJECT; fails after S seconds (60); a decided level ends it
 //   press TARGET                tap the active UI button at TARGET (closing a full-screen ad first)
+//   tap X Y                     tap the screen at pixel X, Y (origin top-left): what no button covers,
+//                               such as an ad's close button
 //   key NAME                    press a key: back, use, hide, door, sprint, pause, or a letter/digit
 //   hold move X Y S             joystick axes X Y for S seconds
 //   hold sprint S               hold the run button for S seconds
@@ -17,6 +19,7 @@
 //   expect active|inactive TARGET [within S]
 //   expect pref KEY VALUE
 //   expect scene NAME [within S]
+//   expect timescale N [within S]   game time's speed (0 while a lesson or the pause stops it)
 //
 // TARGET: an object path from the scene root, tag:NAME, type:NAME or name:NAME.
 // Numbers are at most 1000000 in size; seconds and metres are not negative; a pref VALUE is an int.

@@ -131,6 +131,46 @@ void BM_LivingRoomFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The HUD's radar and picture-in-picture view in the same window frame: with neither (0), the
+// radar alone (1), the picture-in-picture camera alone (2) or both (3), after the opening flight
+// and the briefing have been skipped:
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/house_bench --benchmark_filter=HudViews
+void BM_HudViewsFrame(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no display: run under xvfb-run");
+    return;
+  }
+  auto e = houseEngine(kLivingRoomLevel, true);
+  auto* render = e->system<engine::RenderSystem>();
+  if (!render || !render->hasWindow()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  render->setTargetFrameRate(0);
+  if (!buildLevel(*e, state)) return;
+  if (engine::SceneObject* briefing = e->find("Canvas/HUD/AssistantLayer/Panel")) {
+    for (const auto& component : briefing->components())
+      if (component->typeName() == "Assistant") e->call(*component, "Skip");
+    briefing->setActive(false);
+  }
+  for (int i = 0; i < 30; ++i) e->frame(1 / 60.f);
+  engine::SceneObject* radar = e->find("Canvas/HUD/PowerUps/Shown/Radar");
+  engine::SceneObject* pip = e->find("PipRig");
+  if (!radar || !pip) {
+    state.SkipWithError("no radar or picture-in-picture on screen");
+    return;
+  }
+  radar->setActive(state.range(0) & 1);
+  pip->setActive(state.range(0) & 2);
+  for (int i = 0; i < 10; ++i) e->frame(1 / 60.f);
+  double cpuStart = processSeconds();
+  for (auto _ : state) e->frame(1 / 60.f);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["cpuMsPerFrame"] = (processSeconds() - cpuStart) * 1000 / static_cast<double>(state.iterations());
+  state.counters["cameras"] = render->lastFrameStats().cameras;
+}
+BENCHMARK(BM_HudViewsFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -65,7 +65,7 @@ struct FieldInfo {
   std::function<void(void* self, const CloneMap&)> remap;  // empty when the field holds no reference
   // Required references must be set in scene data: the loader reports an empty one.
   bool required = false;
-  std::function<bool(const void* self)> isEmpty;  // references only
+  std::function<bool(const void* self)> isEmpty;  // references and lists of them only
 };
 
 struct OpInfo {
@@ -103,6 +103,9 @@ struct TypeInfo {
   std::function<void*(Component*)> toSelf;             // a component as this type's pointer
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
+  // A check of a built instance's data as a whole (fields that must agree, a tag the type must
+  // know); each problem it appends is reported by the loader like a field error.
+  std::function<void(const void* self, std::vector<std::string>& problems)> check;
 
   bool isA(const TypeInfo* other) const;
   // Field or operation of this type or the nearest base that has it, with the type that owns it.
@@ -122,6 +125,10 @@ template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsRefList : std::false_type {};
+template <class T>
+struct IsRefList<std::vector<Ref<T>>> : std::true_type {};
 
 template <class T, class = void>
 struct IsRecord : std::false_type {};
@@ -339,6 +346,9 @@ class TypeBuilder {
     }
     if constexpr (IsRef<F>::value)
       f.isEmpty = [member](const void* self) { return !(static_cast<const T*>(self)->*member); };
+    // A required list of references must name at least one object.
+    if constexpr (IsRefList<F>::value)
+      f.isEmpty = [member](const void* self) { return (static_cast<const T*>(self)->*member).empty(); };
     info_.fields.push_back(std::move(f));
     return *this;
   }
@@ -362,6 +372,14 @@ class TypeBuilder {
     if (info_.fields.empty() || !info_.fields.back().isEmpty)
       throw std::logic_error("required() follows a reference field of " + info_.name);
     info_.fields.back().required = true;
+    return *this;
+  }
+
+  // A check of the whole loaded instance; the loader reports every problem it appends.
+  TypeBuilder& check(void (*fn)(const T& self, std::vector<std::string>& problems)) {
+    info_.check = [fn](const void* self, std::vector<std::string>& problems) {
+      fn(*static_cast<const T*>(self), problems);
+    };
     return *this;
   }
 

@@ -4,22 +4,24 @@ child, the picture-in-picture camera that films the adult, and the lesson volume
 that shows the radar and the map.
 
 Screen places, at the 1280x720 reference (the canvas scales between width and height):
-- the picture-in-picture sits at the left, under the hint bar's row, above the joystick;
+- the picture-in-picture sits at the left, under the hint bar's row, above the joystick, and grows
+  to the middle of the screen for a prank's reaction;
 - the radar and the map view share a slot at the right, under the pause button, above the door buttons;
 - the power-up buttons (STUN, INVISIBLE, DISTRACT, MAP) stand in a row at the bottom centre,
   between the joystick and the use button, under the pop-ups.
 """
+from hud_layout import region_rect
 from scene import image, obj, rect, stretch, text, ui
 
 FIRST_LEVEL = 2      # the first level with power-ups and the radar; its start opens the radar lesson
 MAP_LEVEL = 3        # the first level with the map; its start opens the map lesson
 HUD = "Canvas/HUD"
 H = HUD + "/"
-P = H + "PowerUps/"
+P = H + "PowerUps/Shown/"
 
 # Viewport rectangles: fractions of the screen, origin bottom-left.
 PIP_SMALL = [0, 0.47, 0.24, 0.24]
-PIP_LARGE = [0, 0.4, 0.46, 0.51]
+PIP_LARGE = [0.25, 0.2, 0.5, 0.5]  # grown to the middle: the upper left holds the hint bar and the "?"
 MAP_VIEW = [0.785, 0.51, 0.2, 0.25]
 RADAR_CENTRE = [0.88, 0.35]   # fractions of the screen, origin top-left
 RADAR_SIZE = 0.15
@@ -42,18 +44,24 @@ def _power_button(name, x, label, colour, op, counter=None):
               children)
 
 
-def _panel(name, title, body, buttons, size=(560, 260), active=False):
-    """A card in the middle of the screen with a title, a line and its buttons (label, target, op)."""
+def _panel(name, title, body, buttons, size=(560, 260), modal=True):
+    """A card with a title, a line and its buttons (label, target, op): a modal one in the middle of a
+    shaded screen, or a lesson card just above the middle that leaves the rest of the screen to play."""
     w, h = size
     n = len(buttons)
     row = [ui(b_name, [rect(((i - (n - 1) / 2) * 220, -h / 2 + 50), (200, 60)), image(colour),
                        {"type": "Button", "onClick": _clicks([(target, op)])}],
               [ui("Label", [stretch(), text(label, 22, INK, bold=True)])])
            for i, (b_name, label, colour, target, op) in enumerate(buttons)]
-    return ui(name, [stretch(), image((0, 0, 0, 0.45))], [
-        ui("Card", [rect((0, 0), size), image((0.1, 0.12, 0.18, 0.95))], [
-            ui("Title", [rect((0, h / 2 - 40), (w - 40, 50)), text(title, 32, (1, 0.85, 0.3, 1), bold=True)]),
-            ui("Text", [rect((0, 10), (w - 50, h - 150)), text(body, 22)])] + row)], active=active)
+    card = ui("Card", [rect((0, 0 if modal else 20), size), image((0.1, 0.12, 0.18, 0.95))], [
+        ui("Title", [rect((0, h / 2 - 40), (w - 40, 50)), text(title, 32, (1, 0.85, 0.3, 1), bold=True)]),
+        ui("Text", [rect((0, 10), (w - 50, h - 150)), text(body, 22)])] + row)
+    shade = [image((0, 0, 0, 0.45))] if modal else []
+    return ui(name, [stretch()] + shade, [card], active=False)
+
+
+def _lesson(name, title, body, close_op):
+    return _panel(name, title, body, [("Ok", "GOT IT", GREEN, HUD, close_op)], (540, 220), modal=False)
 
 
 GREEN = (0.45, 0.85, 0.45, 1)
@@ -76,7 +84,8 @@ def power_ups():
     ]
     map_button = ui("MapGroup", [stretch(), {"type": "PowerUpButtons", "fromLevel": MAP_LEVEL, "watchAdults": False}],
                     [_power_button("MapButton", 150, "MAP", (0.7, 0.95, 0.7, 0.92), [(P + "Radar", "ToggleMap")])])
-    return ui("PowerUps", [stretch(), {"type": "PowerUpButtons", "fromLevel": FIRST_LEVEL}], row + [map_button, radar])
+    return ui("PowerUps", [stretch(), {"type": "PowerUpButtons", "fromLevel": FIRST_LEVEL, "content": P[:-1]}],
+              [ui("Shown", [stretch()], row + [map_button, radar])])
 
 
 def overlays():
@@ -90,20 +99,19 @@ def overlays():
     return [
         pip_button, timer,
         ui("Beeper", [rect((-140, -70), (40, 40), (1, 1)), image((1, 0.2, 0.2, 0.95))], active=False),
-        ui("PowerUpNote", [rect((0, 150), (640, 44), (0.5, 0)), image((0.05, 0.06, 0.1, 0.8))],
+        ui("PowerUpNote", [region_rect("message"), image((0.05, 0.06, 0.1, 0.8))],
            [ui("Text", [stretch(), text("", 22, (1, 1, 1, 1))])], active=False),
-        _panel("StunGunTutorial", "STUN GUN", "When a grown-up is within 10 m, tap STUN: they freeze for 5 seconds. "
-               "INVISIBLE hides you from everyone for 10 seconds.",
-               [("Ok", "GOT IT", GREEN, HUD, "hideStunGunTutorial")]),
-        ui("RunTutorial", [rect((0, 235), (520, 50), (0.5, 0)), image(DARK)],
+        _lesson("StunGunTutorial", "STUN GUN", "When a grown-up is within 10 m, tap STUN: they freeze for 5 "
+                "seconds. INVISIBLE hides you from everyone for 10 seconds.", "hideStunGunTutorial"),
+        ui("RunTutorial", [region_rect("lesson"), image(DARK)],
            [ui("Text", [stretch(), text("Then hold RUN to get away fast.", 22)])], active=False),
         _panel("RewardedPanel", "OUT OF CHARGES", "Watch a short video to get one more charge?",
                [("Watch", "WATCH", GREEN, HUD, "ShowRewardedVideoEvent"), ("NoThanks", "NO THANKS", GREY, H,
                                                                         "HideRewardedPanel")]),
-        _panel("RadarTutorial", "RADAR", "The radar shows who is near: red squares are grown-ups. "
-               "Up is the way you look.", [("Ok", "GOT IT", GREEN, HUD, "HideRadarTutorial")]),
-        _panel("MapTutorial", "MAP", "Tap MAP to see the house from above, and again to go back to the radar.",
-               [("Ok", "GOT IT", GREEN, HUD, "DisableMapTutorial")]),
+        _lesson("RadarTutorial", "RADAR", "The radar shows who is near: red squares are grown-ups. "
+                "Up is the way you look.", "HideRadarTutorial"),
+        _lesson("MapTutorial", "MAP", "Tap MAP to see the house from above, and again to go back to the radar.",
+                "DisableMapTutorial"),
     ]
 
 
@@ -111,7 +119,7 @@ def hud_fields():
     return {"player": "Player", "stunTextCounter": P + "StunButton/Charges/StunCount",
             "invisibleTextCounter": P + "InvisibleButton/Charges/InvisibleCount",
             "StunGunTutorial": H + "StunGunTutorial", "RunTutorial": H + "RunTutorial",
-            "rewardedPanel": H + "RewardedPanel", "beeper": H + "Beeper", "powerUpNote": H + "PowerUpNote/Text",
+            "rewardedPanel": H + "RewardedPanel", "beeper": H + "Beeper", "powerUpNote": H + "PowerUpNote", "powerUpNoteText": H + "PowerUpNote/Text",
             "RadarTutorial": H + "RadarTutorial", "mapTutorial": H + "MapTutorial"}
 
 
@@ -126,10 +134,10 @@ def scene_objects():
                       {"type": "Camera", "depth": 2, "rect": MAP_VIEW, "fieldOfView": 45,
                        "nearClipPlane": height - 2.5, "farClipPlane": height + 5,
                        "backgroundColor": [0.12, 0.14, 0.18, 1]}])])
-    pip_rig = obj("PipRig", (0, 1.55, 0), comps=[{"type": "MapPosition", "targetTag": "Enemy"}],
+    pip_rig = obj("PipRig", (0, 1.55, 0), comps=[{"type": "MapPosition", "targetTag": "Enemy", "facingPart": "Model"}],
                   children=[obj("PipCam", (0, 0.1, 2.0), (8, 180, 0), tag="SecondaryCamera", comps=[
-                      {"type": "Camera", "depth": 1, "rect": PIP_SMALL, "fieldOfView": 50, "nearClipPlane": 0.1,
-                       "farClipPlane": 40, "backgroundColor": [0.56, 0.74, 0.92, 1]},
+                      {"type": "Camera", "depth": 1, "rect": PIP_SMALL, "fieldOfView": 45, "nearClipPlane": 0.1,
+                       "farClipPlane": 12, "backgroundColor": [0.56, 0.74, 0.92, 1]},
                       {"type": "SecondaryCam", "smallView": PIP_SMALL, "largeView": PIP_LARGE,
                        "timer": H + "Timer", "expandLabel": H + "PipButton/Label", "neighborController": "Mom"}])])
     return [map_rig, pip_rig]

@@ -69,16 +69,6 @@ class HUD : public engine::Component {
   void HideRateUsPanel();
   void ShowAssistant();
   void ThrowObject();
-  // The tutorial screens' overlays come with the tutorial panels; the child's tutorial volumes,
-  // the run button and the hide logic already ask for them.
-  void HideRunTutorial();
-  void ShowRotateTutorialScreen();
-  void HideRotateTutorialScreen();
-  void ShowForwardTutorialScreen();
-  void HideForwardTutorialScreen();
-  void HideBackwardTutorial();
-  void EnableHideTutorialPanel();
-  void DisableHideTutorialPanelUpdated();
   // The pick button comes with the collectable objects.
   void ShowPickingBtn();
 
@@ -124,6 +114,34 @@ class HUD : public engine::Component {
   void ShowOpenBtn();
   void ShowCloseBtn();
 
+  // ---- Tutorial overlays (HUDTutorial.cpp) --------------------------------------------------
+  // The lessons' overlays, shown and hidden by the tutorial volumes along the way. Those that
+  // stop game time (TutorialPanel, hideTutorial; the radar and map lessons below) leave it
+  // stopped until the operation that closes them sets it going again.
+  engine::Ref<engine::SceneObject> hideTutorial;             // how to hide; stops time
+  engine::Ref<engine::SceneObject> tutorialHideButton;       // the hide lesson's own button
+  engine::Ref<engine::SceneObject> RotateTutorialScreen;     // look around
+  engine::Ref<engine::SceneObject> joyStickControl;          // hidden during the look-around lesson
+  engine::Ref<engine::SceneObject> forwardJoystickTutorial;  // walk forward
+  engine::Ref<engine::SceneObject> backwardJoystickControl;  // walk backward
+
+  void ShowTutorialPanel();
+  void CloseTutorialPanel();  // the general panel's own close: time goes on
+  void EnableHideTutorialPanel();
+  void DisableHideTutorialPanelUpdated();
+  void DisableHideTutorialPanel();
+  void ShowRotateTutorialScreen();
+  void HideRotateTutorialScreen();
+  void ShowForwardTutorialScreen();
+  void HideForwardTutorialScreen();
+  void ShowBackwardTutorial();
+  void HideBackwardTutorial();
+  void HideRunTutorial();
+  void Value();
+  void ShowTutorialHideButton();
+  static void describeTutorial(engine::TypeBuilder<HUD>& t);
+  static void checkTutorial(const HUD& hud, std::vector<std::string>& problems);
+
   // ---- Power-ups, the beeper and the rewarded offer (HUDPowerUps.cpp) -------------------------
   // The adult a power-up acts on is the nearest of Mom and Dad that is out, chosen at each press;
   // invisibility hides the child from every adult.
@@ -143,7 +161,8 @@ class HUD : public engine::Component {
   engine::Ref<engine::SceneObject> rewardedPanel;
   int rewardedKey = 0;  // the offer's power-up: 0 none, 1 invisibility, 2 stun gun
   engine::Ref<engine::SceneObject> beeper;
-  engine::Ref<engine::Text> powerUpNote;  // a short line: out of range, a reward granted or not
+  engine::Ref<engine::SceneObject> powerUpNote;  // a short line: out of range, a reward granted or not
+  engine::Ref<engine::Text> powerUpNoteText;
 
   void Stunned();
   void StartMovement();
@@ -167,11 +186,12 @@ class HUD : public engine::Component {
   // The nearest adult that is out, or null; also points neighbor, neighborCtrl and neighborAnim at it.
   NeighbourController* pickAdult();
 
-  // The radar and map lessons (the volumes RadarTutorial and MapTutorial open them).
+  // The radar and map lessons (the volumes RadarTutorial and MapTutorial open them): cards beside
+  // play that close by their button or by themselves.
   engine::Ref<engine::SceneObject> RadarTutorial;
   engine::Ref<engine::SceneObject> mapTutorial;
   void showRadarTutorial();
-  void HideRadarTutorial();  // the radar lesson's close control: game time goes on
+  void HideRadarTutorial();  // the radar lesson's close control
   void EnableMapTutorial();
   void DisableMapTutorial();
 

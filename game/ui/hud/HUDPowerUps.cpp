@@ -20,6 +20,8 @@
 namespace {
 
 constexpr float NOTE_SECONDS = 2.5f;
+// The lessons are cards beside play (the child starts in a safe corner): they go by themselves.
+constexpr float LESSON_SECONDS = 12;
 constexpr int BEEPER_STEPS = 21;
 constexpr float BEEPER_STEP = 0.3f;
 
@@ -57,6 +59,7 @@ void HUD::describePowerUps(engine::TypeBuilder<HUD>& t) {
       .field("rewardedKey", &HUD::rewardedKey)
       .field("beeper", &HUD::beeper)
       .field("powerUpNote", &HUD::powerUpNote)
+      .field("powerUpNoteText", &HUD::powerUpNoteText)
       .op("Stunned", &HUD::Stunned)
       .op("StartMovement", &HUD::StartMovement)
       .op("Invisible", &HUD::Invisible)
@@ -105,15 +108,13 @@ void HUD::showCharges() {
 
 void HUD::note(const std::string& text) {
   if (!powerUpNote) return;
-  powerUpNote->text = text;
-  powerUpNote->gameObject().setActive(true);
+  setText(powerUpNoteText, text);
+  powerUpNote->setActive(true);
   cancelInvoke("HideNote");
   invokeUnscaled("HideNote", NOTE_SECONDS);
 }
 
-void HUD::HideNote() {
-  if (powerUpNote) powerUpNote->gameObject().setActive(false);
-}
+void HUD::HideNote() { show(powerUpNote, false); }
 
 // A chase called off hands the child its controls back (the alert took them).
 void HUD::giveControlsBack() {
@@ -153,8 +154,8 @@ void HUD::Stunned() {
     note("Too far away: get within 10 m to stun.");
     return;
   }
-  engine().time().timeScale = 1;  // fired from the lesson, which stopped time
-  if (StunGunTutorial && StunGunTutorial->activeSelf()) hideStunGunTutorial();
+  engine().time().timeScale = 1;  // a stun goes on with the game, whatever panel had stopped it
+  hideStunGunTutorial();
   if (soundMgr) soundMgr->PlaySound(SoundManager::SoundEfect::STUN_GUN);
   PreferenceManager::stunCounter = charges - 1;
   PreferenceManager::SetStunCounter(charges - 1);
@@ -211,13 +212,14 @@ void HUD::Distract() {
 // power-ups), and never once the stun gun has been fired.
 
 void HUD::showStunGunTutorial() {
-  engine().time().timeScale = 0;
   PreferenceManager::setStunGunTutorial();
   show(StunGunTutorial, true);
+  invokeUnscaled("hideStunGunTutorial", LESSON_SECONDS);
 }
 
 void HUD::hideStunGunTutorial() {
-  engine().time().timeScale = 1;
+  if (!StunGunTutorial || !StunGunTutorial->activeSelf()) return;
+  cancelInvoke("hideStunGunTutorial");
   show(StunGunTutorial, false);
   show(RunTutorial, true);
 }
@@ -298,27 +300,27 @@ void HUD::rewardVideoDone(int result) {
 void HUD::GameOverReward() {}
 
 // ---------------------------------------------------------------------------------------------
-// The radar and map lessons: each stops game time until its close control.
+// The radar and map lessons: cards beside play, closed by their button or by themselves.
 
 void HUD::showRadarTutorial() {
   show(RadarTutorial, true);
-  engine().time().timeScale = 0;
+  invokeUnscaled("HideRadarTutorial", LESSON_SECONDS);
 }
 
 void HUD::HideRadarTutorial() {
+  if (!RadarTutorial || !RadarTutorial->activeSelf()) return;
+  cancelInvoke("HideRadarTutorial");
   show(RadarTutorial, false);
-  engine().time().timeScale = 1;
   if (!PreferenceManager::getStunGunTutorial() && PreferenceManager::GetStunCounter() > 0) showStunGunTutorial();
 }
 
 void HUD::EnableMapTutorial() {
   show(mapTutorial, true);
-  engine().time().timeScale = 0;
-  show(HintMod, false);
+  invokeUnscaled("DisableMapTutorial", LESSON_SECONDS);
 }
 
 void HUD::DisableMapTutorial() {
+  if (!mapTutorial || !mapTutorial->activeSelf()) return;
+  cancelInvoke("DisableMapTutorial");
   show(mapTutorial, false);
-  engine().time().timeScale = 1;
-  show(HintMod, true);
 }

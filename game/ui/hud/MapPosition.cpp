@@ -8,5 +8,6 @@ void MapPosition::lateUpdate() {
   const engine::Vec3 at = target->transform().position();
   engine::Transform& self = transform();
   self.setPosition({at.x, self.position().y, at.z});
-  self.setEulerAngles({0, target->transform().eulerAngles().y, 0});
+  engine::SceneObject* facing = facingPart.empty() ? nullptr : target->findChild(facingPart);
+  self.setEulerAngles({0, (facing ? facing : target.get())->transform().eulerAngles().y, 0});
 }

@@ -1,7 +1,8 @@
 // Keeps its object over a target (a camera rig): the target's x and z, its own height, and the
 // target's heading. A camera on it looking down is a heading-up map; one looking back along the
 // rig films the target's face. With `targetTag` set, the target is the first active object of that
-// tag, looked up again whenever the one followed is gone or switched off.
+// tag, looked up again whenever the one followed is gone or switched off; with `facingPart` set, the
+// heading is that child's (an adult's model turns on its own to face what it does).
 #pragma once
 
 #include <string>
@@ -12,10 +13,13 @@ class MapPosition : public engine::Component {
  public:
   engine::Ref<engine::SceneObject> target;
   std::string targetTag;
+  std::string facingPart;
 
   void lateUpdate() override;
 
   static void describe(engine::TypeBuilder<MapPosition>& t) {
-    t.field("target", &MapPosition::target).field("targetTag", &MapPosition::targetTag);
+    t.field("target", &MapPosition::target)
+        .field("targetTag", &MapPosition::targetTag)
+        .field("facingPart", &MapPosition::facingPart);
   }
 };

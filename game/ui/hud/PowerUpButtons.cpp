@@ -10,6 +10,7 @@
 
 void PowerUpButtons::describe(engine::TypeBuilder<PowerUpButtons>& t) {
   t.field("hud", &PowerUpButtons::hud)
+      .field("content", &PowerUpButtons::content)
       .field("fromLevel", &PowerUpButtons::fromLevel)
       .field("beeperRange", &PowerUpButtons::beeperRange)
       .field("beeperRearm", &PowerUpButtons::beeperRearm)
@@ -27,6 +28,10 @@ void PowerUpButtons::update() {
   if (hud->isLevelWon || std::string_view(hud->outcome()) != "none") {
     gameObject().setActive(false);
     return;
+  }
+  if (content) {
+    const bool briefing = hud->Assistant && hud->Assistant->activeInHierarchy();
+    if (content->activeSelf() == briefing) content->setActive(!briefing);
   }
   if (!watchAdults || !hud->player || time().timeScale == 0) return;
   // The nearest adult that is out: the one the buttons act on.
