@@ -117,14 +117,14 @@ LEVELS = [
          hint_steps=[(2.36, U, 10.6)],
          hints=["Your bedroom is upstairs: take the stairs.", "Find the fidget spinner in your bedroom.",
                 "Spin it: drag across the spinner, then let go."],
-         mission="fidget_spinner"),
+         mission="fidget_spinner", remark="voice_self_talk_2"),
     dict(start="bedroom", locks="area",
          mom=[("stove", 6, "Cooking"), ("kitchen_table", 4, "Dusting"), ("sink", 5, "DishWashing")], mom_loop=True,
          dad=[("hall_mid", 2, "IDLE"), ("game_door", 3, "InstrcutionTokid"), ("sofa", 6, "Sit"), ("hall_north", 2, "IDLE")],
          dad_loop=True,
          hint_steps=[(2.36, U, 10.6), (-5.5, 0, 1.8)],
          hints=["Go down to the game room.", "Dad walks the hall: wait until he passes.", "Play with the pool table."],
-         mission="pool"),
+         mission="pool", remark="voice_self_talk_start"),
     dict(start="bedroom", doors=["main"], locks="area",
          mom=[("hall_door", 4, "IDLE"), ("hall_mid", 3, "Dusting"), ("kitchen_door", 3, "IDLE")], mom_loop=True,
          dad=[("sofa", 8, "Sit"), ("living_window", 4, "IDLE")], dad_loop=True,
@@ -139,6 +139,8 @@ LEVELS = [
          hint_steps=[(14.0, 0, 6.0), (11.0, 2.6, 11.0)],
          hints=["Mom and Dad are back from shopping soon!", "Climb the ladder beside the house.",
                 "Get into the study room through its window."],
+         remark="voice_self_talk_5", end_after_window=True,
+         sounds={"door_heard": ((0.9, 0, -1.4), "open_door"), "window_in": ((9.9, U, 11.0), (1.0, 2.4, 1.8))},
          end=((8.6, U, 11.0), (1.8, 2, 1.8))),
     dict(start="game_room",
          mom=[("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE"), ("mom_dresser", 5, "Dusting"),
@@ -159,7 +161,8 @@ LEVELS = [
     dict(start="hall",
          mom=[("stove", 8, "Cooking"), ("fridge", 3, "GetThingsFromFridge"), ("sink", 6, "DishWashing"),
               ("kitchen_table", 3, "Dusting"), ("kitchen_door", 2, "IDLE")], mom_loop=True,
-         dad=[("armchair", 15, "DozingInChair"), ("dining", 4, "IDLE")], dad_loop=True,
+         # Dad sleeps on the sofa the whole level, snoring: Mom in the kitchen is the one to watch
+         dad=[("sofa", 600, "Sleep")], dad_start="armchair", sounds={"snore": (5.8, 0, 3.6)}, remark="voice_self_talk_8",
          # the whole kitchen: the child may come in from the hall or through the game room
          hint_steps=[((-6.5, 0, 10.5), (6.6, 2.4, 6.6))],
          hints=["The chocolate cake is in the kitchen fridge.",
@@ -193,7 +196,7 @@ LEVELS = [
          hint_steps=[(-1.5, U, 6.0), (-4.0, U, 12.2)],
          hints=["Mom's new perfume is in the bathroom.", "Mom walks between her room and the bathroom.",
                 "Try the new perfume."],
-         mission="perfume"),
+         mission="perfume", remark="voice_self_talk_12"),
     dict(start="console",
          mom=[("upper_south", 3, "IDLE"), ("mom_dresser", 5, "Dusting"), ("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE")],
          mom_loop=True,
@@ -474,14 +477,46 @@ def level_template(number, plan):
     if flight:
         data["isStartCinematicOn"] = True  # the adults start when the flight ends
         children += flight
+    if plan.get("remark"):
+        # The child's remark as it leaves the start area.
+        children.append(obj("SelfTalk", start_pos, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": [3, 2.4, 3]},
+            {"type": "AudioSource", "clip": plan["remark"], "group": "Voice"},
+            {"type": "SelfTalkOnStart", "selfTalkDialogue": name + "/SelfTalk"}]))
+    children += house_sounds(name, plan.get("sounds", {}))
     if plan.get("end"):
         # Reaching this volume wins the level: the hall through the main door, the study, the pool.
         end_pos, end_size = plan["end"]
-        children.append(obj("End", end_pos, comps=[
+        children.append(obj("End", end_pos, active=not plan.get("end_after_window"), comps=[
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
             {"type": "End", "relatedEffects": name + "/Effects"}]))
         children.append(obj("Effects"))
     return obj(name, comps=[data], children=children, active=False)
+
+
+def house_sounds(level, sounds):
+    """The level's own sounds of the house: Dad's snoring where he sleeps, a door heard when an
+    adult reaches it, the night going quiet as the child climbs in at a window (which opens the
+    level's end volume)."""
+    out = []
+    if "snore" in sounds:
+        out.append(obj("Snoring", sounds["snore"], comps=[{"type": "SnoringSound", "snoring": level + "/Snoring/Snore"}],
+                       children=[obj("Snore", (0, 0.8, 0), active=False, comps=[
+                           {"type": "AudioSource", "clip": "snoring", "loop": True, "playOnEnable": True,
+                            "spatialBlend": 1, "maxDistance": 14, "group": "Voice"}])]))
+    if "door_heard" in sounds:
+        at, clip = sounds["door_heard"]
+        out.append(obj("DoorHeard", at, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [2.4, 2, 2.4]},
+            {"type": "AudioSource", "clip": clip, "group": "Effects"},
+            {"type": "SoundOnTrigger", "welldoneSound": level + "/DoorHeard"}]))
+    if "window_in" in sounds:
+        at, size = sounds["window_in"]
+        out.append(obj("WindowIn", at, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": list(size)},
+            {"type": "SoundChange", "nightSound": "Ambience/YardAmbience", "internalSound": "unhide",
+             "exitCollider": level + "/End"}]))
+    return out
 
 
 def level_templates():
