@@ -13,11 +13,11 @@ U = FLOOR_H
 # Spots in the house: position and the facing (yaw) an adult takes on arrival.
 SPOTS = {
     # kitchen
-    "stove": ((-7.0, 0, 12.75), 0), "sink": ((-5.0, 0, 12.75), 0), "fridge": ((-8.75, 0, 12.0), -90),
+    "stove": ((-7.0, 0, 12.75), 0), "kitchen_watch": ((-7.2, 0, 12.3), 180), "sink": ((-5.0, 0, 12.75), 0), "fridge": ((-8.75, 0, 12.0), -90),
     "kitchen_table": ((-6.3, 0, 8.4), 0), "pantry": ((-8.6, 0, 8.0), -90), "kitchen_door": ((-4.0, 0, 10.6), 90),
     # hall, living and dining rooms, game room
     "hall_door": ((0, 0, 1.4), 180), "hall_mid": ((-0.8, 0, 6.5), 0), "hall_north": ((-0.5, 0, 12.5), 0),
-    "stairs_foot": ((2.36, 0, 4.0), 0), "sofa": ((5.8, 0, 3.6), 90), "armchair": ((8.6, 0, 7.15), 180),
+    "stairs_foot": ((2.36, 0, 4.0), 0), "stairs_watch": ((2.6, 0, 4.2), 180), "stairs_side": ((3.9, 0, 4.4), 180), "sofa": ((5.8, 0, 3.6), 90), "armchair": ((8.6, 0, 7.15), 180),
     "tv": ((8.3, 0, 3.6), 90), "living_window": ((6.8, 0, 0.9), 180), "dining": ((6.5, 0, 9.9), 0),
     "sideboard": ((8.9, 0, 11.0), 90), "pool_table": ((-6.5, 0, 5.0), 180), "game_window": ((-8.8, 0, 2.2), -90),
     "game_door": ((-4.2, 0, 3.6), 90),
@@ -113,17 +113,22 @@ LEVELS = [
          end=((0, 0, 2.6), (2.6, 2, 1.6))),
     dict(start="hall", locks="area",
          mom=[("stove", 6, "Cooking"), ("sink", 5, "DishWashing"), ("fridge", 3, "GetThingsFromFridge")], mom_loop=True,
-         dad=[("armchair", 12, "DozingInChair"), ("tv", 4, "IDLE")], dad_loop=True,
+         # Dad keeps an eye on the hall from the foot of the stairs, then dozes off in his armchair:
+         # the way up is clear only while he is over there.
+         dad=[("stairs_watch", 9, "IDLE"), ("armchair", 14, "DozingInChair")], dad_loop=True, dad_start="stairs_side",
          hint_steps=[(2.36, U, 10.6)],
-         hints=["Your bedroom is upstairs: take the stairs.", "Find the fidget spinner in your bedroom.",
+         hints=["Your bedroom is upstairs: wait until Dad leaves the stairs.", "Find the fidget spinner in your bedroom.",
                 "Spin it: drag across the spinner, then let go."],
          mission="fidget_spinner", remark="voice_self_talk_2"),
     dict(start="bedroom", locks="area",
          mom=[("stove", 6, "Cooking"), ("kitchen_table", 4, "Dusting"), ("sink", 5, "DishWashing")], mom_loop=True,
-         dad=[("hall_mid", 2, "IDLE"), ("game_door", 3, "InstrcutionTokid"), ("sofa", 6, "Sit"), ("hall_north", 2, "IDLE")],
-         dad_loop=True,
+         # Dad stands in the game room's doorway looking down the hall, then sits on the sofa with his
+         # back to it: the way down is open only while he sits.
+         dad=[("game_door", 10, "InstrcutionTokid"), ("sofa", 9, "Sit"), ("hall_north", 3, "IDLE"), ("hall_mid", 2, "IDLE")],
+         dad_loop=True, dad_start="hall_mid",
          hint_steps=[(2.36, U, 10.6), (-5.5, 0, 1.8)],
-         hints=["Go down to the game room.", "Dad walks the hall: wait until he passes.", "Play with the pool table."],
+         hints=["Go down to the game room.", "Dad watches the hall: wait until he sits on the sofa.",
+                "Play with the pool table."],
          mission="pool", remark="voice_self_talk_start"),
     dict(start="bedroom", doors=["main"], locks="area",
          mom=[("hall_door", 4, "IDLE"), ("hall_mid", 3, "Dusting"), ("kitchen_door", 3, "IDLE")], mom_loop=True,
@@ -159,8 +164,9 @@ LEVELS = [
          # the pool's basin: stepping down into it wins
          end=((9.0, -1.0, -14.0), (7.6, 1.1, 5.6))),
     dict(start="hall",
-         mom=[("stove", 8, "Cooking"), ("fridge", 3, "GetThingsFromFridge"), ("sink", 6, "DishWashing"),
-              ("kitchen_table", 3, "Dusting"), ("kitchen_door", 2, "IDLE")], mom_loop=True,
+         # Mom looks over the kitchen from the stove, then turns her back to it at the sink for a while.
+         mom=[("kitchen_watch", 10, "IDLE"), ("sink", 12, "DishWashing"), ("kitchen_table", 4, "Dusting")],
+         mom_loop=True, mom_start="kitchen_door",
          # Dad sleeps on the sofa the whole level, snoring: Mom in the kitchen is the one to watch
          dad=[("sofa", 600, "Sleep")], dad_start="armchair", sounds={"snore": (5.8, 0, 3.6)}, remark="voice_self_talk_8",
          # the whole kitchen: the child may come in from the hall or through the game room
