@@ -20,9 +20,9 @@ SPOTS = {
     "stairs_foot": ((2.36, 0, 4.0), 0), "stairs_watch": ((2.6, 0, 4.2), 180), "stairs_side": ((3.9, 0, 4.4), 180), "sofa": ((5.8, 0, 3.6), 90), "armchair": ((8.6, 0, 7.15), 180),
     "tv": ((8.3, 0, 3.6), 90), "living_window": ((6.8, 0, 0.9), 180), "dining": ((6.5, 0, 9.9), 0),
     "sideboard": ((8.9, 0, 11.0), 90), "pool_table": ((-6.5, 0, 5.0), 180), "game_window": ((-8.8, 0, 2.2), -90),
-    "game_door": ((-4.2, 0, 3.6), 90),
+    "game_door": ((-4.2, 0, 3.6), 90), "game_watch": ((-6.8, 0, 2.4), 90),
     # upstairs
-    "stairs_top": ((2.36, U, 10.6), 0), "upper_hall": ((-1.5, U, 8.5), 0), "upper_south": ((-1.0, U, 2.0), 180),
+    "stairs_top": ((2.36, U, 10.6), 0), "upper_hall": ((-1.5, U, 8.5), 0), "upper_watch": ((-1.5, U, 8.0), 180), "upper_south": ((-1.0, U, 2.0), 180),
     "bedroom": ((-6.0, U, 3.2), -90), "bedroom_desk": ((-5.2, U, 1.4), 180), "console": ((-6.5, U, 9.0), -90),
     "bathroom": ((-5.5, U, 12.6), 0), "washbasin": ((-4.6, U, 13.0), 0), "mom_bed": ((4.8, U, 2.3), 90),
     "mom_chair": ((8.8, U, 3.3), -90), "mom_dresser": ((4.3, U, 5.6), -90), "mom_tv": ((6.5, U, 4.5), 0),
@@ -175,7 +175,10 @@ LEVELS = [
                 "Wait until Mom turns to the sink, then open the fridge and eat the cake."],
          mission="cake"),
     dict(start="bedroom",
-         mom=[("back_garden", 8, "Dusting"), ("puppy", 5, "IDLE")], mom_loop=True,
+         # Mom tidies the game room, watching its door, before she goes out to the garden and the
+         # puppy: the key is there for the taking only while she is out.
+         mom=[("game_watch", 10, "IDLE"), ("back_garden", 10, "Dusting"), ("puppy", 6, "IDLE")], mom_loop=True,
+         mom_start="pool_table",
          dad=[("car", 8, "IDLE"), ("drive", 5, "IDLE")], dad_loop=True,
          hints=["Mom locked the kitchen: its key is somewhere in the game room.",
                 "Unlock the kitchen door and take the chocolates from the pantry."],
@@ -196,7 +199,10 @@ LEVELS = [
                 "Ride the bicycle."],
          mission="bicycle"),
     dict(start="bedroom",
-         mom=[("mom_dresser", 6, "Dusting"), ("upper_hall", 2, "IDLE"), ("washbasin", 5, "Work"), ("mom_chair", 8, "Sit")],
+         # Mom looks down the upper hall, then tidies her own room a good while before she comes
+         # back to the bathroom.
+         mom=[("upper_watch", 9, "IDLE"), ("mom_dresser", 8, "Dusting"), ("mom_chair", 10, "Sit"),
+              ("washbasin", 5, "Work")],
          mom_loop=True,
          dad=[("sofa", 10, "Sit"), ("dining", 3, "IDLE")], dad_loop=True,
          hint_steps=[(-1.5, U, 6.0), (-4.0, U, 12.2)],
