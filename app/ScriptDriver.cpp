@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/KeyValueStore.h"
+#include "engine/scene/JsonText.h"
 
 namespace {
 
@@ -92,9 +93,11 @@ std::string checkCommand(const std::vector<std::string>& w) {
     if (n >= 2 && w[1] == "pref")
       return n == 4 && wholeNumber(w[3], value) ? "" : "usage: expect pref KEY VALUE (a whole number in int range)";
     if (n >= 2 && w[1] == "scene") return n >= 3 && within(3) ? "" : "usage: expect scene NAME [within SECONDS]";
-    return "usage: expect outcome|active|inactive|pref|scene ...";
+    if (n >= 2 && w[1] == "timescale")
+      return n >= 3 && isNum(2) && within(3) ? "" : "usage: expect timescale N [within SECONDS]";
+    return "usage: expect outcome|active|inactive|pref|scene|timescale ...";
   }
-  return "unknown command \"" + verb + "\"";
+  return "unknown command \"" + engine::shortPrefix(verb) + "\"";
 }
 
 }  // namespace
@@ -199,6 +202,10 @@ bool ScriptDriver::checkExpectation(engine::Engine& e, const ScriptCommand& c, s
     int wanted = 0;
     wholeNumber(w[3], wanted);
     return e.prefs().hasKey(w[2]) && stored == wanted;
+  }
+  if (w[1] == "timescale") {
+    why = "game time runs at " + std::to_string(e.time().timeScale) + ", not " + w[2];
+    return std::abs(e.time().timeScale - num(w[2])) < 1e-6;
   }
   why = "the scene is " + e.sceneName() + ", not " + w[2];
   return e.sceneName() == w[2];

@@ -19,6 +19,7 @@
 //   expect active|inactive TARGET [within S]
 //   expect pref KEY VALUE
 //   expect scene NAME [within S]
+//   expect timescale N [within S]   game time's speed (0 while a lesson or the pause stops it)
 //
 // TARGET: an object path from the scene root, tag:NAME, type:NAME or name:NAME.
 // Numbers are at most 1000000 in size; seconds and metres are not negative; a pref VALUE is an int.

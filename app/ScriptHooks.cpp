@@ -1,5 +1,6 @@
 #include "app/ScriptHooks.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -80,6 +81,8 @@ ScriptHooks gameScriptHooks() {
     if (!in || key == engine::Key::None) return;
     if (down) in->keyDown(key);
     else in->keyUp(key);
+    // A typed digit or letter is also text, as the keyboard's text events give it.
+    if (down && name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) in->textInput(name);
   };
   h.pointer = [held = false](engine::Engine& e, float x, float y, bool down) mutable {
     auto* in = input(e);

@@ -12,6 +12,7 @@
 #include "engine/render/Render.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/Game.h"
+#include "game/core/LevelChecks.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
 
@@ -42,6 +43,11 @@ int validateScenes() {
     {
       engine::Engine::BuildGuard guard(e);
       ok = loader.loadScene(name, report, created, settings);
+    }
+    // What no single field shows: doors, locks and keys that belong together, walkable waypoints.
+    if (ok) {
+      game::checkLevelData(e, "scenes/" + name + ".json", created, report);
+      ok = !report.hasErrors(true);
     }
     std::cout << (ok ? "ok      " : "FAILED  ") << name << '\n' << report.text();
     if (!ok) ++failed;

@@ -1,12 +1,19 @@
 // Nav mesh build, cached load, path queries and a crowd of agents, on a two-floor house of about
-// 300 boxes: two 20 x 16 m floors of 4 x 4 rooms with doorways, furniture, and a staircase.
+// 300 boxes: two 20 x 16 m floors of 4 x 4 rooms with doorways, furniture, and a staircase. Then the
+// shipped house: the first play of a level (scene, level, nav mesh) with the mesh the game ships
+// under assets/nav/, and with that folder hidden, building the mesh at play.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
 
 #include "engine/core/Engine.h"
+#include "engine/modules/Modules.h"
 #include "engine/nav/Navigation.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/Game.h"
+#include "game/core/Constant.h"
+#include "game/core/PreferenceManager.h"
 
 using namespace engine;
 
@@ -160,5 +167,55 @@ void BM_Agents100(benchmark::State& state) {
 BENCHMARK(BM_Agents100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// An asset folder that is the game's without its shipped nav meshes.
+std::string assetsWithoutShippedMeshes() {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "prankhouse-nav-bench-assets";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const auto& entry : fs::directory_iterator(PRANKHOUSE_SOURCE_DIR "/assets"))
+    if (entry.path().filename() != "nav") fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
+  return dir.string();
+}
+
+// Level 1's first play: the scene loads, the level is copied in and the nav mesh is ready.
+void BM_HouseFirstPlay(benchmark::State& state) {
+  const bool shipped = state.range(0) == 1;
+  const std::string assets = shipped ? PRANKHOUSE_SOURCE_DIR "/assets" : assetsWithoutShippedMeshes();
+  const auto cache = std::filesystem::temp_directory_path() / "prankhouse-nav-bench-user-cache";
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(cache);  // a first play: nothing cached yet
+    EngineOptions o;
+    o.assetDir = assets;
+    o.dataDir = (std::filesystem::temp_directory_path() / "prankhouse-nav-bench-data").string();
+    auto e = std::make_unique<Engine>(o);
+    registerEngineTypes(e->types());
+    game::registerTypes(e->types());
+    game::resetStatics();
+    installEngineSystems(*e, ModuleOptions{});
+    navigation(*e)->setCacheDirectory(cache.string());
+    Constant::CurrEP = 1;
+    PreferenceManager::setCurrentLevel(1);
+    state.ResumeTiming();
+    SceneReport report;
+    if (!e->loadSceneNow("GamePlay", report)) {
+      state.SkipWithError(report.text().c_str());
+      return;
+    }
+    e->frame(1 / 60.f);
+    NavMesh& mesh = navigation(*e)->navMesh();
+    if (mesh.origin() != (shipped ? NavMesh::Origin::Shipped : NavMesh::Origin::Built)) {
+      state.SkipWithError(shipped ? "the shipped mesh did not match: run tools/house/make_navmesh.py"
+                                  : "the mesh was not built");
+      return;
+    }
+    state.PauseTiming();
+    e.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_HouseFirstPlay)->ArgName("shipped")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

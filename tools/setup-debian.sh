@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libtinyobjloader-dev libgl1-mesa-dri
-  fonts-dejavu-core xvfb xauth python3
+  fonts-dejavu-core xvfb xauth python3 python3-numpy
   python3-pil  # tools/scenes/make_story.py draws the story board's pictures
 )
 

@@ -103,8 +103,8 @@ class ControllerReader {
       if (required) fail(parent, std::string("needs a number \"") + key + "\"");
       return fallback;
     }
-    if (!n.isNumber()) {
-      fail(n, "expected a number, found " + n.describe());
+    if (!n.isFloat()) {
+      fail(n, "expected a number (in float range), found " + n.describe());
       return fallback;
     }
     float v = static_cast<float>(n.asNumber());
@@ -148,8 +148,8 @@ class ControllerReader {
       p.type = static_cast<ParameterType>(it - types.begin());
       DataNode d = n.get("default");
       if (d.exists()) {
-        bool fits = p.type == ParameterType::Int     ? d.isInteger()
-                    : p.type == ParameterType::Float ? d.isNumber()
+        bool fits = p.type == ParameterType::Int     ? d.isInt()
+                    : p.type == ParameterType::Float ? d.isFloat()
                                                      : d.isBool();
         if (!fits) fail(d, "default of a " + type + " parameter cannot be " + d.describe());
         else p.defaultValue = d.isBool() ? (d.asBool() ? 1.0f : 0.0f) : static_cast<float>(d.asNumber());
@@ -256,7 +256,7 @@ class ControllerReader {
     }
     DataNode value = n.get("value");
     if (numeric) {
-      bool good = p.type == ParameterType::Int ? value.isInteger() : value.isNumber();
+      bool good = p.type == ParameterType::Int ? value.isInt() : value.isFloat();
       if (!good)
         fail(value.exists() ? value : n, std::string("needs a ") + (p.type == ParameterType::Int ? "whole number" : "number") +
                                              " \"value\" to compare " + inQuotes(p.name) + " with");

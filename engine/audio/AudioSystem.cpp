@@ -102,7 +102,7 @@ std::uint64_t AudioSystem::startVoice(AudioSource& source, const AudioClip& clip
     timeline_.pop_front();
   }
   timeline_.push_back({clip.name(), source.gameObject().path(), engine_.time().unscaledTime, -1, false,
-                       source.volume() * v->volumeScale, loop, oneShot});
+                       source.volume() * v->volumeScale, loop, oneShot, source.pitch()});
   v->entry = &timeline_.back();  // deque elements stay put when others are added or dropped
 
   if (out_) {
@@ -198,6 +198,7 @@ void AudioSystem::frameBegin() {
       v->loop = s->loop;
       if (v->out) out_->setLooping(v->out, v->loop);
     }
+    if (v->entry && !v->oneShot) noteLevels(*v->entry, s->volume() * v->volumeScale, s->pitch(), now);
     if (v->paused) continue;
     float pitch = s->pitch();
     v->position += dt * pitch;
@@ -223,6 +224,13 @@ void AudioSystem::frameBegin() {
 }
 
 void AudioSystem::render() { pushParameters(); }
+
+void AudioSystem::noteLevels(AudioTimelineEntry& entry, float volume, float pitch, double now) {
+  const float lastVolume = entry.changes.empty() ? entry.volume : entry.changes.back().volume;
+  const float lastPitch = entry.changes.empty() ? entry.pitch : entry.changes.back().pitch;
+  if ((volume == lastVolume && pitch == lastPitch) || entry.changes.size() >= kAudioLevelChanges) return;
+  entry.changes.push_back({now, volume, pitch});
+}
 
 // Positions are handed to OpenAL in listener space: the listener stays at OpenAL's origin, and a
 // source's spatial blend pulls it toward the listener's head (0 is plain 2D).

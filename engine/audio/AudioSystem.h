@@ -18,6 +18,13 @@ namespace engine {
 
 class AudioOutput;
 
+// A change of a playing sound's volume or pitch, at unscaled engine time `time`.
+struct AudioLevelChange {
+  double time = 0;
+  float volume = 1;
+  float pitch = 1;
+};
+
 // One played sound. `stop` is the time it ended or was stopped, -1 while it plays.
 struct AudioTimelineEntry {
   std::string clip;
@@ -28,7 +35,11 @@ struct AudioTimelineEntry {
   float volume = 1;      // source volume times the one-shot's scale, at the start
   bool loop = false;
   bool oneShot = false;
+  float pitch = 1;  // at the start
+  // How its source's volume and pitch changed while it played (the first kAudioLevelChanges).
+  std::vector<AudioLevelChange> changes;
 };
+inline constexpr std::size_t kAudioLevelChanges = 256;
 
 class AudioSystem : public EngineSystem {
  public:
@@ -82,6 +93,7 @@ class AudioSystem : public EngineSystem {
   void finish(Voice& v, bool endedNaturally, double when);
   void release(Voice& v);
   void pushParameters();
+  static void noteLevels(AudioTimelineEntry& entry, float volume, float pitch, double now);
 
   Engine& engine_;
   std::unique_ptr<AudioOutput> out_;

@@ -81,6 +81,7 @@ class Component : public Trackable {
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // onEnable delivered and onDisable not yet
+  bool joinedFrame_ = false;  // in the engine's hook lists (from the frame after its creation)
   bool destroyPending_ = false;
 };
 

@@ -9,14 +9,17 @@ namespace engine {
 
 namespace {
 const nlohmann::json& j(const void* p) { return *static_cast<const nlohmann::json*>(p); }
+// A key as a JSON pointer step. Keys past 40 characters are cut (and marked "...") so that the
+// place of a problem stays short even in damaged data.
 std::string escapePointer(const std::string& key) {
+  constexpr std::size_t kLongest = 40;
   std::string out;
-  for (char c : key) {
+  for (char c : key.size() > kLongest ? key.substr(0, kLongest) : key) {
     if (c == '~') out += "~0";
     else if (c == '/') out += "~1";
     else out += c;
   }
-  return out;
+  return key.size() > kLongest ? out + "..." : out;
 }
 }  // namespace
 

@@ -76,6 +76,7 @@ void Engine::syncLifecycle(Component& c) {
   }
   if (c.enabled_ && !c.live_) {
     c.live_ = true;
+    if (!c.started_) pendingStarts_.push_back(&c);
     c.onEnable();
   } else if (!c.enabled_ && c.live_) {
     c.live_ = false;
@@ -122,25 +123,49 @@ bool Engine::readyForCalls(Component& c) {
   return c.live_ && !c.destroyPending_;
 }
 
+bool Engine::runsBefore(const Component* a, const Component* b) {
+  return orderOf(a) != orderOf(b) ? orderOf(a) < orderOf(b) : a->sequence_ < b->sequence_;
+}
+
 void Engine::mergeNewComponents() {
   if (newComponents_.empty()) return;
-  auto less = [](const Component* a, const Component* b) {
-    return orderOf(a) != orderOf(b) ? orderOf(a) < orderOf(b) : a->sequence_ < b->sequence_;
-  };
-  std::stable_sort(newComponents_.begin(), newComponents_.end(), less);
-  std::size_t mid = ordered_.size();
-  ordered_.insert(ordered_.end(), newComponents_.begin(), newComponents_.end());
+  std::stable_sort(newComponents_.begin(), newComponents_.end(), runsBefore);
+  for (Component* c : newComponents_) c->joinedFrame_ = true;
+  for (int bit = 0; bit < 4; ++bit) {
+    std::vector<Component*>& list = hookLists_[bit];
+    std::size_t mid = list.size();
+    for (Component* c : newComponents_) {
+      std::uint8_t hooks = c->typeInfo() ? c->typeInfo()->frameHooks : kAllFrameHooks;
+      if (hooks & (1u << bit)) list.push_back(c);
+    }
+    std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(mid), list.end(), runsBefore);
+  }
   newComponents_.clear();
-  std::inplace_merge(ordered_.begin(), ordered_.begin() + static_cast<std::ptrdiff_t>(mid), ordered_.end(), less);
+}
+
+// The components waiting for their start that have joined the frame, in execution order.
+std::vector<Component*> Engine::takeStarts() {
+  std::vector<Component*> due;
+  std::erase_if(pendingStarts_, [&](Component* c) {
+    if (!c->joinedFrame_) return false;  // made during this frame: starts in the next one
+    if (c->live_ && !c->started_ && !c->destroyPending_) due.push_back(c);
+    return true;
+  });
+  std::stable_sort(due.begin(), due.end(), runsBefore);
+  return due;
 }
 
 template <class Hook>
-void Engine::dispatch(Hook hook) {
-  // ordered_ only changes at the start and the end of a frame; new components wait for the next.
-  for (std::size_t i = 0; i < ordered_.size(); ++i) {
-    Component* c = ordered_[i];
+void Engine::dispatch(const std::vector<Component*>& list, Hook hook) {
+  // The hook lists only change at the start and the end of a frame.
+  std::vector<Component*> starts = takeStarts();
+  std::size_t s = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    for (; s < starts.size() && runsBefore(starts[s], c); ++s) readyForCalls(*starts[s]);
     if (readyForCalls(*c)) hook(*c);
   }
+  for (; s < starts.size(); ++s) readyForCalls(*starts[s]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -157,13 +182,13 @@ void Engine::frame(float realSeconds) {
 
   forEachSystem([](EngineSystem& s) { s.frameBegin(); });
   mergeNewComponents();
-  dispatch([](Component&) {});  // start() of everything that became live since the last frame
+  for (Component* c : takeStarts()) readyForCalls(*c);  // everything that became live since the last frame
   runPhysicsSteps();
-  dispatch([](Component& c) { c.update(); });
+  dispatch(hookLists_[0], [](Component& c) { c.update(); });
   scheduler_.runDue();
   forEachSystem([](EngineSystem& s) { s.afterUpdate(); });
-  dispatch([](Component& c) { c.lateUpdate(); });
-  dispatch([](Component& c) { c.onGUI(); });
+  dispatch(hookLists_[2], [](Component& c) { c.lateUpdate(); });
+  dispatch(hookLists_[3], [](Component& c) { c.onGUI(); });
   forEachSystem([](EngineSystem& s) { s.gui(); });
   forEachSystem([](EngineSystem& s) { s.render(); });
   scheduler_.runEndOfFrame();
@@ -181,7 +206,7 @@ void Engine::runPhysicsSteps() {
     physicsAccumulator_ -= step;
     time_.fixedTime += step;
     time_.deltaTime = step;
-    dispatch([](Component& c) { c.fixedUpdate(); });
+    dispatch(hookLists_[1], [](Component& c) { c.fixedUpdate(); });
     forEachSystem([step](EngineSystem& s) { s.physicsStep(step); });
     scheduler_.runAfterPhysicsStep();
     time_.deltaTime = frameDelta;
@@ -342,8 +367,10 @@ void Engine::flushDestroys() {
       if (SceneObject* p = root->parent_) std::erase(p->children_, root);
       root->parent_ = nullptr;
     }
-    std::erase_if(ordered_, [&](const Component* c) { return deadComponents.count(c) > 0; });
-    std::erase_if(newComponents_, [&](const Component* c) { return deadComponents.count(c) > 0; });
+    auto dead = [&](const Component* c) { return deadComponents.count(c) > 0; };
+    for (auto& list : hookLists_) std::erase_if(list, dead);
+    std::erase_if(newComponents_, dead);
+    std::erase_if(pendingStarts_, dead);
     for (auto& [type, list] : typedLists_)
       std::erase_if(list.members, [&](const Component* c) { return deadComponents.count(c) > 0; });
     for (const auto& o : objects_)

@@ -90,6 +90,8 @@ class Engine {
   // Marks the object (and subtree) for destruction at the end of the frame, or after `delay`.
   void destroy(SceneObject* object, float delay = 0);
   void destroy(Component* component);
+  // The object's root survives scene switches and moves to the front of the scene order, after
+  // the survivors marked before it.
   void dontDestroyOnLoad(SceneObject* object);
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
 
@@ -113,8 +115,10 @@ class Engine {
   int callOnObject(SceneObject& object, std::string_view op);
 
   // ---- Scenes -------------------------------------------------------------------------------
-  // Loads at once, replacing every object that does not survive loads. False with a report of
-  // the data errors when the scene cannot be built; the current objects stay then.
+  // Loads at once, replacing every object that does not survive loads. The new scene is built
+  // aside first; then the old one is torn down (whatever it creates meanwhile goes too, unless
+  // marked to survive), and only then do the new objects join the scene order and wake. False
+  // with a report of the data errors when the scene cannot be built; the current objects stay then.
   bool loadSceneNow(const std::string& name, SceneReport& report);
   // Requests a switch at the end of this frame (the last request of a frame wins). An unknown
   // scene is logged and ignored.
@@ -191,7 +195,12 @@ class Engine {
   void syncLifecycle(Component& c);
   void syncSubtree(SceneObject& root, bool stopRoutines);
   void runPhysicsSteps();
-  template <class Hook> void dispatch(Hook hook);
+  // Calls `hook` on the live components of `list`, in execution order, starting each first; the
+  // components that became live and have not started yet are started where that order reaches
+  // them, whether or not they have the hook.
+  template <class Hook> void dispatch(const std::vector<Component*>& list, Hook hook);
+  std::vector<Component*> takeStarts();
+  static bool runsBefore(const Component* a, const Component* b);
   // By index, so a system added meanwhile neither invalidates the loop nor misses the phase.
   template <class Fn> void forEachSystem(Fn fn) {
     for (std::size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i].second);
@@ -214,8 +223,11 @@ class Engine {
   Scheduler scheduler_;
   std::unique_ptr<KeyValueStore> prefs_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Component*> ordered_;      // every component, by execution order then creation
-  std::vector<Component*> newComponents_;
+  // The components with each per-frame hook (by FrameHook bit), in execution order then creation.
+  // Static scenery has none, so it costs the frame nothing.
+  std::vector<Component*> hookLists_[4];
+  std::vector<Component*> newComponents_;    // join the hook lists at the start of the next frame
+  std::vector<Component*> pendingStarts_;    // became live before their start (may hold stale ones)
   std::vector<SceneObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroys_;
   int building_ = 0;  // while > 0, objects are being built: no lifecycle calls yet

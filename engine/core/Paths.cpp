@@ -12,6 +12,9 @@ std::string defaultAssetDirectory() {
   if (!ec) {
     auto beside = exe.parent_path() / "assets";
     if (std::filesystem::is_directory(beside, ec)) return beside.string();
+    // An installed game: PREFIX/bin/NAME finds PREFIX/share/NAME/assets.
+    auto installed = exe.parent_path().parent_path() / "share" / exe.filename() / "assets";
+    if (std::filesystem::is_directory(installed, ec)) return installed.string();
   }
   return PRANKHOUSE_ASSET_DIR;
 }

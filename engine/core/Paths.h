@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// $PRANKHOUSE_ASSET_DIR, else an "assets" folder next to the executable, else the source tree's.
+// $PRANKHOUSE_ASSET_DIR, else an "assets" folder next to the executable, else an installed
+// game's ../share/<executable's name>/assets, else the source tree's.
 std::string defaultAssetDirectory();
 // True when `name` is a plain asset name (letters, digits, '_', '-', '.', and '/' between parts),
 // so that it cannot leave the asset folder.

@@ -90,6 +90,9 @@ std::string nearestName(std::string_view name, const std::vector<std::string>& c
   std::string best;
   std::size_t bestDistance = std::max<std::size_t>(2, name.size() / 3) + 1;
   for (const std::string& c : candidates) {
+    // The lengths' difference is the least distance: long names from damaged data cost nothing.
+    std::size_t gap = name.size() > c.size() ? name.size() - c.size() : c.size() - name.size();
+    if (gap >= bestDistance) continue;
     std::size_t d = distance(name, c);
     if (d < bestDistance) {
       bestDistance = d;

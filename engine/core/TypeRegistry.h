@@ -9,6 +9,7 @@
 // by name. A name resolves to the most derived class's field or operation.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -64,7 +65,7 @@ struct FieldInfo {
   std::function<void(void* self, const CloneMap&)> remap;  // empty when the field holds no reference
   // Required references must be set in scene data: the loader reports an empty one.
   bool required = false;
-  std::function<bool(const void* self)> isEmpty;  // references only
+  std::function<bool(const void* self)> isEmpty;  // references and lists of them only
 };
 
 struct OpInfo {
@@ -74,16 +75,37 @@ struct OpInfo {
   std::function<void(void* self, const OpArg&)> call;
 };
 
+// Per-frame hooks of a component, as bits.
+enum FrameHook : std::uint8_t { HookUpdate = 1, HookFixedUpdate = 2, HookLateUpdate = 4, HookGui = 8 };
+inline constexpr std::uint8_t kAllFrameHooks = HookUpdate | HookFixedUpdate | HookLateUpdate | HookGui;
+
+// Which hooks T overrides. A hook that cannot be named from here (a private override) counts.
+template <class T>
+constexpr std::uint8_t frameHooksOf() {
+  using Base = void (Component::*)();
+  std::uint8_t hooks = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::update), Base>; }) hooks |= HookUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::fixedUpdate), Base>; }) hooks |= HookFixedUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::lateUpdate), Base>; }) hooks |= HookLateUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::onGUI), Base>; }) hooks |= HookGui;
+  return hooks;
+}
+
 struct TypeInfo {
   std::string name;
   std::type_index id = typeid(void);
   const TypeInfo* base = nullptr;
   bool isComponent = false;
   int executionOrder = 0;  // lower runs first; components of one order run in scene order
+  // The per-frame hooks (FrameHook bits) the type overrides: the frame calls only those.
+  std::uint8_t frameHooks = kAllFrameHooks;
   std::function<std::unique_ptr<Component>()> create;  // empty for abstract types and records
   std::function<void*(Component*)> toSelf;             // a component as this type's pointer
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
+  // A check of a built instance's data as a whole (fields that must agree, a tag the type must
+  // know); each problem it appends is reported by the loader like a field error.
+  std::function<void(const void* self, std::vector<std::string>& problems)> check;
 
   bool isA(const TypeInfo* other) const;
   // Field or operation of this type or the nearest base that has it, with the type that owns it.
@@ -103,6 +125,10 @@ template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsRefList : std::false_type {};
+template <class T>
+struct IsRefList<std::vector<Ref<T>>> : std::true_type {};
 
 template <class T, class = void>
 struct IsRecord : std::false_type {};
@@ -320,6 +346,9 @@ class TypeBuilder {
     }
     if constexpr (IsRef<F>::value)
       f.isEmpty = [member](const void* self) { return !(static_cast<const T*>(self)->*member); };
+    // A required list of references must name at least one object.
+    if constexpr (IsRefList<F>::value)
+      f.isEmpty = [member](const void* self) { return (static_cast<const T*>(self)->*member).empty(); };
     info_.fields.push_back(std::move(f));
     return *this;
   }
@@ -343,6 +372,14 @@ class TypeBuilder {
     if (info_.fields.empty() || !info_.fields.back().isEmpty)
       throw std::logic_error("required() follows a reference field of " + info_.name);
     info_.fields.back().required = true;
+    return *this;
+  }
+
+  // A check of the whole loaded instance; the loader reports every problem it appends.
+  TypeBuilder& check(void (*fn)(const T& self, std::vector<std::string>& problems)) {
+    info_.check = [fn](const void* self, std::vector<std::string>& problems) {
+      fn(*static_cast<const T*>(self), problems);
+    };
     return *this;
   }
 
@@ -396,6 +433,7 @@ class TypeRegistry {
     TypeInfo& info = insert(std::move(name), typeid(T));
     if constexpr (std::is_base_of_v<Component, T>) {
       info.isComponent = true;
+      info.frameHooks = frameHooksOf<T>();
       if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Component>(new T()); };
       info.toSelf = [](Component* c) -> void* { return static_cast<T*>(c); };

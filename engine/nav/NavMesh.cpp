@@ -323,7 +323,8 @@ std::string NavMesh::cacheKey(const NavGeometry& geometry, const NavSettings& se
   return text;
 }
 
-bool NavMesh::build(const NavGeometry& geometry, const NavSettings& settings, const std::string& cacheDir) {
+bool NavMesh::build(const NavGeometry& geometry, const NavSettings& settings, const std::string& cacheDir,
+                    const std::string& shippedDir) {
   clear();
   settings_ = settings;
   if (geometry.empty()) {
@@ -332,6 +333,16 @@ bool NavMesh::build(const NavGeometry& geometry, const NavSettings& settings, co
   }
   std::filesystem::path file;
   int size = 0;
+  if (!shippedDir.empty()) {
+    std::filesystem::path shipped = std::filesystem::path(shippedDir) / (cacheKey(geometry, settings) + ".navmesh");
+    if (unsigned char* tile = readCache(shipped, size, message_)) {
+      if (impl_->adopt(tile, size)) {
+        origin_ = Origin::Shipped;
+        return true;
+      }
+      message_ = "nav mesh file " + shipped.string() + " holds no usable mesh; building it";
+    }
+  }
   if (!cacheDir.empty()) {
     file = std::filesystem::path(cacheDir) / (cacheKey(geometry, settings) + ".navmesh");
     if (unsigned char* tile = readCache(file, size, message_)) {

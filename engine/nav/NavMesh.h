@@ -46,7 +46,7 @@ struct NavRaycastHit {
 
 class NavMesh {
  public:
-  enum class Origin { None, Built, Cache };
+  enum class Origin { None, Built, Cache, Shipped };
 
   NavMesh();
   ~NavMesh();
@@ -56,7 +56,9 @@ class NavMesh {
   // Builds the mesh of `geometry`. With a cache folder, a mesh built before from the same geometry
   // and settings is loaded from there instead, and a new build is stored there. False when no
   // walkable mesh came out; message() says why (and names a damaged cache file that was ignored).
-  bool build(const NavGeometry& geometry, const NavSettings& settings, const std::string& cacheDir = {});
+  // `shippedDir` holds meshes built by the game's tools, read first and never written.
+  bool build(const NavGeometry& geometry, const NavSettings& settings, const std::string& cacheDir = {},
+             const std::string& shippedDir = {});
   void clear();
 
   bool ready() const;

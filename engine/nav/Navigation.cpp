@@ -148,7 +148,7 @@ NavMesh& NavigationSystem::navMesh() {
 bool NavigationSystem::buildNavMesh() {
   meshAttempted_ = true;
   resetCrowd();
-  bool ok = mesh_.build(geometrySource_(engine_), sceneSettings(), cacheDir_);
+  bool ok = mesh_.build(geometrySource_(engine_), sceneSettings(), cacheDir_, engine_.assetDir() + "/nav");
   if (!mesh_.message().empty()) engine_.log().write(sceneFile() + ": " + mesh_.message());
   return ok;
 }

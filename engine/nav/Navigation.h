@@ -4,7 +4,8 @@
 // The mesh of a scene is built on first use after the scene loads (or by buildNavMesh()), with the
 // agent size of the scene's "settings": {"navigation": {"agentRadius", "agentHeight", "maxClimb",
 // "maxSlope"}}. A mesh built from the same geometry and settings before is loaded from the cache
-// folder instead ($XDG_CACHE_HOME/prankhouse/nav, else ~/.cache/prankhouse/nav). Static geometry
+// folder instead ($XDG_CACHE_HOME/prankhouse/nav, else ~/.cache/prankhouse/nav), or from the meshes
+// the game ships under <assetDir>/nav/ (tools/house/make_navmesh.py), which come first. Static geometry
 // that appears after that first use (a level copied in later) needs buildNavMesh(); so does a
 // query made from awake during the load, before the colliders are switched on.
 //

@@ -4,7 +4,6 @@
 #include <stb_image.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <tuple>
 #include <unordered_map>
@@ -22,6 +21,10 @@ namespace engine {
 // that GLES needs) is put in front at load time. No desktop-only features below it.
 namespace {
 
+// Colour in four programs: baked-light boxes or light worked out per vertex, each with or
+// without a texture. Light adds up in linear colour; the scene's colours and textures are sRGB
+// (squared to linear, a close fit), and the sum is tone-mapped and taken back to sRGB per pixel,
+// so bright lamps roll off instead of clipping to white.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -32,80 +35,142 @@ layout(location = 7) in vec3 iNormal0;
 layout(location = 8) in vec3 iNormal1;
 layout(location = 9) in vec3 iNormal2;
 layout(location = 10) in vec4 iColor;
-layout(location = 11) in vec3 iEmissive;
+layout(location = 11) in vec4 iEmissiveTiling;  // emissive colour, metres per texture repeat
+layout(location = 12) in vec4 iLightmap;        // block origin in texels, texels along x and y
+layout(location = 13) in float iLightmapZ;      // texels along z
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
 // The same position as the depth pass, to the bit, so the colour pass's depth test matches it.
 invariant gl_Position;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vShadow;
-out vec4 vColor;
+out vec3 vBase;
 out vec3 vEmissive;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifdef LIGHTMAPPED
+uniform vec2 uLightmapSize;
+out vec2 vLightUv;
+#else
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uTowardSun;
+uniform vec3 uSun;
+uniform mat4 uLightViewProjection;
+uniform int uPointCount;
+uniform vec4 uPointPositionInverseRange[8];
+uniform vec3 uPointColor[8];
+out vec3 vLight;
+out vec3 vSun;
+out vec4 vShadow;
+#endif
+
 void main() {
   vec4 world = iModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-  vUv = aUv;
-  vColor = iColor;
-  vEmissive = iEmissive;
+  vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+  vBase = iColor.rgb * iColor.rgb;
+  vEmissive = iEmissiveTiling.rgb * iEmissiveTiling.rgb;
+#ifdef TEXTURED
+  // World-aligned tiling across the face the normal points out of; the mesh's own coordinates else.
+  vec3 an = abs(n);
+  vec2 planar = an.x > 0.5 ? world.zy : (an.y > 0.5 ? world.xz : world.xy);
+  vUv = iEmissiveTiling.w > 0.0 ? planar / iEmissiveTiling.w : aUv;
+#endif
+#ifdef LIGHTMAPPED
+  // The unit box's face under this corner, and where its texels lie in the object's block.
+  vec3 p = aPosition + 0.5;
+  vec3 d = vec3(iLightmap.zw, iLightmapZ);
+  vec3 at = 0.5 + p * (d - 1.0);  // texel centres, edge to edge
+  vec2 t;
+  if (abs(aNormal.x) > 0.5) t = vec2((aNormal.x > 0.0 ? 0.0 : d.z) + at.z, at.y);
+  else if (abs(aNormal.z) > 0.5) t = vec2(2.0 * d.z + (aNormal.z > 0.0 ? 0.0 : d.x) + at.x, at.y);
+  else t = vec2((aNormal.y > 0.0 ? 0.0 : d.x) + at.x, d.y + at.z);
+  vLightUv = (iLightmap.xy + t) / uLightmapSize;
+#else
+  vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 toLight = uPointPositionInverseRange[i].xyz - world.xyz;
+    float dist = length(toLight);
+    float fade = clamp(1.0 - dist * uPointPositionInverseRange[i].w, 0.0, 1.0);
+    light += uPointColor[i] * (fade * fade * max(dot(n, toLight), 0.0) / max(dist, 0.0001));
+  }
+  vLight = light;
+  vSun = uSun * max(dot(n, uTowardSun), 0.0);
   vShadow = uLightViewProjection * world;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
 
 const char* kMeshFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vShadow;
-in vec4 vColor;
+in vec3 vBase;
 in vec3 vEmissive;
 out vec4 fragColor;
+#ifdef TEXTURED
+in vec2 vUv;
 uniform sampler2D uTexture;
-uniform vec3 uSky;
-uniform vec3 uGround;
-uniform vec3 uTowardSun;
-uniform vec3 uSun;
+#endif
+#ifdef LIGHTMAPPED
+in vec2 vLightUv;
+uniform sampler2D uLightmap;
+uniform float uLightmapRange;
+#else
+in vec3 vLight;
+in vec3 vSun;
+in vec4 vShadow;
 uniform int uShadowed;
 uniform highp sampler2DShadow uShadowMap;
-// The point lights that reach the object, a count fixed per program: a loop of known length
-// unrolls, which software GL runs much faster than one that stops early.
-#if POINT_LIGHTS > 0
-uniform vec4 uPointPositionInverseRange[POINT_LIGHTS];
-uniform vec3 uPointColor[POINT_LIGHTS];
-#endif
 
-float sunShadow(vec3 normal) {
+float sunShadow() {
   if (uShadowed == 0) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float slope = 1.0 - clamp(dot(normal, uTowardSun), 0.0, 1.0);
-  p.z -= 0.0015 + 0.004 * slope;
+  p.z -= 0.003;
   // Linear filtering of the comparison gives a 2x2 soft edge in one lookup.
   return texture(uShadowMap, p);
 }
+#endif
 
 void main() {
-  vec3 n = normalize(vNormal);
+  vec3 base = vBase;
 #ifdef TEXTURED
-  vec4 base = vColor * texture(uTexture, vUv);
+  vec3 texel = texture(uTexture, vUv).rgb;
+  base *= texel * texel;
+#endif
+#ifdef LIGHTMAPPED
+  // Stored as the square root of the share of the range, for more steps in the dark.
+  vec3 stored = texture(uLightmap, vLightUv).rgb;
+  vec3 light = stored * stored * uLightmapRange;
 #else
-  vec4 base = vColor;
+  vec3 light = vLight + vSun * sunShadow();
 #endif
-  vec3 light = mix(uGround, uSky, n.y * 0.5 + 0.5);
-  light += uSun * max(dot(n, uTowardSun), 0.0) * sunShadow(n);
-#if POINT_LIGHTS > 0
-  for (int i = 0; i < POINT_LIGHTS; ++i) {
-    // One square root and one division per light: software GL runs this for every pixel.
-    vec3 toLight = uPointPositionInverseRange[i].xyz - vWorld;
-    float d = sqrt(dot(toLight, toLight));
-    float fade = clamp(1.0 - d * uPointPositionInverseRange[i].w, 0.0, 1.0);
-    light += uPointColor[i] * (fade * fade * max(dot(n, toLight), 0.0) / max(d, 0.0001));
-  }
-#endif
-  fragColor = vec4(base.rgb * light + vEmissive, base.a);
+  vec3 linear = base * light + vEmissive;
+  vec3 shown = sqrt(1.0 - exp(-2.0 * linear));
+  // Brightness in alpha, for the edge smoothing.
+  fragColor = vec4(shown, dot(shown, vec3(0.299, 0.587, 0.114)));
+}
+)";
+
+// Edge smoothing over the finished 3D image, before the 2D layer (the FXAA idea, cut down for
+// software GL). The colour pass leaves each pixel's brightness in alpha; two filtered fetches
+// between a pixel and its diagonal neighbours tell flat pixels, most of the frame, which keep
+// their colour. Across an edge, the pixel is blended along it.
+const char* kPostVertex = R"(
+void main() {
+  vec2 corner = vec2(float((gl_VertexID & 1) * 2), float((gl_VertexID >> 1) * 2));
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kPostFragment = R"(
+out vec4 fragColor;
+uniform sampler2D uFrame;
+uniform vec2 uTexel;  // one pixel
+void main() {
+  vec2 uv = gl_FragCoord.xy * uTexel;
+  vec4 m = texture(uFrame, uv);
+  // Each filtered fetch between four pixels is their mean: together a small blur around this one.
+  vec4 up = texture(uFrame, uv + 0.5 * uTexel), down = texture(uFrame, uv - 0.5 * uTexel);
+  float contrast = max(abs(m.a - up.a), abs(m.a - down.a));
+  fragColor = vec4(mix(m.rgb, 0.5 * (up.rgb + down.rgb), smoothstep(0.03, 0.15, contrast) * 0.7), 1.0);
 }
 )";
 
@@ -168,9 +233,9 @@ GLuint compile(GLenum kind, const char* body, bool gles, const char* defines, st
   return s;
 }
 
-// `defines` go in front of the fragment shader's body.
+// `defines` go in front of both shaders' bodies.
 GLuint link(const char* vertex, const char* fragment, bool gles, std::string& error, const char* defines = "") {
-  GLuint v = compile(GL_VERTEX_SHADER, vertex, gles, "", error);
+  GLuint v = compile(GL_VERTEX_SHADER, vertex, gles, defines, error);
   if (!v) return 0;
   GLuint f = compile(GL_FRAGMENT_SHADER, fragment, gles, defines, error);
   if (!f) {
@@ -195,11 +260,19 @@ GLuint link(const char* vertex, const char* fragment, bool gles, std::string& er
   return p;
 }
 
-// A mesh program and its uniform locations.
+// A mesh program and its uniform locations (-1 where its kind has no such uniform).
 struct MeshProgram {
   GLuint id = 0;
-  GLint viewProjection, lightViewProjection, sky, ground, towardSun, sun, shadowed, pointPositionInverseRange, pointColor;
+  bool failed = false;  // compiling it failed once (reported); its draws are left out
+  GLint viewProjection, lightViewProjection, sky, ground, towardSun, sun, shadowed, pointCount,
+      pointPositionInverseRange, pointColor, lightmapSize, lightmapRange;
 };
+
+// Mesh programs by kind: baked light or not, textured or not.
+constexpr std::size_t kMeshProgramKinds = 4;
+std::size_t meshProgramKind(bool lightmapped, bool textured) {
+  return static_cast<std::size_t>(lightmapped) * 2 + static_cast<std::size_t>(textured);
+}
 
 Mat4 ortho(float halfWidth, float halfHeight, float nearPlane, float farPlane) {
   Mat4 r;
@@ -231,35 +304,50 @@ struct GpuMesh {
   float boundsRadius = 0;
 };
 
-// What the shaders read per instance (locations 3 to 11).
+// What the shaders read per instance (locations 3 to 13).
 struct Instance {
   float model[16];
   float normal[9];
   float color[4];
-  float emissive[3];
+  float emissiveTiling[4];
+  float lightmap[5];
 };
 
 // A run of the instance buffer drawn in one call.
 struct Batch {
   const GpuMesh* mesh;
   GLuint texture;
-  std::uint32_t lights;  // the camera's point lights that reach its items, one bit each
+  bool lightmapped;
+  std::uint32_t lights;  // the camera's point lights that reach its items, one bit each (not baked ones)
   std::size_t first, count;
 };
 
 struct GlRenderer::Impl {
   Engine& engine;
-  // By texturing and number of point lights (meshProgram()); untextured materials, most of a
-  // room, skip the texture fetch.
-  std::vector<MeshProgram> meshPrograms;
-  GLuint depthProgram = 0, program2D = 0;
-  GLint depthViewProjection = -1, projection2D = -1;
+  bool gles = false;
+  // Compiled when first drawn with (meshProgram()), so that start-up compiles only what the first
+  // frames show: untextured materials skip the texture fetch, baked boxes all light sums.
+  MeshProgram meshPrograms[kMeshProgramKinds];
+  GLuint depthProgram = 0, program2D = 0, postProgram = 0;
+  GLint depthViewProjection = -1, projection2D = -1, postTexel = -1;
+  bool depthFailed = false, postFailed = false;
   GLuint white = 0;
-  // Frame target.
-  GLuint fbo = 0, colorBuffer = 0, depthBuffer = 0;
+  // The 3D image (a texture, for the edge smoothing) and the finished frame it is smoothed into,
+  // under the 2D layer.
+  GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
+  GLuint fbo = 0, colorBuffer = 0;
+  GLuint postVao = 0;
   int width = 0, height = 0;
-  bool frameDrawn = false;
-  // Shadow map.
+  // Smoothing is a full-screen pass of three filtered fetches per pixel: cheap on a GPU, but a
+  // quarter of the frame's time on two cores of software GL, which draws straight into the frame.
+  bool smoothing = true;
+  bool frameDrawn = false, sceneDrawn = false;
+  // The scene's baked light.
+  GLuint lightmap = 0;
+  Vec2 lightmapSize;
+  float lightmapRange = 1;
+  // Shadow map: the static casters' copy with the moving ones added (made when first needed,
+  // in scenes without baked light).
   GLuint shadowFbo = 0, shadowTexture = 0;
   Mat4 lightViewProjection;
   bool shadowReady = false;
@@ -273,6 +361,7 @@ struct GlRenderer::Impl {
   std::vector<CasterPose> staticCasters;  // as drawn in the static map
   Mat4 staticLightViewProjection;
   bool staticShadowValid = false;
+  GLuint frameShadowTexture = 0;  // the map this frame's colour pass reads
   // How many frames each caster has kept its pose: things at rest (furniture, a door between
   // uses) join the static map too, as do objects marked static at once.
   struct Rest {
@@ -288,20 +377,31 @@ struct GlRenderer::Impl {
   std::vector<Batch> batches;
   // Assets by name; a null entry remembers a file that failed (reported once).
   std::unordered_map<std::string, std::unique_ptr<GpuMesh>> meshes;
-  std::unordered_map<std::string, GLuint> fileTextures;
+  struct FileTexture {
+    GLuint id;
+    Vec2 size;
+  };
+  std::unordered_map<std::string, FileTexture> fileTextures;
 
   explicit Impl(Engine& e) : engine(e) {}
+  // Where cameras draw: the 3D image when it is smoothed into the frame, else the frame itself.
+  GLuint cameraTarget() const { return smoothing ? sceneFbo : fbo; }
 
   const GpuMesh* mesh(const std::string& name);
-  GLuint fileTexture(const std::string& name);
+  // `mipmaps` off for textures whose texels must not blend with far ones (the lightmap's blocks).
+  GLuint fileTexture(const std::string& name, bool mipmaps = true, Vec2* size = nullptr);
   GLuint textureOf(const DrawItem& item) {
     GLuint t = item.renderer->runtimeTexture().id;
     const Material& mat = item.renderer->material;
     return t || !mat.texture ? t : fileTexture(mat.texture.name);
   }
-  std::size_t meshProgram(bool textured, int pointLights) const {
-    return static_cast<std::size_t>(textured) * (kMaxPointLights + 1) + static_cast<std::size_t>(pointLights);
-  }
+  bool lightmapped(const DrawItem& item) const { return lightmap && item.renderer->lightmap && item.renderer->mesh.name == "box"; }
+  // The program of a kind, compiled on first use; null when it cannot be.
+  const MeshProgram* meshProgram(bool baked, bool textured);
+  bool ensureDepthProgram();
+  GLuint makePostProgram();
+  // Smooths the 3D image's edges into the frame (or clears the frame when no camera drew).
+  void finishScene();
   // Fills the instance buffer with the items in order and cuts it into `batches`, runs of the
   // same mesh (and texture and lights, when `forColor`). `lights` has one entry per item, or none.
   void uploadBatches(const std::vector<const DrawItem*>& items, const std::vector<std::uint32_t>& lights, bool forColor);
@@ -326,7 +426,7 @@ GlRenderer::~GlRenderer() {
       glDeleteBuffers(1, &mesh->ebo);
     }
   for (auto& [name, t] : m.fileTextures)
-    if (t) glDeleteTextures(1, &t);
+    if (t.id) glDeleteTextures(1, &t.id);
   glDeleteTextures(1, &m.white);
   glDeleteTextures(1, &m.shadowTexture);
   glDeleteFramebuffers(1, &m.shadowFbo);
@@ -334,36 +434,30 @@ GlRenderer::~GlRenderer() {
   glDeleteFramebuffers(1, &m.staticShadowFbo);
   glDeleteFramebuffers(1, &m.fbo);
   glDeleteRenderbuffers(1, &m.colorBuffer);
-  glDeleteRenderbuffers(1, &m.depthBuffer);
+  glDeleteFramebuffers(1, &m.sceneFbo);
+  glDeleteTextures(1, &m.sceneColor);
+  glDeleteRenderbuffers(1, &m.sceneDepth);
+  glDeleteVertexArrays(1, &m.postVao);
   glDeleteVertexArrays(1, &m.vao2D);
   glDeleteBuffers(1, &m.vbo2D);
   glDeleteBuffers(1, &m.instanceBuffer);
   for (const MeshProgram& p : m.meshPrograms) glDeleteProgram(p.id);
   glDeleteProgram(m.depthProgram);
   glDeleteProgram(m.program2D);
+  glDeleteProgram(m.postProgram);
 }
 
 bool GlRenderer::init(bool gles, std::string& error) {
   Impl& m = *impl_;
-  for (bool textured : {false, true})
-    for (int lights = 0; lights <= kMaxPointLights; ++lights) {
-      std::string defines = (textured ? "#define TEXTURED\n" : "") + std::string("#define POINT_LIGHTS ") +
-                            std::to_string(lights) + "\n";
-      GLuint p = link(kMeshVertex, kMeshFragment, gles, error, defines.c_str());
-      if (!p) return false;
-      auto u = [p](const char* name) { return glGetUniformLocation(p, name); };
-      m.meshPrograms.push_back({p, u("uViewProjection"), u("uLightViewProjection"), u("uSky"), u("uGround"),
-                                u("uTowardSun"), u("uSun"), u("uShadowed"), u("uPointPositionInverseRange"),
-                                u("uPointColor")});
-      glUseProgram(p);
-      glUniform1i(u("uTexture"), 0);
-      glUniform1i(u("uShadowMap"), 1);
-    }
-  m.depthProgram = link(kDepthVertex, kDepthFragment, gles, error);
-  m.program2D = m.depthProgram ? link(k2DVertex, k2DFragment, gles, error) : 0;
+  m.gles = gles;
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  std::string name = renderer ? renderer : "";
+  m.smoothing = name.find("llvmpipe") == std::string::npos && name.find("softpipe") == std::string::npos &&
+                name.find("swrast") == std::string::npos;
+  // The 2D program draws the first frame (a splash, a menu) and tells whether the context runs
+  // these shaders at all; the 3D ones follow when a camera first draws.
+  m.program2D = link(k2DVertex, k2DFragment, gles, error);
   if (!m.program2D) return false;
-
-  m.depthViewProjection = glGetUniformLocation(m.depthProgram, "uViewProjection");
   m.projection2D = glGetUniformLocation(m.program2D, "uProjection");
   glUseProgram(m.program2D);
   glUniform1i(glGetUniformLocation(m.program2D, "uTexture"), 0);
@@ -371,12 +465,13 @@ bool GlRenderer::init(bool gles, std::string& error) {
   const std::uint8_t white[4] = {255, 255, 255, 255};
   m.white = create(1, 1, white).id;
 
-  if (!m.makeShadowTarget(m.shadowTexture, m.shadowFbo) || !m.makeShadowTarget(m.staticShadowTexture, m.staticShadowFbo)) {
+  if (!m.makeShadowTarget(m.staticShadowTexture, m.staticShadowFbo)) {
     error = "the shadow map target is not supported";
     return false;
   }
 
   glGenBuffers(1, &m.instanceBuffer);
+  glGenVertexArrays(1, &m.postVao);
   glGenVertexArrays(1, &m.vao2D);
   glGenBuffers(1, &m.vbo2D);
   glBindVertexArray(m.vao2D);
@@ -410,6 +505,39 @@ bool GlRenderer::Impl::makeShadowTarget(GLuint& texture, GLuint& target) {
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
   return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+const MeshProgram* GlRenderer::Impl::meshProgram(bool baked, bool textured) {
+  MeshProgram& p = meshPrograms[meshProgramKind(baked, textured)];
+  if (p.id) return &p;
+  if (p.failed) return nullptr;
+  std::string defines = std::string(baked ? "#define LIGHTMAPPED\n" : "") + (textured ? "#define TEXTURED\n" : "");
+  std::string error;
+  GLuint id = link(kMeshVertex, kMeshFragment, gles, error, defines.c_str());
+  if (!id) {
+    p.failed = true;
+    engine.log().write("render: the " + std::string(baked ? "baked-light" : "lit") + " mesh program: " + error);
+    return nullptr;
+  }
+  auto u = [id](const char* name) { return glGetUniformLocation(id, name); };
+  p = {id, false, u("uViewProjection"), u("uLightViewProjection"), u("uSky"), u("uGround"), u("uTowardSun"), u("uSun"),
+       u("uShadowed"), u("uPointCount"), u("uPointPositionInverseRange"), u("uPointColor"), u("uLightmapSize"),
+       u("uLightmapRange")};
+  glUseProgram(id);
+  glUniform1i(u("uTexture"), 0);
+  glUniform1i(u("uShadowMap"), 1);
+  glUniform1i(u("uLightmap"), 2);
+  return &p;
+}
+
+bool GlRenderer::Impl::ensureDepthProgram() {
+  if (depthProgram || depthFailed) return depthProgram != 0;
+  std::string error;
+  depthProgram = link(kDepthVertex, kDepthFragment, gles, error);
+  depthFailed = !depthProgram;
+  if (depthFailed) engine.log().write("render: the depth program: " + error);
+  depthViewProjection = glGetUniformLocation(depthProgram, "uViewProjection");
+  return depthProgram != 0;
 }
 
 // ---- Assets -----------------------------------------------------------------------------------
@@ -452,9 +580,12 @@ const GpuMesh* GlRenderer::Impl::mesh(const std::string& name) {
   return (meshes[name] = std::move(g)).get();
 }
 
-GLuint GlRenderer::Impl::fileTexture(const std::string& name) {
+GLuint GlRenderer::Impl::fileTexture(const std::string& name, bool mipmaps, Vec2* size) {
   auto it = fileTextures.find(name);
-  if (it != fileTextures.end()) return it->second;
+  if (it != fileTextures.end()) {
+    if (size) *size = it->second.size;
+    return it->second.id;
+  }
   GLuint id = 0;
   std::string why = checkAssetFile(engine.assetDir(), "textures", name);
   int w = 0, h = 0, channels = 0;
@@ -464,23 +595,34 @@ GLuint GlRenderer::Impl::fileTexture(const std::string& name) {
     glGenTextures(1, &id);
     glActiveTexture(GL_TEXTURE0);  // unit 1 holds the shadow map while a camera draws
     glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     stbi_image_free(pixels);
   } else {
     engine.log().write("render: texture '" + path + "': " + (why.empty() ? stbi_failure_reason() : why));
   }
-  fileTextures[name] = id;
+  fileTextures[name] = {id, {static_cast<float>(w), static_cast<float>(h)}};
+  if (size) *size = {static_cast<float>(w), static_cast<float>(h)};
   return id;
+}
+
+void GlRenderer::setLightmap(const std::string& file, float range) {
+  Impl& m = *impl_;
+  m.lightmap = file.empty() ? 0 : m.fileTexture(file, false, &m.lightmapSize);
+  m.lightmapRange = range;
 }
 
 void GlRenderer::forgetSceneAssets() {
   impl_->staticShadowValid = false;  // its meshes may go
+  impl_->lightmap = 0;
   // Built-in meshes stay; files may have changed between scenes, failures are reported afresh.
   for (auto it = impl_->fileTextures.begin(); it != impl_->fileTextures.end();) {
-    if (it->second) glDeleteTextures(1, &it->second);
+    if (it->second.id) glDeleteTextures(1, &it->second.id);
     it = impl_->fileTextures.erase(it);
   }
   for (auto it = impl_->meshes.begin(); it != impl_->meshes.end();) {
@@ -528,24 +670,75 @@ void GlRenderer::beginFrame(int width, int height) {
     if (!m.fbo) {
       glGenFramebuffers(1, &m.fbo);
       glGenRenderbuffers(1, &m.colorBuffer);
-      glGenRenderbuffers(1, &m.depthBuffer);
+      glGenFramebuffers(1, &m.sceneFbo);
+      glGenTextures(1, &m.sceneColor);
+      glGenRenderbuffers(1, &m.sceneDepth);
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, m.colorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, m.depthBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m.colorBuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m.depthBuffer);
     m.width = width;
     m.height = height;
+    glBindRenderbuffer(GL_RENDERBUFFER, m.sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, m.colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m.colorBuffer);
+    if (m.smoothing) {
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, m.sceneColor);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glBindFramebuffer(GL_FRAMEBUFFER, m.sceneFbo);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m.sceneColor, 0);
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m.sceneDepth);
     m.frameDrawn = false;
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.cameraTarget());
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   m.shadowReady = false;
+  m.sceneDrawn = false;
+}
+
+void GlRenderer::Impl::finishScene() {
+  if (!smoothing) return;  // the cameras drew into the frame
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  if (!postProgram && !postFailed && sceneDrawn) postProgram = makePostProgram();
+  if (!sceneDrawn || !postProgram) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    return;
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glUseProgram(postProgram);
+  glUniform2f(postTexel, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+  useTexture(0, sceneColor);
+  glBindVertexArray(postVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+GLuint GlRenderer::Impl::makePostProgram() {
+  std::string error;
+  GLuint id = link(kPostVertex, kPostFragment, gles, error);
+  postFailed = !id;
+  if (!id) {
+    engine.log().write("render: the edge smoothing program: " + error);
+    return 0;
+  }
+  postTexel = glGetUniformLocation(id, "uTexel");
+  glUseProgram(id);
+  glUniform1i(glGetUniformLocation(id, "uFrame"), 0);
+  return id;
 }
 
 void GlRenderer::prepare(std::vector<DrawItem>& items) {
@@ -569,12 +762,14 @@ void GlRenderer::Impl::uploadBatches(const std::vector<const DrawItem*>& items, 
   for (std::size_t i = 0; i < items.size(); ++i) {
     const DrawItem& item = *items[i];
     GLuint texture = forColor ? textureOf(item) : 0;
-    std::uint32_t reaching = lights.empty() ? 0 : lights[i];
+    bool baked = forColor && lightmapped(item);
+    std::uint32_t reaching = lights.empty() || baked ? 0 : lights[i];
     if (batches.empty() || batches.back().mesh != item.mesh || batches.back().texture != texture ||
-        batches.back().lights != reaching)
-      batches.push_back({item.mesh, texture, reaching, i, 0});
+        batches.back().lightmapped != baked || batches.back().lights != reaching)
+      batches.push_back({item.mesh, texture, baked, reaching, i, 0});
     ++batches.back().count;
     const Material& mat = item.renderer->material;
+    const LightmapBlock& block = item.renderer->lightmap;
     Instance in;
     std::copy(item.model.m, item.model.m + 16, in.model);
     for (int c = 0; c < 3; ++c)
@@ -583,9 +778,15 @@ void GlRenderer::Impl::uploadBatches(const std::vector<const DrawItem*>& items, 
     in.color[1] = mat.color.g;
     in.color[2] = mat.color.b;
     in.color[3] = mat.color.a;
-    in.emissive[0] = mat.emissive.r;
-    in.emissive[1] = mat.emissive.g;
-    in.emissive[2] = mat.emissive.b;
+    in.emissiveTiling[0] = mat.emissive.r;
+    in.emissiveTiling[1] = mat.emissive.g;
+    in.emissiveTiling[2] = mat.emissive.b;
+    in.emissiveTiling[3] = mat.tiling;
+    in.lightmap[0] = block.origin.x;
+    in.lightmap[1] = block.origin.y;
+    in.lightmap[2] = block.texels.x;
+    in.lightmap[3] = block.texels.y;
+    in.lightmap[4] = block.texels.z;
     instances.push_back(in);
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -605,14 +806,16 @@ void GlRenderer::Impl::drawBatch(const Batch& batch) {
   for (GLuint c = 0; c < 4; ++c) attribute(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
   for (GLuint c = 0; c < 3; ++c) attribute(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
   attribute(10, 4, offsetof(Instance, color));
-  attribute(11, 3, offsetof(Instance, emissive));
+  attribute(11, 4, offsetof(Instance, emissiveTiling));
+  attribute(12, 4, offsetof(Instance, lightmap));
+  attribute(13, 1, offsetof(Instance, lightmap) + 4 * sizeof(float));
   glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(batch.count));
 }
 
 void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLights& lights, RenderStats& stats) {
   Impl& m = *impl_;
-  if (!lights.hasSun || !lights.shadows || items.empty()) return;
+  if (!lights.hasSun || !lights.shadows || items.empty() || !m.ensureDepthProgram()) return;
   // Fit an orthographic view from the sun around every caster's bounding sphere.
   Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
   for (const DrawItem& item : items)
@@ -665,15 +868,21 @@ void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLight
     m.staticLightViewProjection = m.lightViewProjection;
     m.staticShadowValid = true;
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.staticShadowFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.shadowFbo);
-  glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize, GL_DEPTH_BUFFER_BIT,
-                    GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFbo);
-  m.drawCasters(movingCasters, stats);
+  // With the scene's light baked, the shadows of what stands still are enough: they keep the sun
+  // off what moves indoors, and a copy and a pass per frame are saved. Moving things cast none.
+  if (!m.lightmap && !m.shadowFbo) m.makeShadowTarget(m.shadowTexture, m.shadowFbo);  // as the static one
+  m.frameShadowTexture = m.lightmap ? m.staticShadowTexture : m.shadowTexture;
+  if (!m.lightmap) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m.staticShadowFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.shadowFbo);
+    glBlitFramebuffer(0, 0, kShadowMapSize, kShadowMapSize, 0, 0, kShadowMapSize, kShadowMapSize, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFbo);
+    m.drawCasters(movingCasters, stats);
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
   m.shadowReady = true;
-  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.cameraTarget());
 }
 
 void GlRenderer::Impl::drawCasters(const std::vector<const DrawItem*>& casters, RenderStats& stats) {
@@ -707,6 +916,7 @@ void setPointLights(const MeshProgram& program, std::uint32_t set, const std::ve
     c[2] = p.color.b;
     ++n;
   }
+  glUniform1i(program.pointCount, n);
   if (n == 0) return;
   glUniform4fv(program.pointPositionInverseRange, n, positionInverseRange);
   glUniform3fv(program.pointColor, n, colors);
@@ -722,7 +932,8 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   ++stats.cameras;
   auto x = static_cast<GLint>(vp.x), y = static_cast<GLint>(vp.y);
   auto w = static_cast<GLsizei>(vp.width), h = static_cast<GLsizei>(vp.height);
-  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+  if (!m.ensureDepthProgram()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, m.cameraTarget());
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
@@ -805,11 +1016,11 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   glDepthMask(GL_FALSE);
   // Colour in the reverse order: of surfaces that tie in depth (where two boxes meet), the last
   // drawn wins now, so this mostly keeps the one that was nearest first in the depth pass. Items
-  // go by the lights that reach them, so each draw adds up only those.
+  // go by the lights that reach them, so each draw adds up only those; baked ones need none.
   std::reverse(ordered.begin(), ordered.end());
   std::vector<std::uint32_t> reaching;
   reaching.reserve(ordered.size());
-  for (const DrawItem* item : ordered) reaching.push_back(lightsReaching(*item, points, count));
+  for (const DrawItem* item : ordered) reaching.push_back(m.lightmapped(*item) ? 0 : lightsReaching(*item, points, count));
   std::vector<std::size_t> byLights(ordered.size());
   for (std::size_t i = 0; i < byLights.size(); ++i) byLights[i] = i;
   std::stable_sort(byLights.begin(), byLights.end(), [&](std::size_t a, std::size_t b) { return reaching[a] < reaching[b]; });
@@ -823,23 +1034,32 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   }
   m.uploadBatches(colorOrder, colorLights, true);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, m.shadowTexture);
-  std::vector<bool> cameraSet(m.meshPrograms.size(), false);  // programs given this camera's uniforms
+  glBindTexture(GL_TEXTURE_2D, m.frameShadowTexture);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, m.lightmap);
+  bool cameraSet[kMeshProgramKinds] = {};  // programs given this camera's uniforms
   for (const Batch& b : m.batches) {
-    std::size_t index = m.meshProgram(b.texture != 0, std::popcount(b.lights));
-    const MeshProgram& u = m.meshPrograms[index];
+    std::size_t kind = meshProgramKind(b.lightmapped, b.texture != 0);
+    const MeshProgram* program = m.meshProgram(b.lightmapped, b.texture != 0);
+    if (!program) continue;
+    const MeshProgram& u = *program;
     glUseProgram(u.id);
-    if (!cameraSet[index]) {
-      cameraSet[index] = true;
+    if (!cameraSet[kind]) {
+      cameraSet[kind] = true;
       glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection.m);
-      glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
-      glUniform3f(u.sky, lights.sky.r, lights.sky.g, lights.sky.b);
-      glUniform3f(u.ground, lights.ground.r, lights.ground.g, lights.ground.b);
-      glUniform3f(u.towardSun, lights.towardSun.x, lights.towardSun.y, lights.towardSun.z);
-      glUniform3f(u.sun, lights.sun.r, lights.sun.g, lights.sun.b);
-      glUniform1i(u.shadowed, m.shadowReady ? 1 : 0);
+      if (b.lightmapped) {
+        glUniform2f(u.lightmapSize, m.lightmapSize.x, m.lightmapSize.y);
+        glUniform1f(u.lightmapRange, m.lightmapRange);
+      } else {
+        glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
+        glUniform3f(u.sky, lights.sky.r, lights.sky.g, lights.sky.b);
+        glUniform3f(u.ground, lights.ground.r, lights.ground.g, lights.ground.b);
+        glUniform3f(u.towardSun, lights.towardSun.x, lights.towardSun.y, lights.towardSun.z);
+        glUniform3f(u.sun, lights.sun.r, lights.sun.g, lights.sun.b);
+        glUniform1i(u.shadowed, m.shadowReady ? 1 : 0);
+      }
     }
-    setPointLights(u, b.lights, points);
+    if (!b.lightmapped) setPointLights(u, b.lights, points);
     if (b.texture) m.useTexture(0, b.texture);
     m.drawBatch(b);
   }
@@ -849,10 +1069,12 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
   m.frameDrawn = true;
+  m.sceneDrawn = true;
 }
 
 void GlRenderer::draw2D(const Draw2DQueue& queue, RenderStats& stats) {
   Impl& m = *impl_;
+  m.finishScene();
   glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
   m.frameDrawn = true;
   if (queue.batches().empty()) return;

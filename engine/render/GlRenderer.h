@@ -1,5 +1,6 @@
 // The GL side of the renderer (private to engine/render): shaders, meshes and textures on the
-// GPU, the shadow map, the frame's colour target, the 3D and 2D passes. Needs a current GL 3.3
+// GPU, the shadow map, the baked lightmap, the 3D image and the frame it is smoothed into, the 3D
+// and 2D passes. Needs a current GL 3.3
 // core (or GLES 3.0) context.
 #pragma once
 
@@ -46,13 +47,16 @@ struct SceneLights {
 
 class GlRenderer : public TextureStore {
  public:
-  static constexpr int kMaxPointLights = 8;
+  static constexpr int kMaxPointLights = 8;  // per object lit at run time
 
   explicit GlRenderer(Engine& engine);
   ~GlRenderer() override;
 
-  // Compiles the shaders; false with a message when the context cannot run them.
+  // Compiles the 2D shaders (the 3D ones wait for their first draw); false with a message when
+  // the context cannot run them.
   bool init(bool gles, std::string& error);
+  // The scene's baked light: an image under textures/ (none: "") holding light up to `range`.
+  void setLightmap(const std::string& file, float range);
   // Prepares the frame's colour target at the drawable size.
   void beginFrame(int width, int height);
   // Resolves meshes and bounds of the renderers; items that cannot be drawn are left out.
@@ -60,6 +64,7 @@ class GlRenderer : public TextureStore {
   void shadowPass(const std::vector<DrawItem>& items, const SceneLights& lights, RenderStats& stats);
   void drawCamera(const Camera& camera, const std::vector<DrawItem>& items, const SceneLights& lights,
                   RenderStats& stats);
+  // Smooths the edges of what the cameras drew, then draws the 2D layer over it.
   void draw2D(const Draw2DQueue& queue, RenderStats& stats);
   // Copies the frame to the window's back buffer.
   void blitToWindow();

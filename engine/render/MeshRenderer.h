@@ -43,9 +43,29 @@ struct Material {
   Color color = Color::white();
   TextureFile texture;               // multiplied by colour
   Color emissive = Color::black();   // added light, unaffected by the scene's lights
+  // Metres the texture spans, laid on each face along the world's axes (floors, walls, grass);
+  // 0 lays it once over each face by the mesh's own coordinates.
+  float tiling = 0;
 
   static void describe(TypeBuilder<Material>& t) {
-    t.field("color", &Material::color).field("texture", &Material::texture).field("emissive", &Material::emissive);
+    t.field("color", &Material::color)
+        .field("texture", &Material::texture)
+        .field("emissive", &Material::emissive)
+        .field("tiling", &Material::tiling);
+  }
+};
+
+// Where a box's light, baked by the scene's tools, lies in the scene's lightmap (the "lightmap"
+// setting): a block of texels from `origin`, sized by `texels` along the box's x, y and z. The
+// faces lie in two rows: the x and z faces (z and x texels wide, y high), then the y faces (x
+// wide, z high), each face's edge texels on its edges. No texels: lit at run time.
+struct LightmapBlock {
+  Vec2 origin;
+  Vec3 texels;
+
+  explicit operator bool() const { return texels.x > 0 && texels.y > 0 && texels.z > 0; }
+  static void describe(TypeBuilder<LightmapBlock>& t) {
+    t.field("origin", &LightmapBlock::origin).field("texels", &LightmapBlock::texels);
   }
 };
 
@@ -54,6 +74,7 @@ class MeshRenderer : public Component {
   MeshName mesh;
   Material material;
   bool castShadows = true;  // off for lamp shades and the like that should not darken the room
+  LightmapBlock lightmap;   // static boxes only: they are drawn with their baked light
 
   // Run-time material changes.
   void setColor(Color color) { material.color = color; }
@@ -65,7 +86,8 @@ class MeshRenderer : public Component {
   static void describe(TypeBuilder<MeshRenderer>& t) {
     t.field("mesh", &MeshRenderer::mesh)
         .field("material", &MeshRenderer::material)
-        .field("castShadows", &MeshRenderer::castShadows);
+        .field("castShadows", &MeshRenderer::castShadows)
+        .field("lightmap", &MeshRenderer::lightmap);
   }
 
  private:

@@ -169,6 +169,8 @@ struct RenderSystem::Impl {
   // False when the event was the window's own (the full-screen toggle) and goes no further.
   bool handle(const SDL_Event& event, RenderSystem& self);
   SceneLights gatherLights();
+  // The scene's "lightmap" setting: {"file": image under textures/, "range": brightest light}.
+  void readLightmap();
   void pace();
 };
 
@@ -261,9 +263,31 @@ bool RenderSystem::Impl::handle(const SDL_Event& event, RenderSystem& self) {
   return true;
 }
 
+void RenderSystem::Impl::readLightmap() {
+  std::string raw = engine.sceneSetting("lightmap");
+  std::string file;
+  float range = 1;
+  if (!raw.empty()) {
+    auto j = nlohmann::json::parse(raw, nullptr, false);
+    bool ok = j.is_object() && j.contains("file") && j["file"].is_string() && j.contains("range") &&
+              j["range"].is_number() && j["range"].get<float>() > 0;
+    std::string why = ok ? checkAssetFile(engine.assetDir(), "textures", j["file"].get<std::string>()) : "";
+    if (!ok || !why.empty()) {
+      engine.log().write("render: scenes/" + engine.sceneName() + ".json /settings/lightmap: " +
+                         (ok ? why : "expected {\"file\": image name, \"range\": number above 0}, found " + raw) +
+                         "; the scene is lit at run time");
+    } else {
+      file = j["file"].get<std::string>();
+      range = j["range"].get<float>();
+    }
+  }
+  if (gl) gl->setLightmap(file, range);
+}
+
 SceneLights RenderSystem::Impl::gatherLights() {
   if (!ambientRead) {
     ambientRead = true;
+    readLightmap();
     sky = {0.55f, 0.58f, 0.65f, 1};
     ground = {0.3f, 0.27f, 0.24f, 1};
     sceneColor(engine, "ambientSky", sky);
@@ -414,6 +438,7 @@ void registerRenderTypes(TypeRegistry& registry) {
        {"DepthOnly", static_cast<int>(CameraClearFlags::DepthOnly)},
        {"Nothing", static_cast<int>(CameraClearFlags::Nothing)}});
   registry.add<Material>("Material");
+  registry.add<LightmapBlock>("LightmapBlock");
   registry.add<MeshRenderer>("MeshRenderer");
   registry.add<Camera>("Camera");
   registry.add<DirectionalLight>("DirectionalLight");

@@ -108,6 +108,10 @@ class Builder final : public FieldContext {
         for (const FieldInfo& f : t->fields)
           if (f.required && f.isEmpty(t->toSelf(const_cast<Component*>(component))))
             error(at.first, component->typeName() + " needs \"" + f.name + "\" to be set");
+      std::vector<std::string> problems;
+      for (const TypeInfo* t = component->typeInfo(); t; t = t->base)
+        if (t->check) t->check(t->toSelf(const_cast<Component*>(component)), problems);
+      for (const std::string& problem : problems) error(at.first, component->typeName() + ": " + problem);
     }
   }
 
@@ -121,7 +125,7 @@ class Builder final : public FieldContext {
         auto [field, owner] = p.type->findField(key);
         if (!field) {
           std::string hint = nearestName(key, p.type->allFieldNames());
-          error(p.fields.get(key), p.type->name + " has no field \"" + key + "\"" + didYouMean(hint));
+          error(p.fields.get(key), p.type->name + " has no field \"" + shortPrefix(key) + "\"" + didYouMean(hint));
           continue;
         }
         field->read(owner->toSelf(p.component), p.fields.get(key), *this);
@@ -143,7 +147,7 @@ class Builder final : public FieldContext {
           found = slash == std::string::npos ? r : r->findChild(path.substr(slash + 1));
       if (matches > 1) warn(at, "several root objects are named \"" + first + "\"; the first is used");
     }
-    if (!found) error(at, "no object at path \"" + path + "\"" + didYouMean(nearestPath(path)));
+    if (!found) error(at, "no object at path \"" + shortPrefix(path) + "\"" + didYouMean(nearestPath(path)));
     return found;
   }
   void error(const DataNode& at, const std::string& message) override {
@@ -182,7 +186,7 @@ class Builder final : public FieldContext {
   const DataNode prefabRoot(const std::string& name, const DataNode& at, const std::string& file, bool& ok) {
     ok = false;
     if (!isSafeAssetName(name)) {
-      issue(file, at, "", "\"" + name + "\" is not a valid prefab name");
+      issue(file, at, "", "\"" + shortPrefix(name) + "\" is not a valid prefab name");
       return {};
     }
     std::string relative = "prefabs/" + name + ".json";
@@ -210,7 +214,7 @@ class Builder final : public FieldContext {
     for (const std::string& key : node.keys())
       if (!kObjectKeys.count(key)) {
         std::vector<std::string> known(kObjectKeys.begin(), kObjectKeys.end());
-        issue(file, node.get(key), "", "unknown key \"" + key + "\"" + didYouMean(nearestName(key, known)));
+        issue(file, node.get(key), "", "unknown key \"" + shortPrefix(key) + "\"" + didYouMean(nearestName(key, known)));
       }
 
     SceneObject* object = nullptr;
@@ -295,7 +299,7 @@ class Builder final : public FieldContext {
       const TypeInfo* type = engine_.types().find(typeNode.asString());
       if (!type || !type->isComponent) {
         issue(file, typeNode, object.path(),
-              "unknown component type \"" + typeNode.asString() + "\"" +
+              "unknown component type \"" + shortPrefix(typeNode.asString()) + "\"" +
                   didYouMean(nearestName(typeNode.asString(), engine_.types().names())));
         continue;
       }
@@ -324,7 +328,7 @@ class Builder final : public FieldContext {
       DataNode byType = overrides.get(path);
       SceneObject* target = path.empty() ? &instance : instance.findChild(path);
       if (!target) {
-        issue(file, byType, instance.path(), "the prefab has no child \"" + path + "\"");
+        issue(file, byType, instance.path(), "the prefab has no child \"" + shortPrefix(path) + "\"");
         continue;
       }
       if (!byType.isObject()) {
@@ -335,7 +339,7 @@ class Builder final : public FieldContext {
         const TypeInfo* type = engine_.types().find(typeName);
         Component* component = type ? target->getComponent(*type) : nullptr;
         if (!component) {
-          issue(file, byType.get(typeName), target->path(), "the object has no component \"" + typeName + "\"");
+          issue(file, byType.get(typeName), target->path(), "the object has no component \"" + shortPrefix(typeName) + "\"");
           continue;
         }
         DataNode fields = byType.get(typeName);
@@ -379,7 +383,7 @@ bool SceneLoader::loadScene(const std::string& name, SceneReport& report, std::v
   }
   for (const std::string& key : root.keys())
     if (key != "objects" && key != "settings")
-      report.issues.push_back({file, root.get(key).path(), "", "unknown key \"" + key + "\""});
+      report.issues.push_back({file, root.get(key).path(), "", "unknown key \"" + shortPrefix(key) + "\""});
   DataNode s = root.get("settings");
   if (s.exists() && !s.isObject()) report.issues.push_back({file, s.path(), "", "\"settings\" must be an object"});
   for (const std::string& key : s.keys())

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "engine/core/Engine.h"
 
@@ -50,6 +51,51 @@ struct BakedFont {
   float ascent = 0, descent = 0, lineGap = 0;
   stbtt_bakedchar chars[kCharCount];
 };
+
+namespace {
+// The glyphs of one font file at one pixel size: the same for every painter, so each size is
+// baked once per process (every level build makes its painters afresh); painters only upload it.
+struct FontBake {
+  BakedFont metrics;  // all but the texture
+  std::vector<std::uint8_t> alpha;
+};
+
+const FontBake* bakeFont(const std::string& path, int pixelSize) {
+  static std::mutex guard;
+  static std::map<std::string, std::vector<unsigned char>> files;
+  static std::map<std::pair<std::string, int>, std::unique_ptr<FontBake>> bakes;
+  std::lock_guard<std::mutex> lock(guard);
+  auto key = std::make_pair(path, pixelSize);
+  if (auto it = bakes.find(key); it != bakes.end()) return it->second.get();
+  std::vector<unsigned char>& file = files[path];
+  if (file.empty()) {
+    std::ifstream in(path, std::ios::binary);
+    file.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  if (file.empty()) return nullptr;
+  auto bake = std::make_unique<FontBake>();
+  BakedFont& m = bake->metrics;
+  m.width = 512;
+  for (int height = 64; height <= 4096; height *= 2) {
+    bake->alpha.assign(static_cast<std::size_t>(m.width) * height, 0);
+    if (stbtt_BakeFontBitmap(file.data(), 0, static_cast<float>(pixelSize), bake->alpha.data(), m.width, height,
+                             kFirstChar, kCharCount, m.chars) > 0) {
+      m.height = height;
+      break;
+    }
+  }
+  if (!m.height) return nullptr;
+  stbtt_fontinfo info;
+  stbtt_InitFont(&info, file.data(), stbtt_GetFontOffsetForIndex(file.data(), 0));
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+  float s = stbtt_ScaleForPixelHeight(&info, static_cast<float>(pixelSize));
+  m.ascent = ascent * s;
+  m.descent = descent * s;
+  m.lineGap = gap * s;
+  return (bakes[key] = std::move(bake)).get();
+}
+}  // namespace
 
 Vec2 Spin::unapply(Vec2 p) const {
   Vec2 q = p - t;
@@ -107,46 +153,26 @@ const BakedFont* UiPainter::font(bool bold, int pixelSize) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second.get();
 
-  std::vector<unsigned char>& file = fontFiles_[bold];
-  if (file.empty()) {
+  std::string& path = fontPaths_[bold];
+  if (path.empty()) {
     // The game's own copy in assets/fonts wins over the system's.
-    for (std::filesystem::path dir : {std::filesystem::path(engine_.assetDir()) / "fonts", std::filesystem::path(kSystemFontDir)}) {
-      std::ifstream in(dir / kFontFiles[bold], std::ios::binary);
-      if (in) {
-        file.assign(std::istreambuf_iterator<char>(in), {});
+    for (std::filesystem::path dir : {std::filesystem::path(engine_.assetDir()) / "fonts", std::filesystem::path(kSystemFontDir)})
+      if (std::filesystem::is_regular_file(dir / kFontFiles[bold])) {
+        path = (dir / kFontFiles[bold]).string();
         break;
       }
-    }
-    if (file.empty()) {
-      if (!fontMissingReported_[bold])
-        engine_.log().write(std::string("UI: font ") + kFontFiles[bold] + " not found in assets/fonts or " + kSystemFontDir);
-      fontMissingReported_[bold] = true;
-      return nullptr;
-    }
   }
-
-  auto baked = std::make_unique<BakedFont>();
-  baked->width = 512;
-  std::vector<unsigned char> alpha;
-  for (int height = 64; height <= 4096; height *= 2) {
-    alpha.assign(static_cast<std::size_t>(baked->width) * height, 0);
-    if (stbtt_BakeFontBitmap(file.data(), 0, static_cast<float>(pixelSize), alpha.data(), baked->width, height,
-                             kFirstChar, kCharCount, baked->chars) > 0) {
-      baked->height = height;
-      break;
-    }
+  const FontBake* bake = path.empty() ? nullptr : bakeFont(path, pixelSize);
+  if (!bake) {
+    if (!fontMissingReported_[bold])
+      engine_.log().write(std::string("UI: font ") + kFontFiles[bold] + " not found or unreadable in assets/fonts or " +
+                          kSystemFontDir);
+    fontMissingReported_[bold] = true;
+    return nullptr;
   }
-  if (!baked->height) return nullptr;
-  stbtt_fontinfo info;
-  stbtt_InitFont(&info, file.data(), stbtt_GetFontOffsetForIndex(file.data(), 0));
-  int ascent = 0, descent = 0, gap = 0;
-  stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-  float s = stbtt_ScaleForPixelHeight(&info, static_cast<float>(pixelSize));
-  baked->ascent = ascent * s;
-  baked->descent = descent * s;
-  baked->lineGap = gap * s;
-  std::vector<std::uint8_t> rgba(alpha.size() * 4, 255);
-  for (std::size_t i = 0; i < alpha.size(); ++i) rgba[i * 4 + 3] = alpha[i];
+  auto baked = std::make_unique<BakedFont>(bake->metrics);
+  std::vector<std::uint8_t> rgba(bake->alpha.size() * 4, 255);
+  for (std::size_t i = 0; i < bake->alpha.size(); ++i) rgba[i * 4 + 3] = bake->alpha[i];
   baked->texture = draw_.createTexture(baked->width, baked->height, rgba.data());
   return (fonts_[key] = std::move(baked)).get();
 }

@@ -81,7 +81,7 @@ class UiPainter {
   SpinningDraw2D spinning_;
   std::unordered_map<std::string, TextureHandle> textures_;
   std::map<std::pair<bool, int>, std::unique_ptr<BakedFont>> fonts_;
-  std::vector<unsigned char> fontFiles_[2];
+  std::string fontPaths_[2];  // the font files found, regular and bold
   bool fontMissingReported_[2] = {false, false};
 };
 

@@ -144,10 +144,13 @@ void UiSystem::layout() {
   m.buttons.clear();
   m.pads.clear();
   Vec2 screen = screenSize();
-  for (const auto& o : engine_.objects()) {
-    if (o->parent() || o->destroyPending() || !o->activeSelf()) continue;
-    const Canvas* canvas = o->getComponent<Canvas>();
-    if (!canvas || !canvas->enabled()) continue;
+  // The canvases by their list (active ones, in scene order), not by a walk over every object.
+  const SceneObject* previous = nullptr;
+  for (const Canvas* canvas : engine_.findObjectsOfType<Canvas>()) {
+    SceneObject* o = &canvas->gameObject();
+    if (o->parent() || o == previous) continue;
+    previous = o;  // the object's first canvas is the one that counts
+    if (!canvas->enabled()) continue;
     float s = canvas->scaleFactor(screen);
     m.visit(*o, Mapping{{0, screen.y}, {s, -s}}, Spin{}, canvas->size(screen), {}, false, s, true);
   }

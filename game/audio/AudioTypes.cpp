@@ -1,10 +1,17 @@
 #include "game/audio/AudioTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/audio/HouseSounds.h"
 #include "game/audio/SituationSounds.h"
 #include "game/audio/SoundManager.h"
 
 void registerAudioTypes(engine::TypeRegistry& registry) {
+  registry.add<RandomSounds>("RandomSounds");
+  registry.add<SnoringSound>("SnoringSound");
+  registry.add<SoundOnTrigger>("SoundOnTrigger");
+  registry.add<SoundChange>("SoundChange");
+  registry.add<EnvironmentSoundChange>("EnvironmentSoundChange");
+  registry.add<DangerMusic>("DangerMusic");
   SoundManager::registerSoundEfect(registry);
   registry.add<SoundManager>("SoundManager");
   registry.add<SituationSounds>("SituationSounds");

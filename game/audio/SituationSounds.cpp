@@ -27,6 +27,8 @@ void SituationSounds::describe(engine::TypeBuilder<SituationSounds>& t) {
 
 void SituationSounds::play(const engine::AudioClip& clip) {
   if (!mAudioSource) return;
+  // A reaction's state loops and calls its line again each round: a line still being said goes on.
+  if (mAudioSource->isPlaying() && mAudioSource->clip == clip) return;
   mAudioSource->stop();
   mAudioSource->clip = clip;
   mAudioSource->play();

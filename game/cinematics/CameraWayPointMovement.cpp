@@ -13,6 +13,7 @@
 
 void CameraWayPointMovement::describe(engine::TypeBuilder<CameraWayPointMovement>& t) {
   t.field("wayPointsData", &CameraWayPointMovement::wayPointsData)
+      .required()
       .field("currentLocation", &CameraWayPointMovement::currentLocation)
       .field("nextLocation", &CameraWayPointMovement::nextLocation)
       .field("tempLocation", &CameraWayPointMovement::tempLocation)

@@ -29,4 +29,7 @@ void Level6Cutout::EndCutout() {
   if (!h) return;
   h->EnableHint();
   if (h->hudElements.size() > 1 && h->hudElements[1]) h->hudElements[1]->setActive(true);
+  // Our HUD keeps the joystick and the pause button apart from element 1: all of it comes back,
+  // or the child could not walk after the cut-out.
+  h->EnableHudElements();
 }

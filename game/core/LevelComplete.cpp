@@ -7,15 +7,12 @@
 #include "game/core/PreferenceManager.h"
 #include "game/ui/hud/HUD.h"
 
-namespace {
-constexpr int kLastLevel = 14;  // the saved current level never goes past it
-}
-
 void LevelComplete::describe(engine::TypeBuilder<LevelComplete>& t) {
   t.field("waitBG", &LevelComplete::waitBG)
       .field("waitHome", &LevelComplete::waitHome)
       .field("nextBtn", &LevelComplete::nextBtn)
       .required()
+      .field("episodeComplete", &LevelComplete::episodeComplete)
       .field("rateUs", &LevelComplete::rateUs)
       .field("replayBtn", &LevelComplete::replayBtn)
       .field("rewardTxt", &LevelComplete::rewardTxt)
@@ -28,13 +25,16 @@ void LevelComplete::describe(engine::TypeBuilder<LevelComplete>& t) {
 }
 
 bool LevelComplete::hasNextLevel() const {
-  if (Constant::CurrLevel >= kLastLevel) return false;
   auto* spawner = engine().findObjectOfType<LevelSpawner>();
   return !spawner || Constant::CurrLevel < static_cast<int>(spawner->getLevels().size());
 }
 
 void LevelComplete::onEnable() {
-  if (nextBtn && !hasNextLevel()) nextBtn->setActive(false);
+  if (!hasNextLevel()) {
+    if (nextBtn) nextBtn->setActive(false);
+    if (episodeComplete) episodeComplete->setActive(true);
+    PreferenceManager::setEpisodeComplete(Constant::CurrEP);
+  }
   BGsound = outcome::backgroundMusic(engine());
   outcome::silenceDangerMusic(engine());
   outcome::setActive(BGsound, false);

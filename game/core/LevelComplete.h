@@ -11,6 +11,8 @@ class LevelComplete : public engine::Component {
  public:
   engine::Ref<engine::SceneObject> waitBG, waitHome;  // waiting overlays
   engine::Ref<engine::SceneObject> nextBtn;
+  // Shown over the card after the episode's last level: no Next, the episode complete, the menu.
+  engine::Ref<engine::SceneObject> episodeComplete;
   std::vector<engine::Ref<engine::SceneObject>> BGsound;  // the level's music, found when shown
   // Part of the screen's layout; the screen's code leaves them alone.
   engine::Ref<engine::SceneObject> rateUs, replayBtn, rewardTxt, loadLevel;
@@ -22,10 +24,11 @@ class LevelComplete : public engine::Component {
   void LoadMenu();
 
   void onEnable() override;
+  // The level just won is the last of its episode's level list (episodes 2 and 3 bring their own).
+  bool episodeEnds() const { return !hasNextLevel(); }
 
   static void describe(engine::TypeBuilder<LevelComplete>& t);
 
  private:
-  // The last level of the episode has no next one.
   bool hasNextLevel() const;
 };

@@ -34,6 +34,8 @@ void AlertComponent::Alert(engine::Ref<engine::SceneObject> target) {
   if (engine::SceneObject* player = engine().findWithTag(Constant::TAG::PLAYER))
     if (auto* voice = player->getComponent<engine::AudioSource>()) voice->setVolume(0);
   if (detectionSound) detectionSound->setActive(true);
+  // The chase is heard from its first step: the adult's shout as it sets off.
+  PlayChaseSound();
   if (NController) NController->Alert(target);
 }
 

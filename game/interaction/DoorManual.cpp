@@ -45,7 +45,9 @@ void DoorManual::onTriggerEnter(engine::Collider& other) {
   if (Constant::CurrLevel == 1) {
     // The tutorial turns the child to the door, shows how to open it, and the volume is done.
     engine::SceneObject& child = other.gameObject();
+    // Level with the eyes: the door's own point is on the floor at its foot.
     engine::Vec3 toDoor = transform().position() - child.transform().position();
+    toDoor.y = 0;
     engine::tweens(engine()).rotate(child, engine::Quat::lookRotation(toDoor), 1);
     invoke("ShowTutorialPanel", 1);
     if (auto* volume = getComponent<engine::Collider>()) volume->setEnabled(false);

@@ -19,6 +19,12 @@
 #include "game/interaction/OpenDoorByKey.h"
 #include "game/interaction/SecretDoor.h"
 #include "game/interaction/SecretDoorEnable.h"
+#include "game/interaction/KeyNumberLabel.h"
+#include "game/interaction/door_op.h"
+#include "game/interaction/h002_findCam.h"
+#include "game/interaction/h002_openAnim_S.h"
+#include "game/interaction/h002_openDoor_S.h"
+#include "game/interaction/h002_swing.h"
 
 void registerDoorTypes(engine::TypeRegistry& registry) {
   registry.add<Collectable>("Collectable");
@@ -40,4 +46,13 @@ void registerDoorTypes(engine::TypeRegistry& registry) {
   registry.add<OpenDoor>("OpenDoor");
   registry.add<DoorOpenTutorial>("DoorOpenTutorial");
   registry.add<FridgeDoorScript>("FridgeDoorScript");
+  // the furniture's own doors and drawers
+  registry.addEnum<enumType>({{"Drawer", 0}, {"Door", 1}});
+  registry.addEnum<enumDir>({{"Left", 0}, {"Right", 1}, {"Middle", 2}});
+  registry.add<h002_openAnim_S>("h002_openAnim_S");
+  registry.add<h002_openDoor_S>("h002_openDoor_S");
+  registry.add<KeyNumberLabel>("KeyNumberLabel");
+  registry.add<h002_findCam>("h002_findCam");
+  registry.add<h002_swing>("h002_swing");
+  registry.add<door_op>("door_op");
 }

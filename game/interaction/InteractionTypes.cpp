@@ -1,6 +1,7 @@
 #include "game/interaction/InteractionTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/interaction/ActivityProps.h"
 #include "game/interaction/AngryReaction.h"
 #include "game/interaction/BasketWithWater.h"
 #include "game/interaction/BlanketTrigger.h"
@@ -19,6 +20,7 @@
 #include "game/interaction/EnemyInteraction.h"
 #include "game/interaction/Interactable.h"
 #include "game/interaction/LevelEnd.h"
+#include "game/interaction/LevelSwitches.h"
 #include "game/interaction/LooseChair.h"
 #include "game/interaction/Next.h"
 #include "game/interaction/OilSpilt.h"
@@ -30,6 +32,7 @@
 #include "game/interaction/ThronePlacement.h"
 #include "game/interaction/ToolPlacer.h"
 #include "game/interaction/TrapReaction.h"
+#include "game/interaction/TutorialCollect.h"
 #include "game/interaction/VandalizeFloorReaction.h"
 #include "game/interaction/VandalizeReaction.h"
 #include "game/interaction/WaterBasketTrap.h"
@@ -37,6 +40,7 @@
 
 void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<Interactable>("Interactable");
+  registry.add<TutorialCollect>("TutorialCollect");
   registerDoorTypes(registry);
   registry.add<PinReaction>("PinReaction");
   registry.add<BlanketTrigger>("BlanketTrigger");
@@ -73,6 +77,27 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<LevelEnd>("LevelEnd");
   registry.add<Next>("Next");
   registry.add<DetectPinObject>("DetectPinObject");
+
+  // Activities and the level switches that make one house serve every level.
+  registry.add<Rotate>("Rotate");
+  registry.add<FidgetSpinner>("FidgetSpinner");
+  registry.add<CoffeeDrink>("CoffeeDrink");
+  registry.add<WashClothes>("WashClothes");
+  registry.add<PourCup>("PourCup");
+  registry.add<CleanRoom>("CleanRoom");
+  registry.add<RideAlong>("RideAlong");
+  registry.add<DisableWindow>("DisableWindow");
+  registry.add<DisableCloset>("DisableCloset");
+  registry.add<DisableDoorMat>("DisableDoorMat");
+  registry.add<DisablePicture>("DisablePicture");
+  registry.add<DisableFreezer>("DisableFreezer");
+  registry.add<DisableObject>("DisableObject");
+  registry.add<Check>("Check");
+  registry.add<DisableSray>("DisableSray");
+  registry.add<SwitchOnOff>("SwitchOnOff");
+  registry.add<SetActive>("SetActive");
+  registry.add<PositionSetter>("PositionSetter");
+  registry.add<DisableNext>("DisableNext");
 }
 
 void resetInteractionStatics() {

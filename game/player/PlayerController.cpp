@@ -19,6 +19,12 @@ void PlayerController::describe(engine::TypeBuilder<PlayerController>& t) {
       .op("MovementRegain", &PlayerController::MovementRegain);
 }
 
+bool PlayerController::knowsTag(std::string_view tag) {
+  for (const char* known : kVolumeTags)
+    if (tag == known) return true;
+  return false;
+}
+
 float PlayerController::AngleInRad(engine::Vec3 vec1, engine::Vec3 vec2) {
   return std::atan2(vec2.y - vec1.y, vec2.x - vec1.x);
 }

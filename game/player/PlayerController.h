@@ -2,6 +2,8 @@
 // house, and the "DisableSight" safe zones in which the adults cannot spot the child.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Engine.h"
 
 class HUD;
@@ -19,6 +21,12 @@ class PlayerController : public engine::Component {
   bool CheckRoutine = false;  // the rotation tutorial was ended by a turn
   bool HideTutorial = false;
   engine::Vec3 currentRotation;  // camera-rig Euler angles when a tutorial volume was entered
+
+  // The volume tags the child reacts to (one rule each).
+  static constexpr const char* kVolumeTags[] = {"RotateTutorial", "ForwardTutorial", "HideBackwardTutorial",
+                                                "HideForwardTutorial", "HideTutorial", "SearchingObject",
+                                                "door", "key", "kitchen", "DisableSight"};
+  static bool knowsTag(std::string_view tag);
 
   // The angle, in radians, of the step from vec1 to vec2 seen in their x and y components.
   static float AngleInRad(engine::Vec3 vec1, engine::Vec3 vec2);

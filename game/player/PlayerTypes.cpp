@@ -10,6 +10,7 @@
 #include "game/player/PlayerCheck.h"
 #include "game/player/PlayerController.h"
 #include "game/player/Sprint.h"
+#include "game/player/TutorialVolume.h"
 
 void registerPlayerTypes(engine::TypeRegistry& registry) {
   registry.addEnum<RotationAxes>({{"MouseXAndY", 0}, {"MouseX", 1}, {"MouseY", 2}});
@@ -23,6 +24,7 @@ void registerPlayerTypes(engine::TypeRegistry& registry) {
   registry.add<PlayerController>("PlayerController");
   registry.add<PlayerCheck>("PlayerCheck");
   registry.add<DropScript>("DropScript");
+  registry.add<TutorialVolume>("TutorialVolume");
 }
 
 void resetPlayerStatics() {}

@@ -72,6 +72,12 @@ TEST(ScriptDriver, BadLinesAreRefusedWithTheirLineNumber) {
     EXPECT_EQ(ScriptDriver::parse(c.text, "s.txt", recordingHooks(r), error), nullptr) << c.text;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
+  // A long line of junk is quoted by its first characters only.
+  Recorded r;
+  std::string error;
+  EXPECT_EQ(ScriptDriver::parse(std::string(100000, 'x'), "s.txt", recordingHooks(r), error), nullptr);
+  EXPECT_EQ(error.rfind("s.txt:1: unknown command \"xxx", 0), 0u) << error.substr(0, 80);
+  EXPECT_LT(error.size(), 100u);
 }
 
 TEST(ScriptDriver, InputCommandsGoThroughTheHooksFrameByFrame) {

@@ -187,6 +187,46 @@ TEST_F(CoreRules, FindingByTypeKeepsSceneOrderAsComponentsComeAndGo) {
   EXPECT_EQ(e.findObjectOfType<LoudRecorder>(), nullptr);
 }
 
+// Per-frame hooks are called only on types that have them, however they are declared.
+class PrivateTicker : public engine::Component {
+ public:
+  int ticks = 0, lateTicks = 0;
+
+ private:
+  void update() override { ++ticks; }
+  void lateUpdate() override { ++lateTicks; }
+};
+class InheritedTicker : public PrivateTicker {};
+class Still : public engine::Component {
+ public:
+  bool started = false;
+  void start() override { started = true; }
+};
+
+TEST_F(CoreRules, FrameHooksReachEveryTypeThatHasThemAndStartReachesTheRest) {
+  e.types().add<PrivateTicker>("PrivateTicker");
+  e.types().add<InheritedTicker>("InheritedTicker");
+  e.types().add<Still>("Still");
+  EXPECT_EQ(e.types().find<Still>()->frameHooks, 0);
+  EXPECT_EQ(e.types().find<InheritedTicker>()->frameHooks, engine::HookUpdate | engine::HookLateUpdate);
+  SceneObject* o = e.createObject("O");
+  auto* a = o->addComponent<PrivateTicker>();
+  auto* b = o->addComponent<InheritedTicker>();
+  auto* still = o->addComponent<Still>();
+  step(e, 3);
+  EXPECT_EQ(a->ticks, 3);
+  EXPECT_EQ(b->lateTicks, 3);
+  EXPECT_TRUE(still->started);
+  // Enabled again in the middle of a frame, before it ever started: it starts in that frame.
+  auto* late = e.createObject("Late")->addComponent<Still>();
+  late->setEnabled(false);
+  step(e);
+  EXPECT_FALSE(late->started);
+  late->setEnabled(true);
+  step(e);
+  EXPECT_TRUE(late->started);
+}
+
 // Subscribes to an event with a member function.
 class Listener : public engine::Component {
  public:

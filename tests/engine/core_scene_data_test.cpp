@@ -123,6 +123,9 @@ TEST(CoreSceneFiles, DamagedFilesAreReportedWithFileAndPlace) {
        "/objects/0/position/1 (object \"A\"): expected a number (in float range)"},
       {"LongValue", R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "hits": ")" +
                         std::string(100000, 'x') + "\"}]}]}", "found \"xxxxxxxx"},
+      {"LongKey", R"({"objects": [{"name": "A", ")" + std::string(100000, 'k') + R"(": 1}]})", "unknown key \"kkkk"},
+      {"LongType", R"({"objects": [{"name": "A", "components": [{"type": ")" + std::string(100000, 'T') + "\"}]}]}",
+       "unknown component type \"TTTT"},
       {"BadPrefab", R"({"objects": [{"prefab": "Overflowing"}]})",
        "prefabs/Overflowing.json: not valid JSON at line 1, column 24: a number out of range"},
   };

@@ -169,3 +169,32 @@ TEST(NavMeshCache, SecondBuildLoadsFromDiskAndDamagedFilesAreRebuilt) {
   }
   std::filesystem::remove_all(dir);
 }
+
+TEST(NavMeshCache, ShippedMeshesComeFirstAndStayAsShipped) {
+  auto shipped = freshDir("shipped"), cache = freshDir("user-cache");
+  NavMesh tools;  // what the game's tools do: build once, into the folder that ships
+  ASSERT_TRUE(tools.build(room(), NavSettings{}, shipped.string()));
+  NavMesh play;
+  ASSERT_TRUE(play.build(room(), NavSettings{}, cache.string(), shipped.string()));
+  EXPECT_EQ(play.origin(), NavMesh::Origin::Shipped);
+  EXPECT_FALSE(std::filesystem::exists(cache / (NavMesh::cacheKey(room(), NavSettings{}) + ".navmesh")))
+      << "a shipped mesh is not copied into the player's cache";
+
+  // Geometry the shipped meshes do not know (a level changed since): built and cached, never shipped.
+  NavGeometry moved = room();
+  moved.addBox({3, 0.5f, 3}, {1, 1, 1});
+  NavMesh changed;
+  ASSERT_TRUE(changed.build(moved, NavSettings{}, cache.string(), shipped.string()));
+  EXPECT_EQ(changed.origin(), NavMesh::Origin::Built);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shipped), {}), 1);
+
+  // A damaged shipped file is named and the mesh built instead.
+  auto file = shipped / (NavMesh::cacheKey(room(), NavSettings{}) + ".navmesh");
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+  NavMesh damaged;
+  ASSERT_TRUE(damaged.build(room(), NavSettings{}, cache.string(), shipped.string()));
+  EXPECT_EQ(damaged.origin(), NavMesh::Origin::Built);
+  EXPECT_NE(damaged.message().find(file.string()), std::string::npos) << damaged.message();
+  std::filesystem::remove_all(shipped);
+  std::filesystem::remove_all(cache);
+}

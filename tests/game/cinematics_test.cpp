@@ -241,4 +241,14 @@ TEST_F(Cutscenes, TheChocolateGoesInThreeBitesAndTheCrumbsSettle) {
   EXPECT_FALSE(crumbs->activeInHierarchy());
 }
 
+// A flight with no path and a shot naming a camera that is not there are refused with their places.
+TEST(CutsceneData, AFlightWithoutAPathAndAShotWithoutItsCameraAreReported) {
+  gametest::FullGame g("cinematics-data", PRANKHOUSE_TEST_FIXTURES "/game/cinematics");
+  engine::SceneReport report;
+  EXPECT_FALSE(g.e.loadSceneNow("BrokenCutscenes", report));
+  const std::string text = report.text();
+  EXPECT_NE(text.find("(object \"Rig\"): CameraWayPointMovement needs \"wayPointsData\""), std::string::npos) << text;
+  EXPECT_NE(text.find("cam (object \"Shot\"): no object at path \"NoSuchCamera\""), std::string::npos) << text;
+}
+
 }  // namespace

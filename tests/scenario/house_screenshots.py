@@ -95,7 +95,7 @@ def check(path, min_colours, controls):
     # The HUD is drawn: the white RUN button and the joystick's thumb stand out bright.
     if not controls:
         return None
-    run = mean(rows, ch, 1095, 515, 1205, 625)
+    run = mean(rows, ch, 1120, 560, 1230, 670)  # inside the HUD layout's "run" region at 1280x720
     thumb = mean(rows, ch, 125, 505, 215, 595)
     if run < 170 or thumb < 170:
         return "%s: no HUD over the view (run button %.0f, joystick thumb %.0f)" % (path, run, thumb)

@@ -7,7 +7,9 @@ last point's box is the only volume it can meet there: volumes it passes on the 
 adults' waypoints) cannot end the flight early. Flight points are not tagged "WayPoint", so an
 adult walking through them takes no notice.
 """
-from scene import obj
+import math
+
+from scene import box, obj, rnd
 
 # Where each level's flight begins and passes, by the spot names of levels.SPOTS; the flight always
 # ends at the child's start. Each stays on the floor the child starts on.
@@ -58,3 +60,41 @@ def opening_flight(level, number, spots, start):
             obj("Camera", rot=(12, 0, 0), comps=[{"type": "Camera", "fieldOfView": 62, "nearClipPlane": 0.05,
                                                    "farClipPlane": 200, "depth": 2}])])])
     return [rig] + points
+
+
+def _look(frm, to):
+    """Euler angles (pitch, yaw) of a camera at `frm` looking at `to` (y up, +z forward, yaw to the right)."""
+    dx, dy, dz = (to[i] - frm[i] for i in range(3))
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = -math.degrees(math.atan2(dy, math.hypot(dx, dz)))
+    return (pitch, yaw, 0)
+
+
+# Levels whose way in ends with a shot of the child's arrival before the win screen: where the
+# camera stands, what it looks at, and what shows as the child arrives (world positions).
+CLOSING_SHOTS = {
+    # the pool: the camera on the far side as the water splashes up
+    7: dict(cam=(15.5, 2.2, -9.5), at=(9.0, -0.6, -14.0),
+            shows=[box("Splash%d" % i, (x, 0.05 + h / 2, z), (d, h, d), (0.85, 0.95, 1.0), solid=False,
+                       shape="sphere", emissive=(0.2, 0.3, 0.35), shadows=False)
+                   for i, (x, z, d, h) in enumerate([(8.4, -13.2, 0.5, 0.9), (9.3, -13.8, 0.35, 0.6),
+                                                     (7.9, -14.4, 0.3, 0.5), (8.9, -12.6, 0.25, 0.4),
+                                                     (9.8, -13.1, 0.3, 0.35)])]),
+}
+
+
+def closing_shot(level, number, end_pos, end_size):
+    """The level's win volume as a closing shot (StartCinematic), or None where the level has none."""
+    shot = CLOSING_SHOTS.get(number)
+    if not shot:
+        return None
+    path = level + "/End"
+    local = [dict(p, position=rnd([p.get("position", [0, 0, 0])[i] - end_pos[i] for i in range(3)]))
+             for p in shot["shows"]]
+    cam_local = [shot["cam"][i] - end_pos[i] for i in range(3)]
+    return obj("End", end_pos, comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
+        {"type": "StartCinematic", "cinematic": path + "/Arrival", "cam": path + "/ShotCamera"}],
+        children=[obj("Arrival", children=local, active=False),
+                  obj("ShotCamera", cam_local, _look(shot["cam"], shot["at"]), active=False, comps=[
+                      {"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05, "farClipPlane": 200, "depth": 3}])])

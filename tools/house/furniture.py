@@ -30,6 +30,34 @@ def prefab(name, parts):
     return {"name": name, "children": parts}
 
 
+def furniture_doors(width, bottom, height, front, color):
+    """The two doors of a wardrobe or cupboard, hung at its outer edges: each piece's origin is its
+    hinge, and it swings out (h002_openAnim_S turns it to 90 degrees about y, -90 for the left one)."""
+    out = []
+    half = width / 2
+    for name, x, sign, direction in (("DoorLeft", -half, 1, "Right"), ("DoorRight", half, -1, "Left")):
+        leaf_x = sign * half / 2
+        out.append(obj(name, (x, bottom, front + 0.015), tag="DOOR", comps=[
+            {"type": "BoxCollider", "isKinematic": True, "center": [round(leaf_x, 3), round(height / 2, 3), 0],
+             "size": [round(half - 0.01, 3), round(height, 3), 0.03]},
+            {"type": "h002_openAnim_S", "Type": "Door", "Direction": direction}], children=[
+            piece("Leaf", (leaf_x, height / 2, 0), (half - 0.01, height, 0.03), color),
+            piece("Knob", (sign * (half - 0.08), height * 0.5, 0.03), (0.04, 0.04, 0.04), METAL, shape="sphere")]))
+    return out
+
+
+def drawer(name, front_at, size, color):
+    """A drawer whose front sits at `front_at` (its box reaches back from there): h002_openAnim_S
+    pulls it out along z by its depth over 1.2."""
+    w, h, d = size
+    return obj(name, front_at, tag="DRAWER", comps=[
+        {"type": "BoxCollider", "isKinematic": True, "center": [0, 0, round(-d / 2 + 0.01, 3)], "size": [w, h, d]},
+        {"type": "h002_openAnim_S", "Type": "Drawer", "Direction": "Left"}], children=[
+        piece("Front", (0, 0, 0), (w, h, 0.03), color),
+        piece("Box", (0, -0.02, -d / 2), (w - 0.04, h - 0.06, d - 0.04), (0.55, 0.42, 0.3)),
+        piece("Handle", (0, 0, 0.03), (0.16, 0.03, 0.03), METAL)])
+
+
 def furniture_prefabs():
     P = {}
     P["PoolTable"] = prefab("PoolTable", [
@@ -105,17 +133,11 @@ def furniture_prefabs():
     ] + legs(0.46, 0.46, 0.44, DARK_WOOD, r=0.04))
     P["Cupboard"] = prefab("Cupboard", [
         piece("Body", (0, 1.0, 0), (1.1, 2.0, 0.55), (0.78, 0.7, 0.58), solid=True),
-        piece("DoorLine", (0, 1.0, 0.28), (0.02, 1.9, 0.01), DARK_WOOD),
-        piece("KnobL", (-0.08, 1.0, 0.29), (0.04, 0.04, 0.04), METAL, shape="sphere"),
-        piece("KnobR", (0.08, 1.0, 0.29), (0.04, 0.04, 0.04), METAL, shape="sphere"),
-    ])
+    ] + furniture_doors(1.1, 0.05, 1.95, 0.275, (0.74, 0.66, 0.54)))
     P["Wardrobe"] = prefab("Wardrobe", [
         piece("Body", (0, 1.05, 0), (1.2, 2.1, 0.6), (0.66, 0.5, 0.36), solid=True),
-        piece("DoorLine", (0, 1.05, 0.305), (0.02, 2.0, 0.01), DARK_WOOD),
-        piece("KnobL", (-0.08, 1.1, 0.31), (0.04, 0.04, 0.04), METAL, shape="sphere"),
-        piece("KnobR", (0.08, 1.1, 0.31), (0.04, 0.04, 0.04), METAL, shape="sphere"),
         piece("Box", (0.2, 2.22, 0), (0.5, 0.25, 0.4), (0.8, 0.7, 0.5)),
-    ])
+    ] + furniture_doors(1.2, 0.05, 2.0, 0.3, (0.62, 0.46, 0.33)))
     P["Plant"] = prefab("Plant", [
         piece("Pot", (0, 0.2, 0), (0.4, 0.2, 0.4), (0.7, 0.4, 0.25), solid=True, shape="cylinder"),
         piece("Leaves", (0, 0.75, 0), (0.6, 0.8, 0.6), LEAF, shape="sphere"),
@@ -154,6 +176,7 @@ def furniture_prefabs():
     P["Desk"] = prefab("Desk", [
         piece("Top", (0, 0.74, 0), (1.3, 0.05, 0.65), WOOD, solid=True),
         piece("Drawers", (0.45, 0.37, 0), (0.4, 0.72, 0.6), WOOD, solid=True),
+        drawer("Drawer", (0.45, 0.55, 0.3), (0.36, 0.2, 0.5), (0.62, 0.43, 0.26)),
         piece("Lamp", (-0.45, 0.95, -0.15), (0.15, 0.2, 0.15), (0.95, 0.8, 0.2), shape="cylinder"),
         piece("Books", (0.2, 0.82, -0.15), (0.35, 0.12, 0.25), (0.3, 0.5, 0.8)),
         piece("Laptop", (-0.05, 0.78, 0.05), (0.4, 0.02, 0.28), (0.3, 0.3, 0.32)),
@@ -187,6 +210,8 @@ def furniture_prefabs():
     ])
     P["Dresser"] = prefab("Dresser", [
         piece("Body", (0, 0.45, 0), (1.2, 0.9, 0.5), (0.75, 0.58, 0.45), solid=True),
+        drawer("DrawerTop", (0, 0.66, 0.25), (1.1, 0.3, 0.45), (0.8, 0.63, 0.5)),
+        drawer("DrawerLow", (0, 0.26, 0.25), (1.1, 0.3, 0.45), (0.8, 0.63, 0.5)),
         piece("Mirror", (0, 1.45, -0.2), (0.8, 1.0, 0.04), (0.8, 0.9, 0.95), emissive=(0.15, 0.2, 0.25)),
         piece("Bottle", (0.35, 1.0, 0.05), (0.07, 0.1, 0.07), (0.9, 0.5, 0.7), shape="cylinder"),
         piece("Box", (-0.3, 0.95, 0.05), (0.25, 0.1, 0.18), (0.95, 0.85, 0.4)),
@@ -307,7 +332,7 @@ def sliding_panel(name, w, h, t, z, open_x):
                   piece("FrameLow", (w / 2, 0.04, z), (abs(w), 0.08, t + 0.02), DARK_WOOD)])
 
 
-def door(name, path, pos, yaw=0, kind=HINGED, width=1.1, height=2.15, is_open=False, tag="Door", depth=1.6,
+def door(name, path, pos, yaw=0, kind=HINGED, width=1.1, height=2.15, is_open=False, tag="Door", depth=2.2,
          adult_depth=3.4, adult_tag=None, flags=None, door_type="DoorManual", extra=None, adults=True):
     """A door the child opens with the HUD's buttons and the adults open by walking up to it.
 

@@ -480,6 +480,7 @@ def ground():
     shed.append(furniture("Crate", "CrateA", (-17.5, 0, -14.2)))
     shed.append(furniture("Crate", "CrateB", (-16.6, 0, -14.3), 20))
     shed.append(hide_spot("CrateHide", (-17.0, 0.6, -13.5), (1.6, 1.2, 1.0), (-17.0, 0, -13.5)))
+    shed += tool_locker()
     shed.append(point_light("Light", (-16.0, 2.3, -12.0), color=(1.0, 0.85, 0.6), intensity=0.9, rng=6))
     out.append(obj("Shed", children=shed))
     # The puppy's place, under the game room window
@@ -494,6 +495,31 @@ def ground():
     # The ladder up to the study window: rungs and rails to see, a ramp to walk on
     out += ladder()
     return out
+
+
+def tool_locker():
+    """A tall metal tool locker against the shed's north wall: its door swings open when the child
+    walks up to it (LockerDoor turns the object named "LockerDoor" to -90 degrees about y)."""
+    x, z, w, h, d = -14.5, -9.35, 0.6, 1.9, 0.5
+    front = z - d / 2
+    grey = (0.45, 0.5, 0.52)
+    door_leaf = [box("Leaf", (-w / 2, h / 2, -0.015), (w - 0.01, h - 0.02, 0.03), grey, solid=False),
+                 box("Vents", (-w / 2, h * 0.8, -0.035), (w * 0.6, 0.2, 0.01), (0.3, 0.33, 0.35), solid=False),
+                 box("Handle", (-w + 0.08, h * 0.5, -0.045), (0.03, 0.18, 0.03), METAL, solid=False)]
+    return [
+        # a hollow cabinet: back, sides, top and bottom
+        box("LockerBack", (x, h / 2, z + d / 2 - 0.015), (w, h, 0.03), grey),
+        box("LockerSideW", (x - w / 2 + 0.015, h / 2, z), (0.03, h, d), grey),
+        box("LockerSideE", (x + w / 2 - 0.015, h / 2, z), (0.03, h, d), grey),
+        box("LockerTop", (x, h - 0.015, z), (w, 0.03, d), grey),
+        box("LockerBottom", (x, 0.05, z), (w, 0.1, d), grey),
+        box("LockerShelf", (x, 1.1, z - 0.02), (w - 0.06, 0.03, d - 0.08), (0.35, 0.38, 0.4), solid=False),
+        box("LockerTools", (x + 0.1, 1.35, z), (0.06, 0.45, 0.06), (0.75, 0.35, 0.2), solid=False, shape="cylinder"),
+        obj("LockerDoor", (x + w / 2, 0, front), children=door_leaf),
+        obj("LockerTrigger", (x, 0, front - 0.8), comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.6, 2, 1.2]},
+            {"type": "LockerDoor"}]),
+    ]
 
 
 def ladder():

@@ -10,6 +10,7 @@ Screen places, at the 1280x720 reference (the canvas scales between width and he
 - the power-up buttons (STUN, INVISIBLE, DISTRACT, MAP) stand in a row at the bottom centre,
   between the joystick and the use button, under the pop-ups.
 """
+from hud_layout import region_rect
 from scene import image, obj, rect, stretch, text, ui
 
 FIRST_LEVEL = 2      # the first level with power-ups and the radar; its start opens the radar lesson
@@ -102,11 +103,11 @@ def overlays():
     return [
         pip_button, timer, marker,
         ui("Beeper", [rect((-140, -70), (40, 40), (1, 1)), image((1, 0.2, 0.2, 0.95))], active=False),
-        ui("PowerUpNote", [rect((0, 150), (640, 44), (0.5, 0)), image((0.05, 0.06, 0.1, 0.8))],
+        ui("PowerUpNote", [region_rect("message"), image((0.05, 0.06, 0.1, 0.8))],
            [ui("Text", [stretch(), text("", 22, (1, 1, 1, 1))])], active=False),
         _lesson("StunGunTutorial", "STUN GUN", "When a grown-up is within 10 m, tap STUN: they freeze for 5 "
                 "seconds. INVISIBLE hides you from everyone for 10 seconds.", "hideStunGunTutorial"),
-        ui("RunTutorial", [rect((0, 235), (520, 50), (0.5, 0)), image(DARK)],
+        ui("RunTutorial", [region_rect("lesson"), image(DARK)],
            [ui("Text", [stretch(), text("Then hold RUN to get away fast.", 22)])], active=False),
         _panel("RewardedPanel", "OUT OF CHARGES", "Watch a short video to get one more charge?",
                [("Watch", "WATCH", GREEN, HUD, "ShowRewardedVideoEvent"), ("NoThanks", "NO THANKS", GREY, H,

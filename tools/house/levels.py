@@ -1,10 +1,13 @@
 """The fourteen level templates of episode 1: where the child, Mom and Dad start, the adults' routes
 through the house and the hints of each mission."""
-from cinematics import opening_flight
+import math
+
+from cinematics import closing_shot, opening_flight
 from house import FLOOR_H
 from furniture import door
 from scene import box, obj, rnd, trigger
 from hud_views import lesson_volumes
+from tutorial import LEVEL1_HINTS, level1_lessons, start_lessons
 
 U = FLOOR_H
 
@@ -101,20 +104,21 @@ BOUNDED_DOORS = {1: ["study"], 2: ["study"], 3: ["study"], 4: ["main", "study"]}
 # (MISSIONS below) or an end volume the child walks into.
 # A route: list of (spot, wait, animation[, speed]).
 LEVELS = [
+    # Level 1 teaches the game on the way up the front garden (tools/house/tutorial.py): walk, pick
+    # up, look around, watch Dad, hide, and get in through the main door unseen.
     dict(start="gate", mom=None, shut=["main"], locks="area",
          # Dad tends the west garden and the shed: the front path is clear while he works there.
          dad=[("garden_west", 5, "Dusting"), ("bicycle", 4, "IDLE"), ("shed_door", 4, "Dusting")],
          dad_loop=True,
-         hint_steps=[(0, 0, -14.0), (0, 0, -4.5)],
-         hints=["Dad is working in the west garden: keep out of his sight.",
-                "Sneak up the path while he is busy by the shed.", "Walk in through the main door."],
+         lessons=lambda level, start: level1_lessons(level),
+         hints=LEVEL1_HINTS,
          end=((0, 0, 2.6), (2.6, 2, 1.6))),
-    dict(start="hall", locks="area",
+    dict(start="hall", locks="area", lessons=start_lessons,
          mom=[("stove", 6, "Cooking"), ("sink", 5, "DishWashing"), ("fridge", 3, "GetThingsFromFridge")], mom_loop=True,
          dad=[("armchair", 12, "DozingInChair"), ("tv", 4, "IDLE")], dad_loop=True,
          hint_steps=[(2.36, U, 10.6)],
          hints=["Your bedroom is upstairs: take the stairs.", "Find the fidget spinner in your bedroom.",
-                "Play with the fidget spinner."],
+                "Spin it: drag across the spinner, then let go."],
          mission="fidget_spinner"),
     dict(start="bedroom", locks="area",
          mom=[("stove", 6, "Cooking"), ("kitchen_table", 4, "Dusting"), ("sink", 5, "DishWashing")], mom_loop=True,
@@ -245,22 +249,27 @@ def kitchen_key_mission(level):
     ]
 
 
-def activity(level, name, pos, shows, clip, size=(1.6, 2, 1.6), needs=-1):
+def activity(level, name, pos, shows, clip, size=(1.6, 2, 1.6), needs=-1, focus=None, show_comps=(), wait=2):
     """Something the child does at a spot with the use button (play pool, watch TV, feed the puppy):
-    standing there offers the button, using it shows `shows` (pieces placed in world coordinates)
-    with the sound `clip` and wins 2 s later. `needs` is the inventory id it asks for; -1 asks for
-    nothing."""
+    standing there offers the button, using it shows `shows` (pieces placed in world coordinates,
+    on an object with `show_comps`) with the sound `clip`, turns the child's view to `focus` (a
+    world point; the middle of the pieces when left out) and wins `wait` s later. `needs` is the
+    inventory id it asks for; -1 asks for nothing."""
     path = "%s/%s" % (level, name)
     local = []
     for piece in shows:
         piece = dict(piece)
         piece["position"] = rnd([piece.get("position", [0, 0, 0])[i] - pos[i] for i in range(3)])
         local.append(piece)
+    if focus is None:
+        focus = [sum(p.get("position", [0, 0, 0])[i] for p in shows) / len(shows) for i in range(3)]
     return obj(name, pos, comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(size)},
         {"type": "ToolPlacer", "DependencyObjectId": needs, "interactionBtn": USE_BUTTON,
-         "mObject": path + "/Shows", "objCol": path, "showLevelComplete": True, "waitTimeForLevelComplete": 2}],
-        children=[obj("Shows", comps=[sound(clip)], children=local, active=False)])
+         "mObject": path + "/Shows", "objCol": path, "showLevelComplete": True, "waitTimeForLevelComplete": wait,
+         "viewTarget": path + "/Focus"}],
+        children=[obj("Shows", comps=[sound(clip)] + list(show_comps), children=local, active=False),
+                  obj("Focus", rnd([focus[i] - pos[i] for i in range(3)]))])
 
 
 def sound(clip):
@@ -289,10 +298,30 @@ def play_with_puppy_mission(level):
     return [activity(level, "PlayWithPuppy", (-11.3, 0, 4.2), [ball], "puppy_bark", size=(2.0, 2, 2.0))]
 
 
+def spinner_toy(name, pos, colour):
+    """A three-lobed fidget spinner lying flat: its hub and bearings around it."""
+    lobes = [box("Lobe%d" % i, (0.045 * math.sin(a), 0, 0.045 * math.cos(a)), (0.05, 0.012, 0.05), colour,
+                 solid=False, shape="cylinder") for i, a in enumerate((0, 2.094, 4.189))]
+    return obj(name, pos, children=[box("Hub", (0, 0, 0), (0.04, 0.016, 0.04), (0.85, 0.85, 0.9), solid=False,
+                                        shape="cylinder")] + lobes + [
+        box("Arm%d" % i, (0.022 * math.sin(a), 0, 0.022 * math.cos(a)), (0.02, 0.01, 0.05), colour, solid=False,
+            rot=(0, math.degrees(a), 0)) for i, a in enumerate((0, 2.094, 4.189))])
+
+
 def fidget_spinner_mission(level):
-    """The fidget spinner lies on the child's desk; taking it to play with wins."""
-    return [pickup(level, "FidgetSpinner", (-5.0, U, 1.2), 31, (-4.9, U + 0.79, 0.5), (0.16, 0.03, 0.16),
-                   (0.2, 0.7, 0.95), wins=True, shape="cylinder")]
+    """The fidget spinner lies on the child's desk. Taken, it is in the child's hand, in view, and a
+    drag on the spinner pad spins it (its whirr follows the speed); letting go wins."""
+    colour = (0.2, 0.7, 0.95)
+    taken = pickup(level, "FidgetSpinner", (-5.0, U, 1.2), 31, (-4.9, U + 0.79, 0.5), (0.16, 0.03, 0.16), colour,
+                   shape="cylinder")
+    taken["components"][1]["targetParticle"] = level + "/Spinning"
+    held = spinner_toy("Spinner", (0, 0, 0), colour)
+    held["components"] = [{"type": "PositionSetter", "target": "Player/PlayerCam/Main Camera/HoldPoint"},
+                          {"type": "Rotate", "rotateAngle": [0, 360, 0]},
+                          {"type": "AudioSource", "clip": "spinner_whirr", "loop": True, "playOnEnable": True,
+                           "volume": 0, "group": "Effects"}]
+    return [taken, obj("Spinning", active=False, comps=[
+        {"type": "SwitchOnOff", "SwitchOn": True, "objects": ["Canvas/HUD/SpinnerPad"]}], children=[held])]
 
 
 def pool_mission(level):
@@ -326,21 +355,46 @@ def tv_mission(level):
 
 
 def cake_mission(level):
-    """The cake waits in the fridge: using the fridge takes it out (it flies to the child)."""
-    return [pickup(level, "Cake", (-8.7, 0, 12.0), 32, (-9.5, 1.0, 12.0), (0.3, 0.16, 0.3), (0.35, 0.2, 0.1),
-                   wins=True, shape="cylinder")]
+    """The cake waits in the fridge: using the fridge swings its door open on the lit inside, and
+    the cake goes, bite by bite."""
+    cake = box("Cake", (-9.08, 1.02, 12.0), (0.26, 0.14, 0.26), (0.35, 0.2, 0.1), solid=False, shape="cylinder")
+    cake["components"].append({"type": "AuthoredTween", "channel": "Scale", "by": [-0.25, -0.13, -0.25],
+                               "duration": 1.6, "delay": 0.6, "loops": 1})
+    opened = [box("Door", (-8.8, 0.95, 12.43), (0.8, 1.86, 0.05), (0.95, 0.95, 0.95), solid=False),
+              box("Inside", (-9.19, 0.95, 12.0), (0.02, 1.7, 0.72), (0.95, 0.97, 1.0), solid=False,
+                  emissive=(0.7, 0.75, 0.8)),
+              box("Shelf", (-9.1, 0.94, 12.0), (0.2, 0.02, 0.7), (0.85, 0.9, 0.95), solid=False), cake]
+    return [activity(level, "OpenFridge", (-7.9, 0, 12.0), opened, "open_door", focus=(-9.08, 1.02, 12.0),
+                     size=(2.0, 2, 1.8), wait=2.6)]
 
 
 def bicycle_mission(level):
-    """The new bicycle by the shed: the child rings its bell and rides off."""
-    bell = box("Bell", (-10.55, 0.98, -11.5), (0.08, 0.08, 0.08), (0.95, 0.85, 0.2), solid=False, shape="sphere")
-    return [activity(level, "RideBicycle", (-11.0, 0, -10.4), [bell], "bicycle_bell")]
+    """The new bicycle by the shed: the child gets on, rings its bell and rides off along the yard."""
+    bike = obj("Ride", (-11.0, 0, -11.5), comps=[
+        {"type": "AuthoredTween", "by": [7, 0, 0], "duration": 3.5, "delay": 0.3, "loops": 1},
+        {"type": "RideAlong", "seat": [-0.5, 0.3, 0]}], children=[
+        obj("Bicycle", rot=(0, 90, 0), prefab="Bicycle"),
+        box("Bell", (0.45, 0.98, 0), (0.08, 0.08, 0.08), (0.95, 0.85, 0.2), solid=False, shape="sphere")])
+    bike["position"] = [-11.0, 0, -11.5]
+    return [activity(level, "RideBicycle", (-11.0, 0, -10.4), [bike], "bicycle_bell", focus=(-4.0, 1.0, -11.5),
+                     show_comps=[{"type": "SwitchOnOff", "objects": ["House/Grounds/Bicycle"]}], wait=3.2)]
 
 
 def perfume_mission(level):
-    """Mom's new perfume on the bathroom washbasin."""
-    return [pickup(level, "Perfume", (-4.6, U, 13.0), 33, (-4.35, U + 0.92, 13.65), (0.08, 0.16, 0.08),
-                   (0.85, 0.4, 0.75), wins=True, shape="cylinder")]
+    """Mom's new perfume on the shelf over the washbasin: the child takes it down, tips it and a
+    puff of scent sprays out and hangs in the air a while."""
+    x, y, z = -4.75, U + 1.2, 13.7
+    mist = box("Mist", (0, 0.16, 0.12), (0.22, 0.14, 0.22), (1.0, 0.8, 0.95), solid=False, shape="sphere",
+               emissive=(0.5, 0.35, 0.45))
+    mist["active"] = False
+    bottle = obj("Bottle", (x, y, z), comps=[{"type": "PourCup", "Sauce": "%s/UsePerfume/Shows/Bottle/Mist" % level}],
+                 children=[box("Glass", (0, 0, 0), (0.07, 0.16, 0.07), (0.9, 0.45, 0.7), solid=False,
+                               shape="cylinder"), mist])
+    scent = box("Scent", (x + 0.05, y + 0.2, z - 0.12), (0.3, 0.22, 0.2), (1.0, 0.85, 0.95), solid=False, shape="sphere",
+                emissive=(0.35, 0.25, 0.3))
+    scent["components"].append({"type": "DisableSray"})
+    return [activity(level, "UsePerfume", (-4.6, U, 12.7), [bottle, scent], "perfume_spray", focus=(x, y, z),
+                     show_comps=[{"type": "SwitchOnOff", "objects": ["House/Rooms/Bathroom/Perfume"]}])]
 
 
 def plane_mission(level):
@@ -348,12 +402,17 @@ def plane_mission(level):
     plane = pickup(level, "RemotePlane", (-5.0, U, 1.2), 34, (-5.4, U + 0.8, 0.45), (0.4, 0.06, 0.3),
                    (0.9, 0.9, 0.95))
     white, red = (0.92, 0.92, 0.96), (0.9, 0.2, 0.2)
-    flying = [box("Plane", (-12.0, 2.6, -4.0), (0.12, 0.1, 0.6), white, solid=False),
-              box("Wings", (-12.0, 2.62, -3.95), (0.9, 0.03, 0.18), red, solid=False),
-              box("Tailplane", (-12.0, 2.62, -4.26), (0.32, 0.02, 0.09), red, solid=False),
-              box("Fin", (-12.0, 2.7, -4.26), (0.02, 0.16, 0.1), white, solid=False)]
-    return [plane, activity(level, "FlyPlane", (-10.5, 0, -4.0), flying, "plane_whoosh", size=(2.4, 2, 2.4),
-                            needs=34)]
+    # It circles over the yard: its pivot turns, the plane two metres out banks along the circle.
+    body = [box("Plane", (2.0, 0, 0), (0.12, 0.1, 0.6), white, solid=False),
+            box("Wings", (2.0, 0.02, 0.05), (0.9, 0.03, 0.18), red, solid=False),
+            box("Tailplane", (2.0, 0.02, -0.26), (0.32, 0.02, 0.09), red, solid=False),
+            box("Fin", (2.0, 0.1, -0.26), (0.02, 0.16, 0.1), white, solid=False)]
+    circling = obj("Circling", (-14.0, 3.2, -4.0), comps=[
+        {"type": "AuthoredTween", "channel": "Rotation", "by": [0, -360, 0], "duration": 3, "ease": "Linear",
+         "loops": -1, "loopMode": "Restart"}], children=[obj("Banked", rot=(0, 0, -20), children=body)])
+    circling["position"] = [-14.0, 3.2, -4.0]
+    return [plane, activity(level, "FlyPlane", (-10.5, 0, -4.0), [circling], "plane_whoosh", size=(2.4, 2, 2.4),
+                            needs=34, focus=(-14.0, 2.8, -4.0), wait=3)]
 
 
 MISSIONS = {"kitchen_key": kitchen_key_mission, "feed_puppy": feed_puppy_mission,
@@ -412,6 +471,8 @@ def level_template(number, plan):
     if plan.get("mission"):
         children += MISSIONS[plan["mission"]](name)
     children += hint_steps(name, plan.get("hint_steps", []))
+    if plan.get("lessons"):
+        children += plan["lessons"](name, start_pos)
     children += lesson_volumes(number, start_pos)
     flight = opening_flight(name, number, SPOTS, (start_pos, start_yaw))
     if flight:
@@ -420,10 +481,14 @@ def level_template(number, plan):
     if plan.get("end"):
         # Reaching this volume wins the level: the hall through the main door, the study, the pool.
         end_pos, end_size = plan["end"]
-        children.append(obj("End", end_pos, comps=[
-            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
-            {"type": "End", "relatedEffects": name + "/Effects"}]))
-        children.append(obj("Effects"))
+        shot = closing_shot(name, number, end_pos, end_size)
+        if shot:
+            children.append(shot)
+        else:
+            children.append(obj("End", end_pos, comps=[
+                {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
+                {"type": "End", "relatedEffects": name + "/Effects"}]))
+            children.append(obj("Effects"))
     return obj(name, comps=[data], children=children, active=False)
 
 

@@ -15,11 +15,21 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+try:
+    import numpy  # noqa: F401  (the light bake's)
+except ImportError:
+    # An interpreter of its own (a virtualenv, pyenv) may lack it: the system's has it from
+    # tools/setup-debian.sh.
+    if sys.executable != "/usr/bin/python3" and os.path.exists("/usr/bin/python3"):
+        os.execv("/usr/bin/python3", ["/usr/bin/python3", os.path.abspath(__file__)] + sys.argv[1:])
+    raise
+
 from furniture import furniture_prefabs  # noqa: E402
 from house import house  # noqa: E402
 from hud import hud_canvas  # noqa: E402
 from hud_views import scene_objects as hud_view_objects  # noqa: E402
 from levels import STARTS, level_templates  # noqa: E402
+from lightbake import LIGHT_RANGE, bake  # noqa: E402
 from people import adult_animator, child_rig, dad, head_bob_animator, mom  # noqa: E402
 from scene import obj  # noqa: E402
 
@@ -45,10 +55,20 @@ def sound_objects():
                                           "volume": volume, "group": "Music"}])
     return [manager,
             music("HouseMusic", "music_house", "BGsound", 0.45),
-            music("HouseAmbience", "ambience_house", "BGsound", 0.35),
-            obj("YardAmbience", (0, 2, -12), tag="BGsound", comps=[
-                {"type": "AudioSource", "clip": "ambience_yard", "loop": True, "playOnEnable": True, "volume": 0.6,
-                 "group": "Music", "spatialBlend": 1, "minDistance": 8, "maxDistance": 30}]),
+            # The ambience follows the child: the house's inside its walls, the yard's outside. Both hang
+            # under one object, so that silencing the background silences either.
+            obj("Ambience", tag="BGsound", children=[
+                dict(music("HouseAmbience", "ambience_house", None, 0.35), active=False),
+                obj("YardAmbience", (0, 2, -12), comps=[
+                    {"type": "AudioSource", "clip": "ambience_yard", "loop": True, "playOnEnable": True,
+                     "volume": 0.6, "group": "Music", "spatialBlend": 1, "minDistance": 8, "maxDistance": 30}])]),
+            obj("Indoors", (0, 3.2, 7), comps=[
+                {"type": "BoxCollider", "isTrigger": True, "size": [19.8, 6.4, 13.8]},
+                {"type": "EnvironmentSoundChange", "exteriorSound": "Ambience/YardAmbience",
+                 "interiorSound": "Ambience/HouseAmbience"}]),
+            # Danger music while an adult chases the child, or hunts for it after it hid, close by.
+            obj("DangerWatch", comps=[{"type": "DangerMusic", "music": "DangerMusic", "adults": ["Mom", "Dad"],
+                                       "Target": "Player"}]),
             obj("DangerMusic", tag="DangerSound", active=False, comps=[
                 {"type": "AudioSource", "clip": "music_danger", "loop": True, "playOnEnable": True, "volume": 0.6,
                  "group": "Music"}])]
@@ -67,28 +87,43 @@ def manager():
 def spawner(levels):
     names = [lv["name"] for lv in levels]
     return obj("Spawner", comps=[{"type": "LevelSpawner", "Mom": "Mom", "Dad": "Dad", "Player": "Player",
-                                  "playerCam": "Player/PlayerCam", "levelEp1": names, "levelEp2": [], "levelEp3": []}])
+                                  "playerCam": "Player/PlayerCam", "levelEp1": names, "levelEp2": [], "levelEp3": [],
+                                  "momCatchClip": ["voice_catch_mom_1", "voice_catch_mom_2"],
+                                  "dadCatchClip": ["voice_catch_dad_1", "voice_catch_dad_2"]}])
+
+
+LIGHTMAP = "GamePlay_lightmap.png"
 
 
 def game_play_scene():
+    """The scene and its lightmap's PNG bytes."""
     levels = level_templates()
     gate_pos, _ = STARTS["gate"]
-    objects = [house(), child_rig(gate_pos),
+    the_house = house()
+    settings = {"navigation": {"agentRadius": 0.3, "agentHeight": 1.8, "maxClimb": 0.35, "maxSlope": 45},
+                "ambientSky": [0.62, 0.66, 0.74], "ambientGround": [0.36, 0.32, 0.28],
+                "lightmap": {"file": LIGHTMAP, "range": LIGHT_RANGE}}
+    previous = os.path.join(ASSETS, "textures", LIGHTMAP)
+    lightmap = bake(the_house, furniture_prefabs(), settings,
+                    open(previous, "rb").read() if os.path.exists(previous) else None)
+    objects = [the_house, child_rig(gate_pos),
                obj("Mom", (-7, 0, 12), prefab="Mom"), obj("Dad", (0, 0, -4), prefab="Dad"),
                hud_canvas(), *hud_view_objects(), *sound_objects(), obj("Adds", comps=[{"type": "Adds"}]), manager(), spawner(levels),
                *levels]
-    return {"settings": {"navigation": {"agentRadius": 0.3, "agentHeight": 1.8, "maxClimb": 0.35, "maxSlope": 45},
-                         "ambientSky": [0.62, 0.66, 0.74], "ambientGround": [0.36, 0.32, 0.28]},
-            "objects": objects}
+    return {"settings": settings, "objects": objects}, lightmap
 
 
 def outputs():
-    files = {"scenes/GamePlay.json": game_play_scene(), "prefabs/Mom.json": mom(), "prefabs/Dad.json": dad(),
+    """Each written file's path under assets/ and its bytes."""
+    scene, lightmap = game_play_scene()
+    files = {"scenes/GamePlay.json": scene, "prefabs/Mom.json": mom(), "prefabs/Dad.json": dad(),
              "animators/Adult.json": adult_animator(),
              "animators/HeadBob.json": head_bob_animator()}
     for name, data in furniture_prefabs().items():
         files["prefabs/%s.json" % name] = data
-    return {path: json.dumps(data, indent=1) + "\n" for path, data in files.items()}
+    out = {path: (json.dumps(data, indent=1) + "\n").encode() for path, data in files.items()}
+    out["textures/" + LIGHTMAP] = lightmap
+    return out
 
 
 def main(argv):
@@ -96,14 +131,14 @@ def main(argv):
     stale = []
     for path, text in outputs().items():
         full = os.path.join(ASSETS, path)
-        old = open(full).read() if os.path.exists(full) else None
+        old = open(full, "rb").read() if os.path.exists(full) else None
         if old == text:
             continue
         if check:
             stale.append(path)
             continue
         os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w") as f:
+        with open(full, "wb") as f:
             f.write(text)
         print("wrote assets/" + path)
     if stale:

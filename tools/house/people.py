@@ -1,5 +1,6 @@
 """Mom, Dad and the child's rig, and the animator controllers that move them."""
 from scene import box, obj, rnd
+from tutorial import child_prompts, heartbeat
 
 SKIN = (0.96, 0.8, 0.66)
 
@@ -8,25 +9,41 @@ def part(name, c, s, color, shape="box"):
     return box(name, c, s, color, solid=False, shape=shape)
 
 
+def rounded(name, c, s, color, shape="capsule"):
+    """A piece `s` across as part() takes it, drawn round: a capsule or cylinder (2 units tall as
+    built) is scaled to the same height, a sphere to the same size."""
+    return part(name, c, (s[0], s[1] / 2, s[2]) if shape in ("capsule", "cylinder") else s, color, shape)
+
+
 def adult(name, head_tag, look):
     """A box-person: bones named for the procedural poses (Body, Head, arms, legs), each a pivot at
     its joint with the drawn pieces below it, plus the eye point and the sight volume."""
     h = look["height"]          # overall scale
     hip = 0.95 * h
     shirt, legs_c, hair, shoes = look["shirt"], look["legs"], look["hair"], (0.15, 0.12, 0.1)
-    torso = [part("Torso", (0, 0.33 * h, 0), (look["width"], 0.62 * h, 0.27), shirt)]
+    # Round shapes: a capsule body and limbs, an egg of a head under a cap of hair, eyes with
+    # whites, so that the adults read as people rather than boxes.
+    torso = [rounded("Torso", (0, 0.33 * h, 0), (look["width"], 0.66 * h, 0.27), shirt)]
     if look.get("skirt"):
-        torso.append(part("Skirt", (0, -0.08 * h, 0), (look["width"] + 0.08, 0.36 * h, 0.34), look["skirt"]))
+        torso.append(rounded("Skirt", (0, -0.08 * h, 0), (look["width"] + 0.1, 0.36 * h, 0.34), look["skirt"],
+                             "cylinder"))
     if look.get("belt"):
-        torso.append(part("Belt", (0, 0.04 * h, 0), (look["width"] + 0.01, 0.05, 0.28), look["belt"]))
-    torso.append(part("Collar", (0, 0.64 * h, 0.02), (0.18, 0.05, 0.2), look.get("collar", shirt)))
+        torso.append(rounded("Belt", (0, 0.04 * h, 0), (look["width"] + 0.03, 0.05, 0.29), look["belt"], "cylinder"))
+    torso.append(rounded("Collar", (0, 0.66 * h, 0.0), (0.13, 0.12, 0.13), look.get("collar", SKIN), "cylinder"))
+    eye_white = (0.97, 0.97, 0.95)
     head = [
-        part("Face", (0, 0.13, 0), (0.26, 0.3, 0.26), SKIN),
-        part("Hair", (0, 0.26, -0.02), (0.28, 0.08, 0.28), hair),
-        part("EyeL", (-0.06, 0.16, 0.13), (0.04, 0.04, 0.01), (0.1, 0.1, 0.15)),
-        part("EyeR", (0.06, 0.16, 0.13), (0.04, 0.04, 0.01), (0.1, 0.1, 0.15)),
-        part("Mouth", (0, 0.06, 0.13), (0.09, 0.02, 0.01), (0.6, 0.25, 0.25)),
-        part("Nose", (0, 0.11, 0.14), (0.04, 0.05, 0.03), (0.9, 0.72, 0.6)),
+        rounded("Face", (0, 0.13, 0), (0.27, 0.32, 0.27), SKIN, "sphere"),
+        rounded("Hair", (0, 0.2, -0.025), (0.29, 0.25, 0.29), hair, "sphere"),
+        rounded("EyeWhiteL", (-0.055, 0.155, 0.108), (0.06, 0.055, 0.04), eye_white, "sphere"),
+        rounded("EyeWhiteR", (0.055, 0.155, 0.108), (0.06, 0.055, 0.04), eye_white, "sphere"),
+        rounded("EyeL", (-0.055, 0.153, 0.126), (0.03, 0.032, 0.012), (0.12, 0.09, 0.07), "sphere"),
+        rounded("EyeR", (0.055, 0.153, 0.126), (0.03, 0.032, 0.012), (0.12, 0.09, 0.07), "sphere"),
+        rounded("BrowL", (-0.055, 0.195, 0.115), (0.06, 0.014, 0.02), hair, "capsule"),
+        rounded("BrowR", (0.055, 0.195, 0.115), (0.06, 0.014, 0.02), hair, "capsule"),
+        rounded("Mouth", (0, 0.055, 0.118), (0.08, 0.022, 0.02), look.get("lips", (0.7, 0.3, 0.3)), "sphere"),
+        rounded("Nose", (0, 0.11, 0.135), (0.04, 0.05, 0.045), (0.93, 0.74, 0.6), "sphere"),
+        rounded("EarL", (-0.135, 0.13, 0), (0.03, 0.07, 0.05), SKIN, "sphere"),
+        rounded("EarR", (0.135, 0.13, 0), (0.03, 0.07, 0.05), SKIN, "sphere"),
         obj("EyePoint", (0, 0.16, 0.15)),
     ]
     head += look["head_extra"]
@@ -34,14 +51,14 @@ def adult(name, head_tag, look):
 
     def arm(side, x):
         return obj(side + "Arm", (x, 0.6 * h, 0), children=[
-            part("Sleeve", (0, -0.15 * h, 0), (0.14, 0.3 * h, 0.14), look.get("sleeve", shirt)),
-            part("Forearm", (0, -0.42 * h, 0), (0.11, 0.26 * h, 0.11), SKIN if look.get("bare_arms") else shirt),
+            rounded("Sleeve", (0, -0.15 * h, 0), (0.14, 0.34 * h, 0.14), look.get("sleeve", shirt)),
+            rounded("Forearm", (0, -0.42 * h, 0), (0.1, 0.3 * h, 0.1), SKIN if look.get("bare_arms") else shirt),
             part("Hand", (0, -arm_len + 0.02, 0), (0.1, 0.1, 0.1), SKIN, shape="sphere")])
 
     def leg(side, x):
         return obj(side + "Leg", (x, hip, 0), children=[
-            part("Thigh", (0, -0.45 * hip, 0), (0.17, 0.9 * hip, 0.19), legs_c),
-            part("Shoe", (0, -hip + 0.05, 0.05), (0.17, 0.1, 0.28), shoes)])
+            rounded("Thigh", (0, -0.45 * hip, 0), (0.17, 0.92 * hip, 0.18), legs_c),
+            rounded("Shoe", (0, -hip + 0.05, 0.05), (0.16, 0.11, 0.3), shoes, "sphere")])
 
     model = obj("Model", children=[
         obj("Body", (0, hip, 0), children=torso + [
@@ -63,18 +80,64 @@ def adult(name, head_tag, look):
         {"type": "WayPointMovement", "Obj": "Model"},
         {"type": "EnemyAnimationController", "animatorController": "", "Neighbor": "", "Obj": "Model",
          "alerComp": "Relay"},
-        {"type": name + "AnimEvents", "myFootStep": ""}],
+        {"type": name + "AnimEvents", "myFootStep": "Footsteps"},
+        {"type": "SituationSounds", "mAudioSource": "Reactions", **REACTION_LINES[name]},
+        {"type": "RandomSounds", "duringPatroling": MUTTERS[name]}],
         "children": [model, obj("Relay", tag="alert", comps=[
-            {"type": "AudioSource", "clip": "music_danger", "group": "Music"},
-            {"type": "AlertComponent", "NController": "", "chaseSound": "Relay"}])]}
+            # the shout as the adult sets off after the child
+            spatial(CHASE_SHOUT[name], "Voice"),
+            {"type": "AlertComponent", "NController": "", "footSteps": "Footsteps", "chaseSound": "Relay",
+             "detectionSound": "Relay/DetectionCue"}],
+            children=[obj("DetectionCue", active=False, comps=[
+                {"type": "AudioSource", "clip": "alert_sting", "playOnEnable": True, "group": "Effects"}])]),
+            obj("Footsteps", comps=[spatial(FOOTSTEP[name], "Effects", volume=0.7, max_distance=12)]),
+            obj("Reactions", (0, 1.6, 0), comps=[spatial("", "Voice")]),
+            # Once the chase is on: the child's heart pounds as the adult comes into view close by,
+            # and its running steps thunder nearer.
+            obj("Senses", (0, 1.5, 0), children=[
+                obj("Heartbeat", comps=[{"type": "AudioSource", "clip": "heartbeat", "group": "Effects"},
+                                        {"type": "DetectionSound", "enemyDetection": "Senses/Heartbeat"}]),
+                obj("Running", comps=[spatial("running", "Effects"),
+                                      {"type": "NeighborChase", "enemyChase": "Senses/Running"}])])]}
+
+
+# Each adult's voice and steps.
+FOOTSTEP = {"Mom": "footstep_2", "Dad": "footstep_wood"}
+CHASE_SHOUT = {"Mom": "voice_chase_mom", "Dad": "voice_chase_dad"}
+MUTTERS = {"Mom": ["voice_mom_mutter_1", "voice_mom_mutter_2", "voice_mom_mutter_3"],
+           "Dad": ["voice_mutter_1", "voice_mutter_2", "voice_mutter_3"]}
+_TRAPS = {"shoutBeforeLeave": "voice_shout_before_leave", "shoutInFear": "voice_shout_in_fear",
+          "snoring": "snoring", "animalTrap": "animal_trap", "animalTrapAfter": "voice_animal_trap_after",
+          "mouseTrap": "mouse_trap", "mouseTrapAfter": "voice_mouse_trap_after"}
+REACTION_LINES = {"Mom": dict(_TRAPS, pinReaction="lady_pin", ladyScreem="lady_scream"),
+                  "Dad": dict(_TRAPS, pinReaction="voice_pin_reaction", ladyScreem="scream")}
+# The reaction states that say their line, and when in the state's round.
+REACTION_EVENTS = {"PinReaction": [(0.05, "playPinReaction")], "ShoutInFear": [(0.05, "ShoutInFear")],
+                   "ShoutBeforeLeave": [(0.05, "ShoutBeforeleave")], "Screaming": [(0.05, "LadyScreem")],
+                   "AnimalTrap": [(0.0, "AnimalTrap"), (0.35, "AnimalTrapAfter")],
+                   "FingerTrapped": [(0.0, "MouseTrap"), (0.3, "MouseTrapAfter")],
+                   "DozingInChair": [(0.2, "Snoring")]}
+
+
+def spatial(clip, group, volume=1.0, max_distance=15):
+    source = {"type": "AudioSource", "spatialBlend": 1, "maxDistance": max_distance, "group": group}
+    if clip:
+        source["clip"] = clip
+    if volume != 1.0:
+        source["volume"] = volume
+    return source
 
 
 def mom():
     return adult("Mom", "MomHead", {
         "height": 0.95, "width": 0.36, "shirt": (0.85, 0.3, 0.4), "skirt": (0.62, 0.18, 0.3),
         "legs": (0.93, 0.78, 0.66), "hair": (0.55, 0.3, 0.12), "bare_arms": True, "collar": (0.95, 0.9, 0.9),
-        "head_extra": [part("Ponytail", (0, 0.1, -0.17), (0.14, 0.28, 0.1), (0.55, 0.3, 0.12)),
-                       part("Fringe", (0, 0.25, 0.1), (0.28, 0.06, 0.08), (0.55, 0.3, 0.12)),
+        "lips": (0.85, 0.2, 0.3),
+        # long hair: a ponytail down her back, a fringe over the brow, locks over the ears
+        "head_extra": [rounded("Ponytail", (0, 0.05, -0.16), (0.13, 0.36, 0.11), (0.55, 0.3, 0.12)),
+                       rounded("Fringe", (0, 0.235, 0.085), (0.26, 0.07, 0.09), (0.55, 0.3, 0.12), "sphere"),
+                       rounded("LockL", (-0.13, 0.1, -0.02), (0.06, 0.24, 0.16), (0.55, 0.3, 0.12)),
+                       rounded("LockR", (0.13, 0.1, -0.02), (0.06, 0.24, 0.16), (0.55, 0.3, 0.12)),
                        part("EarringL", (-0.14, 0.08, 0), (0.03, 0.03, 0.03), (0.95, 0.85, 0.3), "sphere"),
                        part("EarringR", (0.14, 0.08, 0), (0.03, 0.03, 0.03), (0.95, 0.85, 0.3), "sphere")]})
 
@@ -83,10 +146,13 @@ def dad():
     return adult("Dad", "DadHead", {
         "height": 1.03, "width": 0.44, "shirt": (0.3, 0.5, 0.72), "legs": (0.22, 0.25, 0.32),
         "hair": (0.2, 0.15, 0.1), "belt": (0.25, 0.16, 0.1), "sleeve": (0.26, 0.45, 0.66),
-        "head_extra": [part("Moustache", (0, 0.085, 0.135), (0.13, 0.03, 0.02), (0.2, 0.15, 0.1)),
-                       part("GlassesL", (-0.06, 0.16, 0.135), (0.08, 0.06, 0.01), (0.15, 0.15, 0.15)),
-                       part("GlassesR", (0.06, 0.16, 0.135), (0.08, 0.06, 0.01), (0.15, 0.15, 0.15)),
-                       part("Bridge", (0, 0.17, 0.135), (0.05, 0.015, 0.01), (0.15, 0.15, 0.15))]})
+        # short hair, a moustache and round glasses
+        "head_extra": [rounded("Moustache", (0, 0.083, 0.125), (0.12, 0.035, 0.03), (0.2, 0.15, 0.1)),
+                       rounded("GlassesL", (-0.055, 0.155, 0.137), (0.075, 0.065, 0.012), (0.55, 0.66, 0.76),
+                               "sphere"),
+                       rounded("GlassesR", (0.055, 0.155, 0.137), (0.075, 0.065, 0.012), (0.55, 0.66, 0.76),
+                               "sphere"),
+                       part("Bridge", (0, 0.165, 0.137), (0.04, 0.012, 0.01), (0.15, 0.15, 0.15))]})
 
 
 # Each adult state and the pose that shows it, in the order of the state numbers.
@@ -111,6 +177,8 @@ def adult_animator():
         if pose in ("walk", "run"):
             s["events"] = [{"time": round(duration * 0.25, 3), "op": "playFootSound"},
                            {"time": round(duration * 0.75, 3), "op": "playFootSound"}]
+        if name in REACTION_EVENTS:
+            s["events"] = [{"time": t, "op": op} for t, op in REACTION_EVENTS[name]]
         states.append(s)
     any_state = [{"to": name, "conditions": [{"param": "State", "mode": "equals", "value": i}], "fade": 0.25}
                  for i, (name, _, _) in enumerate(ADULT_STATES)]
@@ -135,9 +203,16 @@ def child_rig(start):
         {"type": "MouseLook2", "axes": "MouseX"},
         {"type": "HeadBobbing", "bobbingFreq": 1.6, "bobbingRatio": 0.03},
         {"type": "AudioSource", "clip": "footstep_1", "loop": True, "volume": 0.5},
-        {"type": "PlayerController", "Hud": "Canvas/HUD", "playerCamObject": "Player/PlayerCam"}],
+        dict({"type": "PlayerController", "Hud": "Canvas/HUD", "playerCamObject": "Player/PlayerCam"},
+             **child_prompts())],
         children=[
-            obj("Cocoon"),
+            obj("Cocoon"), heartbeat(),
+            # Labels the furniture doors and drawers within reach with numbers typed to open them.
+            obj("DoorDetector", (0, 1.0, 1.4), scale=(3.0, 2.2, 3.4), comps=[
+                {"type": "BoxCollider", "isTrigger": True},
+                {"type": "h002_openDoor_S", "keyNumberP": "Player/DoorDetector/KeyNumber"}],
+                children=[obj("KeyNumber", active=False, comps=[
+                    {"type": "KeyNumberLabel", "screenLabel": "Canvas/HUD/KeyNumber"}, {"type": "h002_findCam"}])]),
             # A small trigger volume at the child's middle: it notices the hiding spots it stands in.
             obj("HidePos", (0, 0.5, 0), tag="hidePos", comps=[
                 {"type": "BoxCollider", "isTrigger": True, "size": [0.3, 0.3, 0.3]},
@@ -149,4 +224,6 @@ def child_rig(start):
                     {"type": "Camera", "fieldOfView": 65, "nearClipPlane": 0.05, "farClipPlane": 200,
                      "backgroundColor": [0.56, 0.74, 0.92, 1]},
                     {"type": "MouseLook2", "axes": "MouseY"},
-                    {"type": "AudioListener"}])])])
+                    {"type": "AudioListener"}],
+                    # where a toy the child plays with is held, in view
+                    children=[obj("HoldPoint", (0, -0.2, 0.42))])])])

@@ -213,15 +213,15 @@ def episode_entry(name, title, subtitle, x, color, op, soon):
                           label("Text", "COMING SOON", (0, -20), (260, 36), 22, GOLD, True)], active=False))
     if soon:
         # Pulses over the entry once the episode before it is complete.
-        kids.append(node("Next", [rect((0, 62), (150, 30)), image(GOLD, raycast=False), {"type": "Scale"}],
-                         [label("Text", "UP NEXT!", (0, 0), (150, 30), 18, INK, True)], active=False))
+        kids.append(node("Next", [rect((80, 56), (120, 28)), image(GOLD, raycast=False), {"type": "Scale"}],
+                         [label("Text", "UP NEXT!", (0, 0), (120, 28), 16, INK, True)], active=False))
     return node(name, [rect((x, -5), (270, 100)), image(color), {"type": "Button", "onClick": menu_call(op)}],
                 [label("Title", title, (0, 18), (250, 40), 26, CREAM, True)] + kids)
 
 
 bottom_bar = node("BottomBar", [rect((0, 0), (1280, 150), anchor=(0.5, 0), pivot=(0.5, 0)),
                                 image([0.08, 0.06, 0.14, 0.65]), {"type": "BottumBar"}], [
-    label("Heading", "EPISODES", (0, 60), (300, 26), 20, GOLD, True),
+    label("Heading", "EPISODES", (-300, 62), (300, 26), 20, GOLD, True),
     episode_entry("Episode1", "OUR HOUSE", "Mom and Dad", -300, TEAL, "Episode1Tap", False),
     episode_entry("Episode2", "MRS. BRAMBLE", "The neighbour", 0, PURPLE, "Episode2Tap", True),
     button("Privacy", "Privacy", (560, -30), (110, 40), [0.3, 0.3, 0.4, 0.9], menu_call("PrivacyPolicyButtonPressed"), 16),

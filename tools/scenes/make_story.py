@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Draws the story board's pictures (assets/textures/story_1.png ... story_5.png) from the game's own
-house: each is a screenshot of a level played by a short input script under a virtual X server, cut
+"""Draws the story board's pictures (assets/textures/story_1.png ... story_5.png) and the desktop icon
+(packaging/prankhouse.png, the house from the first picture) from the game's own house: each is a screenshot of a level played by a short input script under a virtual X server, cut
 to the middle of the view (away from the HUD's controls) and framed. Needs xvfb-run and python3-pil.
 
     tools/scenes/make_story.py build/app/prankhouse
@@ -11,7 +11,7 @@ import sys
 import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
-from PIL import Image, ImageEnhance, ImageOps
+from PIL import Image, ImageDraw, ImageEnhance, ImageOps
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENARIOS = os.path.join(ROOT, "tests", "scenario")
@@ -56,11 +56,31 @@ def shoot(binary, work, name, level, script):
     print("wrote", os.path.join(OUT, name))
 
 
+def icon():
+    """The front of the house from the first picture, square, in a rounded gold frame."""
+    house = Image.open(os.path.join(OUT, "story_1.png")).convert("RGBA")
+    w, h = house.size
+    side = int(h * 0.8)
+    square = house.crop(((w - side) // 2, int(h * 0.02), (w + side) // 2, int(h * 0.02) + side)).resize((232, 232), Image.LANCZOS)
+    picture = Image.new("RGBA", (256, 256), (0, 0, 0, 0))
+    frame = Image.new("RGBA", (256, 256), (255, 214, 90, 255))
+    mask = Image.new("L", (256, 256), 0)
+    ImageDraw.Draw(mask).rounded_rectangle((0, 0, 255, 255), 44, fill=255)
+    picture.paste(frame, (0, 0), mask)
+    inner = Image.new("L", (232, 232), 0)
+    ImageDraw.Draw(inner).rounded_rectangle((0, 0, 231, 231), 34, fill=255)
+    picture.paste(square, (12, 12), inner)
+    path = os.path.join(ROOT, "packaging", "prankhouse.png")
+    picture.save(path, optimize=True)
+    print("wrote", path)
+
+
 def main(binary):
     os.makedirs(OUT, exist_ok=True)
     with tempfile.TemporaryDirectory() as work, ThreadPoolExecutor(3) as pool:
         for f in [pool.submit(shoot, binary, work, *shot) for shot in SHOTS]:
             f.result()
+    icon()
 
 
 if __name__ == "__main__":

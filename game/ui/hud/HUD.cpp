@@ -5,6 +5,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "game/ads/Adds.h"
+#include "game/core/LevelComplete.h"
+#include "game/ui/menu/RateUsPrompt.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/PreferenceManager.h"
 #include "game/player/Controller3DExample.h"
@@ -84,16 +86,9 @@ void HUD::describe(engine::TypeBuilder<HUD>& t) {
       .op("HideRateUsPanel", &HUD::HideRateUsPanel)
       .op("ShowAssistant", &HUD::ShowAssistant)
       .op("ThrowObject", &HUD::ThrowObject)
-      .op("HideRunTutorial", &HUD::HideRunTutorial)
-      .op("ShowRotateTutorialScreen", &HUD::ShowRotateTutorialScreen)
-      .op("HideRotateTutorialScreen", &HUD::HideRotateTutorialScreen)
-      .op("ShowForwardTutorialScreen", &HUD::ShowForwardTutorialScreen)
-      .op("HideForwardTutorialScreen", &HUD::HideForwardTutorialScreen)
-      .op("HideBackwardTutorial", &HUD::HideBackwardTutorial)
-      .op("EnableHideTutorialPanel", &HUD::EnableHideTutorialPanel)
-      .op("DisableHideTutorialPanelUpdated", &HUD::DisableHideTutorialPanelUpdated)
       .op("ShowPickingBtn", &HUD::ShowPickingBtn);
   describeInteraction(t);
+  describeTutorial(t);
   describePowerUps(t);
 }
 
@@ -158,6 +153,8 @@ void HUD::ShowLevelCompleteAfterDelay() {
   show(LevelWinScreen, true);
   if (Adds::instance) Adds::instance->ShowInterstitialAd();
   isLevelCompleted = true;
+  auto* card = LevelWinScreen ? LevelWinScreen->getComponent<LevelComplete>() : nullptr;
+  if (RateUsPrompt::askNow(card && card->episodeEnds())) show(rateUsPanel, true);
 }
 
 void HUD::HideLevelComplete() { show(LevelWinScreen, false); }
@@ -290,12 +287,4 @@ void HUD::ShowAssistant() {
 
 void HUD::ThrowObject() { ThrowObjectByForce.raise(); }
 
-void HUD::HideRunTutorial() { show(RunTutorial, false); }
-void HUD::ShowRotateTutorialScreen() {}
-void HUD::HideRotateTutorialScreen() {}
-void HUD::ShowForwardTutorialScreen() {}
-void HUD::HideForwardTutorialScreen() {}
-void HUD::HideBackwardTutorial() {}
-void HUD::EnableHideTutorialPanel() {}
-void HUD::DisableHideTutorialPanelUpdated() {}
 void HUD::ShowPickingBtn() { show(pickBtn, true); }

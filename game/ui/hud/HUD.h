@@ -69,16 +69,6 @@ class HUD : public engine::Component {
   void HideRateUsPanel();
   void ShowAssistant();
   void ThrowObject();
-  // The tutorial screens' overlays come with the tutorial panels; the child's tutorial volumes,
-  // the run button and the hide logic already ask for them.
-  void HideRunTutorial();
-  void ShowRotateTutorialScreen();
-  void HideRotateTutorialScreen();
-  void ShowForwardTutorialScreen();
-  void HideForwardTutorialScreen();
-  void HideBackwardTutorial();
-  void EnableHideTutorialPanel();
-  void DisableHideTutorialPanelUpdated();
   // The pick button comes with the collectable objects.
   void ShowPickingBtn();
 
@@ -123,6 +113,34 @@ class HUD : public engine::Component {
   void HideDoorCloseBtn();
   void ShowOpenBtn();
   void ShowCloseBtn();
+
+  // ---- Tutorial overlays (HUDTutorial.cpp) --------------------------------------------------
+  // The lessons' overlays, shown and hidden by the tutorial volumes along the way. Those that
+  // stop game time (TutorialPanel, hideTutorial; the radar and map lessons below) leave it
+  // stopped until the operation that closes them sets it going again.
+  engine::Ref<engine::SceneObject> hideTutorial;             // how to hide; stops time
+  engine::Ref<engine::SceneObject> tutorialHideButton;       // the hide lesson's own button
+  engine::Ref<engine::SceneObject> RotateTutorialScreen;     // look around
+  engine::Ref<engine::SceneObject> joyStickControl;          // hidden during the look-around lesson
+  engine::Ref<engine::SceneObject> forwardJoystickTutorial;  // walk forward
+  engine::Ref<engine::SceneObject> backwardJoystickControl;  // walk backward
+
+  void ShowTutorialPanel();
+  void CloseTutorialPanel();  // the general panel's own close: time goes on
+  void EnableHideTutorialPanel();
+  void DisableHideTutorialPanelUpdated();
+  void DisableHideTutorialPanel();
+  void ShowRotateTutorialScreen();
+  void HideRotateTutorialScreen();
+  void ShowForwardTutorialScreen();
+  void HideForwardTutorialScreen();
+  void ShowBackwardTutorial();
+  void HideBackwardTutorial();
+  void HideRunTutorial();
+  void Value();
+  void ShowTutorialHideButton();
+  static void describeTutorial(engine::TypeBuilder<HUD>& t);
+  static void checkTutorial(const HUD& hud, std::vector<std::string>& problems);
 
   // ---- Power-ups, the beeper and the rewarded offer (HUDPowerUps.cpp) -------------------------
   // The adult a power-up acts on is the nearest of Mom and Dad that is out, chosen at each press;

@@ -19,6 +19,16 @@
 #include "game/ui/hud/SecondaryCam.h"
 #include "game/ui/hud/TestHud.h"
 #include "game/ui/hud/Update_Hint.h"
+// Lessons and screen effects
+#include "game/ui/hud/FadeInOut.h"
+#include "game/ui/hud/FootprintsBlinking.h"
+#include "game/ui/hud/FootprintsDisable.h"
+#include "game/ui/hud/HeartBeatEffect.h"
+#include "game/ui/hud/HideBtnBllink.h"
+#include "game/ui/hud/LessonsAfterBriefing.h"
+#include "game/ui/hud/RotateTutorialScript.h"
+#include "game/ui/hud/ShowNeighbourTutorial.h"
+#include "game/ui/hud/TutorialPanel.h"
 
 void registerHudTypes(engine::TypeRegistry& registry) {
   registry.add<Blink>("Blink");
@@ -34,6 +44,16 @@ void registerHudTypes(engine::TypeRegistry& registry) {
   registry.add<SecondaryCam>("SecondaryCam");
   registry.add<TestHud>("TestHud");
   registry.add<ButtonShortcut>("ButtonShortcut");
+  // Lessons and screen effects
+  registry.add<TutorialPanel>("TutorialPanel");
+  registry.add<ShowNeighbourTutorial>("ShowNeighbourTutorial");
+  registry.add<RotateTutorialScript>("RotateTutorialScript");
+  registry.add<HeartBeatEffect>("HeartBeatEffect");
+  registry.add<FadeInOut>("FadeInOut");
+  registry.add<FootprintsBlinking>("FootprintsBlinking");
+  registry.add<FootprintsDisable>("FootprintsDisable");
+  registry.add<HideBtnBllink>("HideBtnBllink");
+  registry.add<LessonsAfterBriefing>("LessonsAfterBriefing");
   registry.add<PowerUpButtons>("PowerUpButtons");
   Radar::registerEnums(registry);
   registry.add<Radar>("Radar");

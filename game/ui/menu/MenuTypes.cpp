@@ -9,6 +9,7 @@
 #include "game/ui/menu/MainMenu.h"
 #include "game/ui/menu/MenuAnimations.h"
 #include "game/ui/menu/Paging.h"
+#include "game/ui/menu/PanelToggle.h"
 #include "game/ui/menu/StoryControls.h"
 #include "game/ui/menu/RetainDescription.h"
 #include "game/ui/menu/SettingStepper.h"
@@ -26,6 +27,7 @@ void registerMenuTypes(engine::TypeRegistry& registry) {
   registry.add<RetainDescription>("RetainDescription");
   registry.add<SettingStepper>("SettingStepper");
   registry.add<SettingToggle>("SettingToggle");
+  registry.add<PanelToggle>("PanelToggle");
   registry.add<Paging>("Paging");
   registry.add<DragScrollRect>("DragScrollRect");
   registry.add<ButtonAction>("ButtonAction");

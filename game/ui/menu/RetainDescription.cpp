@@ -18,9 +18,7 @@ void RetainDescription::onEnable() {
   }
   timeScaleBefore_ = engine().time().timeScale;
   engine().time().timeScale = 0;
-}
-
-void RetainDescription::start() {
+  // The level being played, told as the panel opens (it starts closed).
   if (DescriptionText) DescriptionText->text = AssistantText::instruction(Constant::CurrEP, LevelSpawner::currentLevel);
 }
 

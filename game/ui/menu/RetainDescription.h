@@ -12,7 +12,6 @@ class RetainDescription : public engine::Component {
 
   void ContinueBtnPressed();
   void onEnable() override;
-  void start() override;
   static void describe(engine::TypeBuilder<RetainDescription>& t);
 
  private:

@@ -1,0 +1,161 @@
+// Frames of the whole game in a real window while a camera flies a fixed path through the house:
+// it stands at eye height in every room, the yard and the porch and turns once around in each. Mom,
+// Dad and the HUD run as in play. Prints one JSON line: wall time and processor time (every thread
+// of the process, the GL driver's too) per frame, median and the slowest 5 %.
+//
+//   xvfb-run -a -s "-screen 0 1280x720x24" taskset -c 0,1 build/bench/house_flight_bench
+//   bench/render_compare.sh OLD_REV   # this build and OLD_REV's side by side, on 2 cores and 1
+//
+// Flags: --frames-per-room N (default 36), --level N (default 7), --label TEXT, --screenshots DIR
+// (a PNG of each stop's first view, room01.png...).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/modules/Modules.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Render.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/Game.h"
+#include "game/core/Constant.h"
+#include "game/core/PreferenceManager.h"
+
+namespace {
+
+struct Station {
+  float x, y, z;  // eye position
+};
+
+// Ground floor, upper floor, outside.
+const Station kStations[] = {
+    {-6.5f, 1.5f, 3.5f}, {-6.5f, 1.5f, 10.5f}, {0, 1.5f, 3}, {0, 1.5f, 11}, {6.5f, 1.5f, 4}, {6.5f, 1.5f, 11},
+    {-6.5f, 4.7f, 3.5f}, {-6.5f, 4.7f, 9}, {-6.5f, 4.7f, 12.5f}, {6.5f, 4.7f, 4}, {6.5f, 4.7f, 11}, {0, 4.7f, 7},
+    {0, 1.6f, -3}, {-12, 1.6f, -10},
+};
+
+double processSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double wallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The value below which `share` of the samples lie.
+double quantile(std::vector<double> v, double share) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  auto i = static_cast<std::size_t>(share * static_cast<double>(v.size() - 1) + 0.5);
+  return v[std::min(i, v.size() - 1)];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int framesPerRoom = 36, level = 7;
+  std::string label = "this build", shots;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (!std::strcmp(argv[i], "--frames-per-room")) framesPerRoom = std::max(1, std::atoi(argv[i + 1]));
+    else if (!std::strcmp(argv[i], "--level")) level = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--label")) label = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--screenshots")) shots = argv[i + 1];
+  }
+  if (!std::getenv("DISPLAY")) {
+    std::fprintf(stderr, "no display: run under xvfb-run\n");
+    return 2;
+  }
+  double start = wallSeconds();
+  engine::EngineOptions o;
+  o.assetDir = PRANKHOUSE_SOURCE_DIR "/assets";
+  o.dataDir = "/tmp/prankhouse-bench-flight-data";
+  std::filesystem::create_directories(o.dataDir);
+  engine::Engine e(o);
+  engine::registerEngineTypes(e.types());
+  game::registerTypes(e.types());
+  game::resetStatics();
+  engine::ModuleOptions modules;
+  modules.headless = false;
+  modules.vsync = false;
+  engine::installEngineSystems(e, modules);
+  auto* render = e.system<engine::RenderSystem>();
+  if (!render || !render->hasWindow()) {
+    std::fprintf(stderr, "no window: %s\n", render ? render->windowError().c_str() : "no renderer");
+    return 2;
+  }
+  render->setTargetFrameRate(0);
+  Constant::CurrEP = 1;
+  PreferenceManager::setCurrentLevel(level);
+  engine::SceneReport report;
+  if (!e.loadSceneNow("GamePlay", report)) {
+    std::fprintf(stderr, "%s\n", report.text().c_str());
+    return 2;
+  }
+  e.frame(1 / 60.f);  // the level is spawned
+  double firstFrame = wallSeconds() - start;
+  // The flying camera replaces the child's (and any other view the level shows).
+  for (engine::Camera* cam : e.findObjectsOfType<engine::Camera>()) {
+    cam->setEnabled(false);
+    if (cam->gameObject().tag() == "MainCamera") cam->gameObject().setTag("Untagged");
+  }
+  engine::SceneObject* eye = e.createObject("FlightCamera");
+  eye->setTag("MainCamera");
+  eye->addComponent<engine::Camera>();
+  if (!shots.empty())  // the rooms themselves, without the HUD over them
+    if (engine::SceneObject* canvas = e.find("Canvas")) canvas->setActive(false);
+  for (int i = 0; i < 10; ++i) e.frame(1 / 60.f);  // warm: every program and mesh in use is ready
+
+  std::vector<double> wall, cpu;
+  int room = 0;
+  for (const Station& s : kStations) {
+    ++room;
+    for (int f = 0; f < framesPerRoom; ++f) {
+      float yaw = 360.f * static_cast<float>(f) / static_cast<float>(framesPerRoom);
+      eye->transform().setPosition({s.x, s.y, s.z});
+      eye->transform().setRotation(engine::Quat::euler(8, yaw, 0));
+      double w0 = wallSeconds(), c0 = processSeconds();
+      e.frame(1 / 60.f);
+      wall.push_back((wallSeconds() - w0) * 1000);
+      cpu.push_back((processSeconds() - c0) * 1000);
+      if (f == 0 && !shots.empty()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/room%02d.png", room);
+        render->saveScreenshot(shots + name);
+      }
+    }
+  }
+  if (!shots.empty())  // the adults face to face, as the child meets them
+    for (const char* who : {"Mom", "Dad"})
+      if (engine::SceneObject* adult = e.find(who)) {
+        engine::Vec3 at = adult->transform().position(), ahead = adult->transform().forward();
+        for (int i = 0; i < 2; ++i) {  // their patrol moves them on: aim at where they are
+          at = adult->transform().position();
+          eye->transform().setPosition(at + ahead * 1.4f + engine::Vec3{0, 1.45f, 0});
+          eye->transform().setRotation(engine::Quat::lookRotation(at + engine::Vec3{0, 1.2f, 0} -
+                                                                  eye->transform().position()));
+          e.frame(1 / 60.f);
+        }
+        render->saveScreenshot(shots + "/" + who + ".png");
+      }
+  double load[3] = {};
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = -1;
+    std::fclose(f);
+  }
+  std::printf(
+      "{\"label\": \"%s\", \"frames\": %zu, \"wall_ms_median\": %.2f, \"wall_ms_slowest5\": %.2f, "
+      "\"fps_median\": %.1f, \"cpu_ms_median\": %.2f, \"cpu_ms_slowest5\": %.2f, \"first_frame_s\": %.3f, "
+      "\"draw_calls\": %d, \"load1\": %.2f}\n",
+      label.c_str(), wall.size(), quantile(wall, 0.5), quantile(wall, 0.95), 1000 / quantile(wall, 0.5),
+      quantile(cpu, 0.5), quantile(cpu, 0.95), firstFrame, render->lastFrameStats().drawCalls, load[0]);
+  return 0;
+}

@@ -1,0 +1,77 @@
+// The lessons' small components: the overlay that puts the look pad away, the start lessons held
+// back until play begins, the scripted look at the adult, the draining button.
+#include "engine/physics/Collider.h"
+#include "engine/ui/Widgets.h"
+#include "game/core/Constant.h"
+#include "game/enemy/WayPointMovement.h"
+#include "game/player/Controller3DExample.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/HintManager.h"
+#include "game/ui/hud/LessonsAfterBriefing.h"
+#include "game/ui/hud/ShowNeighbourTutorial.h"
+#include "game/ui/hud/TestHud.h"
+#include "game/ui/hud/TutorialPanel.h"
+
+namespace {
+
+void setWalkingSpeed(engine::Engine& e, float speed) {
+  if (engine::SceneObject* child = e.findWithTag(Constant::TAG::PLAYER))
+    if (auto* walker = child->getComponent<Controller3DExample>()) walker->movementSpeed = speed;
+}
+
+void advanceHint(engine::Engine& e) {
+  if (engine::SceneObject* o = e.findWithTag(Constant::TAG::HINT))
+    if (auto* hint = o->getComponent<HintManager>()) hint->UpdateHint();
+}
+
+}  // namespace
+
+void TutorialPanel::setLookPad(bool shown) {
+  if (HUD* hud = engine().findObjectOfType<HUD>())
+    if (hud->CNControlCamera) hud->CNControlCamera->setActive(shown);
+}
+
+engine::Routine LessonsAfterBriefing::waitForPlay() {
+  HUD* hud = engine().findObjectOfType<HUD>();
+  while (hud && hud->Assistant && hud->Assistant->activeInHierarchy()) co_await engine::nextFrame();
+  co_await engine::nextFrame();  // the hand-over's own frame: it gives the child its walk back
+  if (lessons) lessons->setActive(true);
+}
+
+void ShowNeighbourTutorial::onTriggerEnter(engine::Collider& other) {
+  if (!other.gameObject().compareTag(Constant::TAG::PLAYER)) return;
+  advanceHint(engine());
+  if (engine::SceneObject* adult = engine().findWithTag(Constant::TAG::ENEMY))
+    if (auto* route = adult->getComponent<WayPointMovement>()) route->MoveToNextPosition();
+  setWalkingSpeed(engine(), 0);
+  if (auto* own = getComponent<engine::Collider>()) own->setEnabled(false);
+  startRoutine(watchTheAdult(), "watchTheAdult");
+}
+
+engine::Routine ShowNeighbourTutorial::watchTheAdult() {
+  co_await engine::wait(kHoldSeconds);
+  advanceHint(engine());
+  setWalkingSpeed(engine(), 3);
+}
+
+void TestHud::describe(engine::TypeBuilder<TestHud>& t) {
+  t.field("interactionBtn", &TestHud::interactionBtn)
+      .field("filledImage", &TestHud::filledImage)
+      .field("amount", &TestHud::amount)
+      .op("ShowInteractionBtn", &TestHud::ShowInteractionBtn)
+      .op("HideInteractionBtn", &TestHud::HideInteractionBtn)
+      .op("ImageFilling", &TestHud::ImageFilling);
+}
+
+void TestHud::setButton(bool shown) {
+  if (interactionBtn) interactionBtn->setActive(shown);
+}
+
+void TestHud::ImageFilling() { startRoutine(drain(), "drain"); }
+
+engine::Routine TestHud::drain() {
+  while (filledImage && filledImage->fillAmount() > 0.001f) {
+    filledImage->setFillAmount(filledImage->fillAmount() - 0.01f);
+    co_await engine::wait(0.01);
+  }
+}

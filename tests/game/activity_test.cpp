@@ -1,0 +1,195 @@
+// The first episode's activities and the level switches: the fidget spinner of level 2, the coffee
+// that stops time as it wins, and the one-line switches that make one house serve every level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/Widgets.h"
+#include "game/core/Constant.h"
+#include "game/core/PreferenceManager.h"
+#include "game/interaction/ActivityProps.h"
+#include "game/ui/hud/Assistant.h"
+#include "game/ui/hud/HUD.h"
+#include "game_test_support.h"
+
+namespace {
+
+struct Level : gametest::FullGame {
+  explicit Level(int level) : FullGame("activity-" + std::to_string(level), PRANKHOUSE_SOURCE_ASSETS) {
+    Constant::CurrEP = 1;
+    PreferenceManager::setCurrentLevel(level);
+    EXPECT_TRUE(load("GamePlay"));
+    run(0.5f);
+    // The opening flight skipped, as a player does when the level is played again.
+    if (auto* briefing = e.findObjectOfType<Assistant>()) briefing->Skip();
+    run(0.1f);
+    // The lessons the first levels open with, closed as a player closes them.
+    for (const char* lesson : {"RadarTutorial", "StunGunTutorial", "MapTutorial"}) {
+      engine::SceneObject* ok = e.find(std::string("Canvas/HUD/") + lesson + "/Card/Ok");
+      if (ok && ok->activeInHierarchy()) ok->getComponent<engine::Button>()->click();
+      run(0.1f);
+    }
+  }
+  engine::SceneObject* object(const std::string& path) {
+    auto slash = path.find('/');
+    engine::SceneObject* o = e.find(path.substr(0, slash));
+    if (o && slash != std::string::npos) o = o->findChild(path.substr(slash + 1));
+    EXPECT_TRUE(o) << path;
+    return o;
+  }
+  engine::Vec2 centre(const std::string& path) {
+    e.system<engine::UiSystem>()->layout();
+    engine::Vec2 p;
+    std::string why;
+    EXPECT_TRUE(e.system<engine::UiSystem>()->buttonPoint(*object(path)->getComponent<engine::Button>(), p, why))
+        << path << ": " << why;
+    return p;
+  }
+  void tap(const std::string& path) {
+    engine::Vec2 p = centre(path);
+    input().touchDown(2, p);
+    run(0.05f);
+    input().touchUp(2, p);
+    run(0.05f);
+  }
+  engine::Input& input() { return *e.service<engine::Input>(); }
+  HUD& hud() { return *e.findWithTag("HUD")->getComponent<HUD>(); }
+};
+
+// Taken from the desk, the spinner is in view in the child's hand; a drag spins it (toward the
+// screen's corner forward, away from it backward) and letting go wins, once however often.
+TEST(Activity, TheFidgetSpinnerSpinsWithTheDragAndLettingGoWins) {
+  Level g(2);
+  g.e.find("Player")->transform().setPosition(g.object("Level2(Clone)/FidgetSpinner")->transform().position());
+  g.run(0.3f);
+  g.tap("Canvas/HUD/Items/UsePanel/UseButton");
+  g.run(2.5f);
+  ASSERT_TRUE(g.object("Canvas/HUD/SpinnerPad")->activeInHierarchy());
+  EXPECT_TRUE(g.object("Canvas/HUD/SpinnerPad/Hand")->activeInHierarchy());
+  engine::SceneObject& spinner = *g.object("Level2(Clone)/Spinning/Spinner");
+  auto* rotate = spinner.getComponent<Rotate>();
+  const engine::Vec3 hold = g.e.findWithTag("MainCamera")->findChild("HoldPoint")->transform().position();
+  EXPECT_LT(engine::Vec3::distance(spinner.transform().position(), hold), 0.01f) << "in the child's hand";
+  EXPECT_FALSE(g.hud().isLevelWon) << "taking it is not yet playing with it";
+
+  for (float towardCorner : {1.0f, -1.0f}) {
+    engine::Vec2 p = g.centre("Canvas/HUD/SpinnerPad");
+    g.input().touchDown(2, p);
+    g.run(0.05f);
+    for (int i = 0; i < 10; ++i) {
+      p = p - engine::Vec2{6, 6} * towardCorner;
+      g.input().touchMove(2, p);
+      g.run(1 / 60.f);
+    }
+    EXPECT_EQ(rotate->speed > 0, towardCorner > 0) << rotate->speed;
+    EXPECT_GT(spinner.getComponent<engine::AudioSource>()->volume(), 0) << "it whirrs";
+    const engine::Quat before = spinner.transform().rotation();
+    g.input().touchUp(2, p);
+    g.run(0.3f);
+    EXPECT_FALSE(g.hud().isLevelWon);
+    EXPECT_GT(1 - std::abs(engine::Quat::dot(before, spinner.transform().rotation())), 1e-4f)
+        << "it keeps spinning after the finger leaves";
+    EXPECT_FALSE(g.object("Canvas/HUD/SpinnerPad/Hand")->activeSelf());
+  }
+  g.run(2.5f);
+  EXPECT_TRUE(g.hud().isLevelWon);
+  EXPECT_TRUE(g.object("Canvas/HUD/LevelWin")->activeInHierarchy());
+}
+
+// The coffee: drunk from exactly 3 m, it stops time and wins; from the win card Home and Retry
+// still leave the level.
+TEST(Activity, TheCoffeeWinStopsTimeAndTheWinCardStillLeaves) {
+  for (const char* button : {"HomeButton", "RetryButton"}) {
+    SCOPED_TRACE(button);
+    Level g(8);
+    engine::SceneObject& child = *g.e.find("Player");
+    engine::SceneObject* cup = g.e.createObject("Coffee");
+    cup->transform().setPosition(child.transform().position() + engine::Vec3{3, 0, 0});
+    auto* coffee = cup->addComponent<CoffeeDrink>();
+    g.run(0.1f);
+    const engine::Vec3 at = cup->transform().position();
+    g.e.time().timeScale = 0;
+    coffee->onPointerClick();
+    EXPECT_FALSE(g.hud().isLevelWon) << "not while time is stopped";
+    g.e.time().timeScale = 1;
+    cup->transform().setPosition(at + engine::Vec3{0.01f, 0, 0});
+    coffee->onPointerClick();
+    EXPECT_FALSE(g.hud().isLevelWon) << "not from farther than 3 m";
+    cup->transform().setPosition(at);
+    coffee->onPointerClick();
+    EXPECT_TRUE(g.hud().isLevelWon);
+    EXPECT_EQ(g.e.time().timeScale, 0);
+    EXPECT_GT(engine::Vec3::distance(cup->transform().position(), at), 0.99f) << "drunk and pushed back";
+    g.run(0.5f);
+    g.tap(std::string("Canvas/HUD/LevelWin/Card/Buttons/") + button);
+    const bool home = std::string(button) == "HomeButton";
+    for (int i = 0; i < 600; ++i) {
+      if (home ? g.e.sceneName() == "Menu" : g.e.find("Level8(Clone)") && !g.hud().isLevelWon) break;
+      g.run(1 / 60.f);
+    }
+    if (home) EXPECT_EQ(g.e.sceneName(), "Menu");
+    else EXPECT_FALSE(g.e.findWithTag("HUD")->getComponent<HUD>()->isLevelWon) << "level 8 again";
+    EXPECT_EQ(g.e.time().timeScale, 1);
+  }
+}
+
+struct SwitchCase {
+  int level;
+  std::vector<std::string> off;
+};
+
+TEST(LevelSwitches, EachSwitchActsInItsOwnLevel) {
+  const SwitchCase cases[] = {{1, {}},
+                              {3, {"Window", "TutorialSign"}},
+                              {4, {"InLevelFour", "TutorialSign"}},
+                              {6, {"Closet", "TutorialSign"}},
+                              {8, {"DoorMat", "TutorialSign"}},
+                              {9, {"Picture", "TutorialSign"}},
+                              {10, {"Freezer", "TutorialSign"}}};
+  const std::vector<std::string> all = {"Window", "Closet", "DoorMat", "Picture", "Freezer",
+                                        "InLevelFour", "Unset", "TutorialSign"};
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.level);
+    gametest::FullGame g("switches", PRANKHOUSE_TEST_FIXTURES "/game/switches");
+    Constant::CurrLevel = c.level;
+    ASSERT_TRUE(g.load("Switches"));
+    g.run(0.1f);
+    for (const std::string& name : all) {
+      const bool off = std::find(c.off.begin(), c.off.end(), name) != c.off.end();
+      EXPECT_EQ(g.e.find(name) == nullptr, off) << name;
+    }
+  }
+}
+
+TEST(LevelSwitches, TheOtherSwitchesFollowWhatTheyAreGiven) {
+  gametest::FullGame g("switches-other", PRANKHOUSE_TEST_FIXTURES "/game/switches");
+  Constant::CurrLevel = 2;
+  ASSERT_TRUE(g.load("Switches"));
+  g.run(0.1f);
+  EXPECT_NE(g.e.find("Lamp"), nullptr) << "switched on";
+  EXPECT_EQ(g.e.find("Rug"), nullptr) << "switched off";
+  EXPECT_EQ(g.e.find("FollowsButton"), nullptr) << "its button is off";
+  engine::SceneObject* target = g.e.find("Target");
+  target->transform().setPosition({5, 0, -1});
+  g.run(1 / 60.f);
+  EXPECT_LT(engine::Vec3::distance(g.e.find("Follower")->transform().position(), {5, 0, -1}), 1e-4f);
+  // The mist goes four seconds after it shows.
+  engine::SceneObject* mist = nullptr;
+  for (const auto& o : g.e.objects())
+    if (o->name() == "Mist") mist = o.get();
+  ASSERT_NE(mist, nullptr);
+  mist->setActive(true);
+  g.run(3.9f);
+  EXPECT_TRUE(mist->activeSelf());
+  g.run(0.2f);
+  EXPECT_FALSE(mist->activeSelf());
+}
+
+}  // namespace
