@@ -37,7 +37,11 @@ RADAR = (0.88 * 1280, 0.35 * 720)
 BRIEFED = "expect inactive %sAssistantLayer/Panel within 30" % HUD  # the opening flight and the briefing
 START = [BRIEFED,
          "expect active %sRadarTutorial within 2" % HUD, "press %sRadarTutorial/Card/Ok" % HUD]
-FIRST_START = START + ["expect active %sStunGunTutorial within 1" % HUD, "press %sStunGunTutorial/Card/Ok" % HUD]
+# A new player's first level after the tutorial also has the look-around lesson, which holds the
+# joystick until the view turns.
+FIRST_START = START + ["expect active %sStunGunTutorial within 1" % HUD, "press %sStunGunTutorial/Card/Ok" % HUD,
+                       "expect active %sLessons/LookAround within 2" % HUD, "drag 240 0",
+                       "expect inactive %sLessons/LookAround within 1" % HUD]
 
 SPEND = FIRST_START + [
     "press " + STUN, "expect active %sPowerUpNote within 1" % HUD,  # 13 m from Mom: too far
