@@ -1,6 +1,7 @@
 #include "game/audio/AudioTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/audio/CinematicSounds.h"
 #include "game/audio/HouseSounds.h"
 #include "game/audio/SituationSounds.h"
 #include "game/audio/SoundManager.h"
@@ -12,6 +13,10 @@ void registerAudioTypes(engine::TypeRegistry& registry) {
   registry.add<SoundChange>("SoundChange");
   registry.add<EnvironmentSoundChange>("EnvironmentSoundChange");
   registry.add<DangerMusic>("DangerMusic");
+  registry.add<CinematicSounds>("CinematicSounds");
+  registry.add<CutOutSoundLevel6>("CutOutSoundLevel6");
+  registry.add<CueBallAnimSound>("CueBallAnimSound");
+  registry.add<AnimationSounds>("AnimationSounds");
   SoundManager::registerSoundEfect(registry);
   registry.add<SoundManager>("SoundManager");
   registry.add<SituationSounds>("SituationSounds");

@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/audio/AudioClip.h"
+#include "game/audio/CinematicSounds.h"
 #include "game/cinematics/CameraWayPointMovement.h"
 #include "game/cinematics/CarScript.h"
 #include "game/cinematics/ChoclateAnim.h"
@@ -249,6 +251,36 @@ TEST(CutsceneData, AFlightWithoutAPathAndAShotWithoutItsCameraAreReported) {
   const std::string text = report.text();
   EXPECT_NE(text.find("(object \"Rig\"): CameraWayPointMovement needs \"wayPointsData\""), std::string::npos) << text;
   EXPECT_NE(text.find("cam (object \"Shot\"): no object at path \"NoSuchCamera\""), std::string::npos) << text;
+}
+
+// The sounds that cut-scene clips play from their animation events, each by its operation's name.
+TEST_F(Cutscenes, AnimationEventsPlayTheCueBallsAndTheCarsSounds) {
+  engine::SceneObject* props = make("Props");
+  auto source = [&](const char* clip) {
+    engine::SceneObject* o = make(clip, {}, true);
+    auto* s = o->addComponent<engine::AudioSource>();
+    s->clip = engine::AudioClip::fromSamples(clip, 1, 8000, std::vector<std::int16_t>(8000, 0));
+    return s;
+  };
+  auto* cue = props->addComponent<CueBallAnimSound>();
+  cue->cueBallSound = source("cue");
+  cue->ballCollideSound = source("knock");
+  cue->ballPotSound = source("pot");
+  auto* car = props->addComponent<CutOutSoundLevel6>();
+  car->carSound = source("engine");
+  auto* machine = props->addComponent<CinematicSounds>();
+  machine->workingAudio = source("machine");
+  const std::pair<engine::Component*, const char*> events[] = {
+      {cue, "AnimSoundPlay"}, {cue, "BallCollideSoundPlay"}, {cue, "BallPotSoundPlay"},
+      {car, "CarSoundPlay"}, {machine, "WorkingSound"}};
+  const engine::AudioSource* sources[] = {cue->cueBallSound.get(), cue->ballCollideSound.get(),
+                                          cue->ballPotSound.get(), car->carSound.get(), machine->workingAudio.get()};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(events[i].second);
+    EXPECT_FALSE(sources[i]->isPlaying());
+    EXPECT_TRUE(g.e.call(*events[i].first, events[i].second));
+    EXPECT_TRUE(sources[i]->isPlaying());
+  }
 }
 
 }  // namespace

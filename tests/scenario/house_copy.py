@@ -5,6 +5,8 @@ import os
 import shutil
 import subprocess
 
+import played_before
+
 
 def find(objects, name):
     for o in objects:
@@ -35,6 +37,8 @@ def play_headless(binary, assets, out_dir, name, level, lines, start=None):
     open(script, "w").write("\n".join(lines) + "\n")
     data = os.path.join(out_dir, "data-" + name)
     shutil.rmtree(data, ignore_errors=True)
+    if not start:
+        played_before.seed(data, level)
     scene = ["--scene", start] if start else ["--scene", "GamePlay", "--episode", "1", "--level", str(level)]
     run = subprocess.run([binary, "--headless"] + scene + ["--script", script, "--data-dir", data],
                          env=dict(os.environ, PRANKHOUSE_ASSET_DIR=assets), capture_output=True, text=True, timeout=180)

@@ -12,6 +12,8 @@ import subprocess
 import sys
 import zlib
 
+import played_before
+
 CLOSE_BRIEFING = ["expect inactive Canvas/HUD/AssistantLayer/Panel within 30", "wait 0.5"]
 # The first levels with the radar (and the power-ups) and with the map teach them as they begin.
 RADAR_LESSON = ["expect active Canvas/HUD/RadarTutorial within 2", "press Canvas/HUD/RadarTutorial/Card/Ok",
@@ -108,6 +110,7 @@ def shoot(binary, assets, out_dir, name, level, script, min_colours, controls):
     png = os.path.join(out_dir, name + ".png")
     data = os.path.join(out_dir, "data-" + name)
     shutil.rmtree(data, ignore_errors=True)
+    played_before.seed(data, level)
     path = os.path.join(out_dir, name + ".script")
     open(path, "w").write("\n".join(script) + "\n")
     cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", binary, "--scene", "GamePlay", "--episode", "1",

@@ -23,6 +23,7 @@ import sys
 from house_copy import copy_with, find
 from house_screenshots import read_png, report
 import prank_screenshots
+import played_before
 
 LEVEL = 2
 L = "Level%d(Clone)" % LEVEL
@@ -152,9 +153,11 @@ def mom_in_view(png):
     return None if dress > 300 else "%s: no Mom in the grown picture-in-picture (%d dress pixels)" % (png, dress)
 
 
-def fresh(out_dir, name):
+def fresh(out_dir, name, level=LEVEL):
+    """The data folder of a player who has won the levels before `level`."""
     data = os.path.join(out_dir, "data-" + name)
     shutil.rmtree(data, ignore_errors=True)
+    played_before.seed(data, level)
     return data
 
 
@@ -173,11 +176,11 @@ def main(binary, assets, out_dir):
              ("radar_facing_away", FACE_AWAY, LEVEL, (1280, 720), "behind"),
              ("map_view", MAP, 3, (1280, 720), None)]
     prank = copy_with(assets, os.path.join(out_dir, "prank"), prank_screenshots.LEVEL, prank_screenshots.with_prank)
-    problem = play(binary, prank, out_dir, "pip_reaction", PRANK_REACTION, fresh(out_dir, "pip_reaction"),
+    problem = play(binary, prank, out_dir, "pip_reaction", PRANK_REACTION, fresh(out_dir, "pip_reaction", prank_screenshots.LEVEL),
                    prank_screenshots.LEVEL, (1280, 720))
     problems.append(problem or mom_in_view(os.path.join(out_dir, "pip_reaction.png")))
     for name, lines, level, window, side in shots:
-        problem = play(binary, copy, out_dir, name, lines, fresh(out_dir, name), level, window)
+        problem = play(binary, copy, out_dir, name, lines, fresh(out_dir, name, level), level, window)
         if not problem and side:
             problem = blip_on(os.path.join(out_dir, name + ".png"), side)
         problems.append(problem)

@@ -23,7 +23,7 @@ PLACE = [
     "expect inactive Canvas/HUD/AssistantLayer/Panel within 30",
     "walk_to %s(Clone)/Pin 0.3 10" % L, "expect active %s within 2" % USE, "press " + USE, "wait 1.5",
     # the chair's spot turns the child to the chair and holds it there until the pin is on
-    "look_at %s(Clone)/ChairPrank" % L, "hold move 0 1 1.5", "expect active %s within 2" % USE, "press " + USE,
+    "walk_to %s(Clone)/ChairPrank 0.4 10" % L, "expect active %s within 2" % USE, "press " + USE,
     "expect active %s(Clone)/ChairPrank/PinOnSeat within 1" % L,
     "look_at %s(Clone)/ChairPrank/PinOnSeat/Mesh" % L, "wait 0.5",
 ]

@@ -362,16 +362,21 @@ class Atlas:
 
     def png(self, note=b""):
         """The atlas as PNG bytes; `note` goes in a text chunk (what it was baked from)."""
-        stored = np.sqrt(np.clip(self.image / LIGHT_RANGE, 0, 1))
-        pixels = np.round(stored * 255).astype(np.uint8)
-        h, w, _ = pixels.shape
-        rgba = np.concatenate([pixels, np.full((h, w, 1), 255, np.uint8)], axis=2)
-        raw = b"".join(b"\0" + rgba[y].tobytes() for y in range(h))
+        return png_bytes(np.sqrt(np.clip(self.image / LIGHT_RANGE, 0, 1)), note)
 
-        def chunk(kind, body):
-            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
-                chunk(b"tEXt", b"bake\0" + note) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+def png_bytes(image, note=b""):
+    """An RGB image of values 0..1 as RGBA PNG bytes, with `note` as its "bake" text if given."""
+    pixels = np.round(image * 255).astype(np.uint8)
+    h, w, _ = pixels.shape
+    rgba = np.concatenate([pixels, np.full((h, w, 1), 255, np.uint8)], axis=2)
+    raw = b"".join(b"\0" + rgba[y].tobytes() for y in range(h))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+    text = chunk(b"tEXt", b"bake\0" + note) if note else b""
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) + text +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def png_note(data):

@@ -30,6 +30,7 @@ from hud import hud_canvas  # noqa: E402
 from hud_views import scene_objects as hud_view_objects  # noqa: E402
 from levels import STARTS, level_templates  # noqa: E402
 from lightbake import LIGHT_RANGE, bake  # noqa: E402
+from materials import dress, texture_files  # noqa: E402
 from people import adult_animator, child_rig, dad, head_bob_animator, mom  # noqa: E402
 from scene import obj  # noqa: E402
 
@@ -106,6 +107,7 @@ def game_play_scene():
     previous = os.path.join(ASSETS, "textures", LIGHTMAP)
     lightmap = bake(the_house, furniture_prefabs(), settings,
                     open(previous, "rb").read() if os.path.exists(previous) else None)
+    dress(the_house)
     objects = [the_house, child_rig(gate_pos),
                obj("Mom", (-7, 0, 12), prefab="Mom"), obj("Dad", (0, 0, -4), prefab="Dad"),
                hud_canvas(), *hud_view_objects(), *sound_objects(), obj("Adds", comps=[{"type": "Adds"}]), manager(), spawner(levels),
@@ -123,6 +125,8 @@ def outputs():
         files["prefabs/%s.json" % name] = data
     out = {path: (json.dumps(data, indent=1) + "\n").encode() for path, data in files.items()}
     out["textures/" + LIGHTMAP] = lightmap
+    for name, data in texture_files().items():
+        out["textures/" + name] = data
     return out
 
 

@@ -1,0 +1,107 @@
+"""Procedural surface textures for a house: wood floors, tiles, wallpaper and grass, drawn here in
+numpy and laid on the house's boxes by name (the renderer tiles them along the world's axes). The
+images stay near white, so each surface keeps its colour and gains a pattern.
+
+    dress(house_object)   # sets "texture" and "tiling" on the matching boxes' materials
+    texture_files()       # {file name under assets/textures/: PNG bytes}
+"""
+import numpy as np
+
+from lightbake import png_bytes
+
+WET_ROOMS = ("Kitchen", "Bathroom", "Bath")
+
+
+def _noise(rng, size, scale):
+    """Smooth tileable noise: random values on a coarse grid, blended up with wrap-around."""
+    coarse = rng.random((size // scale, size // scale))
+    y, x = np.mgrid[0:size, 0:size] / scale
+    x0, y0 = x.astype(int), y.astype(int)
+    fx, fy = x - x0, y - y0
+    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+    n = coarse.shape[0]
+
+    def at(i, j):
+        return coarse[j % n, i % n]
+    top = at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx
+    bottom = at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx
+    return top * (1 - fy) + bottom * fy
+
+
+def wood(size=256, planks=8):
+    rng = np.random.default_rng(7)
+    y, x = np.mgrid[0:size, 0:size]
+    row = y * planks // size
+    shade = 0.9 + 0.1 * rng.random(planks)[row]
+    offset = (rng.random(planks) * size).astype(int)[row]
+    grain = 0.5 + 0.5 * np.sin((y % (size // planks)) * 0.9 + 6 * _noise(rng, size, 32) + (x + offset) * 0.02)
+    value = shade * (0.86 + 0.1 * grain) + 0.04 * _noise(rng, size, 8)
+    seam = (y % (size // planks) == 0) | ((x + offset) % size < 2)
+    value = np.where(seam, value * 0.7, value)
+    return np.stack([value, value * 0.97, value * 0.93], axis=2)
+
+
+def tiles(size=128, count=2):
+    rng = np.random.default_rng(11)
+    y, x = np.mgrid[0:size, 0:size]
+    cell = size // count
+    tile = (y // cell) * count + x // cell
+    value = 0.92 + 0.06 * rng.random(count * count)[tile] + 0.02 * _noise(rng, size, 16)
+    grout = (x % cell < 3) | (y % cell < 3)
+    value = np.where(grout, 0.72, value)
+    return np.stack([value] * 3, axis=2)
+
+
+def wallpaper(size=128):
+    rng = np.random.default_rng(5)
+    y, x = np.mgrid[0:size, 0:size]
+    stripes = 0.5 + 0.5 * np.cos(x * 2 * np.pi * 4 / size)
+    dots = ((x + 8) % 32 - 16) ** 2 + ((y + 8 + 16 * ((x // 32) % 2)) % 32 - 16) ** 2 < 9
+    value = 0.93 + 0.04 * stripes + 0.015 * _noise(rng, size, 16)
+    value = np.where(dots, value - 0.08, value)
+    return np.stack([value, value * 0.99, value * 0.97], axis=2)
+
+
+def grass(size=128):
+    rng = np.random.default_rng(3)
+    blades = rng.random((size, size))
+    value = 0.8 + 0.12 * _noise(rng, size, 16) + 0.08 * blades
+    return np.stack([value * 0.98, value, value * 0.95], axis=2)
+
+
+# file name, image, metres the image spans
+TEXTURES = {
+    "wood": ("house_wood.png", wood, 2.0),
+    "tiles": ("house_tiles.png", tiles, 0.6),
+    "wallpaper": ("house_wallpaper.png", wallpaper, 0.6),
+    "grass": ("house_grass.png", grass, 1.5),
+}
+
+
+def texture_files():
+    return {name: png_bytes(np.clip(make(), 0, 1)) for name, make, _ in TEXTURES.values()}
+
+
+def _kind(name, room):
+    if name == "Floor":
+        return "tiles" if room in WET_ROOMS else "wood"
+    if name.startswith("Pool"):
+        return "tiles"
+    if "Wall" in name:
+        return "wallpaper"
+    if name == "Meadow" or name.startswith("Grass"):
+        return "grass"
+    return None
+
+
+def dress(o, room=""):
+    """Lays the textures on the house's floors, walls and lawns (by the names house.py gives)."""
+    for c in o.get("components", []):
+        if c["type"] == "MeshRenderer" and c.get("mesh", "box") == "box" and "prefab" not in o:
+            kind = _kind(o.get("name", ""), room)
+            if kind:
+                name, _, tiling = TEXTURES[kind]
+                c["material"]["texture"] = name
+                c["material"]["tiling"] = tiling
+    for child in o.get("children", []):
+        dress(child, o.get("name", "") if child.get("name") == "Floor" else room)
