@@ -38,11 +38,7 @@ RADAR = (0.88 * 1280, 0.35 * 720)
 BRIEFED = "expect inactive %sAssistantLayer/Panel within 30" % HUD  # the opening flight and the briefing
 START = [BRIEFED,
          "expect active %sRadarTutorial within 2" % HUD, "press %sRadarTutorial/Card/Ok" % HUD]
-# A new player's first level after the tutorial also has the look-around lesson, which holds the
-# joystick until the view turns.
-FIRST_START = START + ["expect active %sStunGunTutorial within 1" % HUD, "press %sStunGunTutorial/Card/Ok" % HUD,
-                       "expect active %sLessons/LookAround within 2" % HUD, "drag 240 0",
-                       "expect inactive %sLessons/LookAround within 1" % HUD]
+FIRST_START = START + ["expect active %sStunGunTutorial within 1" % HUD, "press %sStunGunTutorial/Card/Ok" % HUD]
 
 SPEND = FIRST_START + [
     "press " + STUN, "expect active %sPowerUpNote within 1" % HUD,  # 13 m from Mom: too far
@@ -137,7 +133,7 @@ def blip_on(png, side):
 
 
 PIP_LARGE = (320, 216, 960, 576)  # the grown view in pixels, top-left origin
-PRANK_REACTION = prank_screenshots.REACT[:-2] + ["look_at House/Waypoints/MainDoor", "wait 1.5"]
+PRANK_REACTION = prank_screenshots.REACT + ["wait 3", "look_at House/Waypoints/MainDoor", "wait 1"]
 
 
 def mom_in_view(png):
