@@ -10,10 +10,12 @@
 //   tap X Y                     tap the screen at pixel X, Y (origin top-left): what no button covers,
 //                               such as an ad's close button
 //   key NAME                    press a key: back, use, hide, door, sprint, pause, or a letter/digit
+//                               (a letter or digit is typed text too)
 //   hold move X Y S             joystick axes X Y for S seconds
 //   hold sprint S               hold the run button for S seconds
 //   drag DX DY                  a look drag of DX, DY pixels
 //   walk_to TARGET R [LIMIT]    steer along a nav path until within R metres (gives up after LIMIT s, 60)
+//                               a closed door on the way is opened with the door key, as a player does
 //   look_at TARGET              turn the view toward TARGET
 //   expect outcome won|failed|none [within S]
 //   expect active|inactive TARGET [within S]

@@ -45,6 +45,7 @@ class Component : public Trackable {
   // Enabled, on an object active in the hierarchy, and not being destroyed.
   bool isActiveAndEnabled() const { return live_ && !destroyPending_; }
   bool destroyPending() const { return destroyPending_; }
+  bool hasStarted() const { return started_; }
 
   SceneObject& gameObject() const { return *object_; }
   Transform& transform() const;

@@ -76,7 +76,10 @@ void Engine::syncLifecycle(Component& c) {
   }
   if (c.enabled_ && !c.live_) {
     c.live_ = true;
-    if (!c.started_) pendingStarts_.push_back(&c);
+    if (!c.started_) {
+      pendingStarts_.push_back(&c);
+      ++pendingStartsPushed_;
+    }
     c.onEnable();
   } else if (!c.enabled_ && c.live_) {
     c.live_ = false;
@@ -143,12 +146,15 @@ void Engine::mergeNewComponents() {
   newComponents_.clear();
 }
 
-// The components waiting for their start that have joined the frame, in execution order.
-std::vector<Component*> Engine::takeStarts() {
+// The components waiting for their start that have joined the frame, in execution order; with
+// `after`, only those that come after it (the others wait for the next pass).
+std::vector<Component*> Engine::takeStarts(const Component* after) {
   std::vector<Component*> due;
   std::erase_if(pendingStarts_, [&](Component* c) {
     if (!c->joinedFrame_) return false;  // made during this frame: starts in the next one
-    if (c->live_ && !c->started_ && !c->destroyPending_) due.push_back(c);
+    if (!c->live_ || c->started_ || c->destroyPending_) return true;
+    if (after && !runsBefore(after, c)) return false;
+    due.push_back(c);
     return true;
   });
   std::stable_sort(due.begin(), due.end(), runsBefore);
@@ -157,15 +163,27 @@ std::vector<Component*> Engine::takeStarts() {
 
 template <class Hook>
 void Engine::dispatch(const std::vector<Component*>& list, Hook hook) {
-  // The hook lists only change at the start and the end of a frame.
-  std::vector<Component*> starts = takeStarts();
-  std::size_t s = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    Component* c = list[i];
-    for (; s < starts.size() && runsBefore(starts[s], c); ++s) readyForCalls(*starts[s]);
-    if (readyForCalls(*c)) hook(*c);
+  // The hook lists only change at the start and the end of a frame. A component that becomes
+  // live during the pass is started where the pass reaches its place, as if every component
+  // were visited.
+  std::vector<Component*> starts = takeStarts(nullptr);
+  std::size_t s = 0, i = 0;
+  std::uint64_t seen = pendingStartsPushed_;
+  while (s < starts.size() || i < list.size()) {
+    bool startNext = s < starts.size() && (i == list.size() || runsBefore(starts[s], list[i]));
+    Component* c = startNext ? starts[s++] : list[i++];
+    if (startNext) readyForCalls(*c);
+    else if (readyForCalls(*c)) hook(*c);
+    if (pendingStartsPushed_ == seen) continue;
+    seen = pendingStartsPushed_;
+    std::vector<Component*> more = takeStarts(c);
+    if (more.empty()) continue;
+    starts.erase(starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(s));
+    s = 0;
+    std::size_t mid = starts.size();
+    starts.insert(starts.end(), more.begin(), more.end());
+    std::inplace_merge(starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(mid), starts.end(), runsBefore);
   }
-  for (; s < starts.size(); ++s) readyForCalls(*starts[s]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -182,7 +200,7 @@ void Engine::frame(float realSeconds) {
 
   forEachSystem([](EngineSystem& s) { s.frameBegin(); });
   mergeNewComponents();
-  for (Component* c : takeStarts()) readyForCalls(*c);  // everything that became live since the last frame
+  dispatch(std::vector<Component*>{}, [](Component&) {});  // start() of everything that became live since the last frame
   runPhysicsSteps();
   dispatch(hookLists_[0], [](Component& c) { c.update(); });
   scheduler_.runDue();

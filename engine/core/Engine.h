@@ -199,7 +199,7 @@ class Engine {
   // components that became live and have not started yet are started where that order reaches
   // them, whether or not they have the hook.
   template <class Hook> void dispatch(const std::vector<Component*>& list, Hook hook);
-  std::vector<Component*> takeStarts();
+  std::vector<Component*> takeStarts(const Component* after);
   static bool runsBefore(const Component* a, const Component* b);
   // By index, so a system added meanwhile neither invalidates the loop nor misses the phase.
   template <class Fn> void forEachSystem(Fn fn) {
@@ -228,6 +228,7 @@ class Engine {
   std::vector<Component*> hookLists_[4];
   std::vector<Component*> newComponents_;    // join the hook lists at the start of the next frame
   std::vector<Component*> pendingStarts_;    // became live before their start (may hold stale ones)
+  std::uint64_t pendingStartsPushed_ = 0;
   std::vector<SceneObject*> pendingDestroy_;
   std::vector<Component*> pendingComponentDestroys_;
   int building_ = 0;  // while > 0, objects are being built: no lifecycle calls yet

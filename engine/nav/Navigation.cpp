@@ -14,6 +14,7 @@
 #include "engine/nav/NavMeshDetail.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/StaticGeometry.h"
+#include "engine/scene/JsonText.h"
 
 namespace engine {
 
@@ -127,9 +128,9 @@ NavSettings NavigationSystem::sceneSettings() const {
     const Key* key = std::find_if(std::begin(keys), std::end(keys), [&](const Key& k) { return name == k.name; });
     if (key == std::end(keys)) {
       engine_.log().write(where + "/" + name + ": unknown setting (known: agentRadius, agentHeight, maxClimb, maxSlope)");
-    } else if (!value.is_number() || value.get<float>() <= key->low || value.get<float>() > key->high) {
+    } else if (!value.is_number() || value.get<double>() <= key->low || value.get<double>() > key->high) {
       engine_.log().write(where + "/" + name + ": expected a number above " + std::to_string(std::max(key->low, 0.0f)) +
-                          " and up to " + std::to_string(key->high) + ", found " + value.dump() + "; using " +
+                          " and up to " + std::to_string(key->high) + ", found " + shortPrefix(value.dump()) + "; using " +
                           std::to_string(s.*(key->member)));
     } else {
       s.*(key->member) = value.get<float>();

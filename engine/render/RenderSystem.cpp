@@ -2,7 +2,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -18,6 +20,7 @@
 #include "engine/render/PointerClicks.h"
 #include "engine/render/Render.h"
 #include "engine/render/SdlInput.h"
+#include "engine/scene/JsonText.h"
 
 namespace engine {
 
@@ -132,9 +135,11 @@ bool sceneColor(Engine& e, const char* key, Color& out) {
   if (raw.empty()) return true;
   auto j = nlohmann::json::parse(raw, nullptr, false);
   bool ok = j.is_array() && (j.size() == 3 || j.size() == 4) &&
-            std::all_of(j.begin(), j.end(), [](const auto& x) { return x.is_number(); });
+            std::all_of(j.begin(), j.end(), [](const auto& x) {
+              return x.is_number() && std::fabs(x.template get<double>()) <= FLT_MAX;  // a float holds it
+            });
   if (!ok) {
-    e.log().write("render: scenes/" + e.sceneName() + ".json /settings/" + key + ": expected [r, g, b], found " + raw);
+    e.log().write("render: scenes/" + e.sceneName() + ".json /settings/" + key + ": expected [r, g, b], found " + shortPrefix(raw));
     return false;
   }
   out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), 1};

@@ -90,7 +90,12 @@ bool convertArgument(OpInfo::Arg kind, const std::string& text, OpArg& out) {
 
 }  // namespace
 
-bool readyForUiCall(Component& c) { return c.engine().readyForCalls(c); }
+bool readyForUiCall(Component& c) {
+  if (c.destroyPending()) return false;
+  if (c.isActiveAndEnabled()) return c.engine().readyForCalls(c);
+  // Off now, but ready once: a collected object that has flown away still hears its button.
+  return c.hasStarted();
+}
 
 void callUiOperation(SceneObject& object, std::string_view operation, std::string_view component,
                      const OpArg& argument) {

@@ -72,14 +72,14 @@ void invokeUiListeners(const std::vector<UiListener>& listeners);
 // Logs each listener of `field` that has no target or whose target lacks the operation.
 void checkUiListeners(const Component& owner, const char* field, const std::vector<UiListener>& listeners);
 
-// Whether a click may reach the component now: it is started first when it has not been yet;
-// false for a component that is off, inactive or being destroyed.
+// Whether a click may reach the component now: a live one is started first when it has not been
+// yet; one that is off or inactive only if it started before; never one being destroyed.
 bool readyForUiCall(Component& c);
 
 // Listeners added at run time. A set: an (object, operation) or (subscriber, member function)
 // pair is in it at most once. Raising tolerates listeners that add or remove listeners. A
 // subscriber that is a scene object or component is held weakly: once destroyed it is dropped;
-// a component subscriber is called only while it is ready for calls (see readyForUiCall).
+// a component subscriber is called only when ready for calls (see readyForUiCall).
 template <class... A>
 class ListenerSet {
  public:

@@ -89,6 +89,10 @@ void EnemyDoorInteraction::onTriggerEnter(engine::Collider& other) {
   if (isWalker(other)) OpenDoor();
 }
 
+void EnemyDoorInteraction::onTriggerStay(engine::Collider& other) {
+  if (!isFridge && doorObj && !doorObj->isOpen && isWalker(other)) OpenDoor();
+}
+
 void EnemyDoorInteraction::onTriggerExit(engine::Collider& other) {
   if (isWalker(other)) CloseDoor();
 }

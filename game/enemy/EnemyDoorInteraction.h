@@ -2,7 +2,8 @@
 // ("NPC") walking in swings or slides the door open, walking out closes it again. The door's
 // open state is its DoorManual's isOpen, shared with the child's door buttons: a door the child
 // opened is not opened again, and is closed when the adult leaves. A fridge door has no state
-// and answers every entry and exit.
+// and answers every entry and exit. An adult still inside a doorway whose door was shut (by the
+// child, or by another adult walking out first) opens it again: nobody walks through a shut leaf.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -27,6 +28,7 @@ class EnemyDoorInteraction : public engine::Component {
   void enableDoorCollider();
 
   void onTriggerEnter(engine::Collider& other) override;
+  void onTriggerStay(engine::Collider& other) override;
   void onTriggerExit(engine::Collider& other) override;
   static void describe(engine::TypeBuilder<EnemyDoorInteraction>& t);
 };

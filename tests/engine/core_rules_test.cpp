@@ -227,6 +227,27 @@ TEST_F(CoreRules, FrameHooksReachEveryTypeThatHasThemAndStartReachesTheRest) {
   EXPECT_TRUE(late->started);
 }
 
+// Switches an object on in its start.
+class Waker : public engine::Component {
+ public:
+  engine::Ref<SceneObject> sleeper;
+  void start() override {
+    if (sleeper) sleeper->setActive(true);
+  }
+};
+
+TEST_F(CoreRules, AComponentWokenDuringAPassStartsWhereThatPassReachesIt) {
+  auto* waker = e.createObject("First")->addComponent<Waker>();
+  SceneObject* sleeper = e.createObject("Sleeper");
+  sleeper->setActive(false);
+  sleeper->addComponent<Recorder>()->label = "sleeper";
+  e.createObject("Last")->addComponent<Recorder>()->label = "last";
+  waker->sleeper = sleeper;
+  step(e);
+  std::vector<std::string> starts = journalWith(".start");
+  EXPECT_EQ(starts, (std::vector<std::string>{"sleeper.start", "last.start"}));
+}
+
 // Subscribes to an event with a member function.
 class Listener : public engine::Component {
  public:

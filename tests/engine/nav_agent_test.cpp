@@ -237,6 +237,8 @@ TEST_F(NavAgentTest, BadNavigationDataIsReportedWithFileAndPlace) {
   step(5);
   EXPECT_EQ(navigation(e)->navMesh().settings().agentRadius, NavSettings{}.agentRadius);
   EXPECT_EQ(e.log().count("scenes/BadSettings.json: /settings/navigation/agentRadius: expected a number"), 1);
+  EXPECT_EQ(e.log().count("scenes/BadSettings.json: /settings/navigation/agentHeight: expected a number"), 1);
+  EXPECT_EQ(navigation(e)->navMesh().settings().agentHeight, NavSettings{}.agentHeight);
   EXPECT_EQ(e.log().count("scenes/BadSettings.json: /settings/navigation/stepHeight: unknown setting"), 1);
   // An agent placed 5 m above the floor is named once, not every frame.
   EXPECT_EQ(e.log().count("scenes/BadSettings.json: NavMeshAgent on 'Ghost' stands at (0.000000, 5.000000"), 1);

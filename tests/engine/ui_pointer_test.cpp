@@ -121,7 +121,13 @@ TEST_F(HudTest, AClickInTheFrameAfterAComponentAppearedReachesItOnlyOnceStarted)
   EXPECT_EQ(counter->bumps, 1);
   EXPECT_EQ(fresh->seen, (std::vector<std::string>{"start", "Bump"}));
   EXPECT_EQ(subscriber->seen, (std::vector<std::string>{"start", "Bump", "heard"}));
-  EXPECT_TRUE(off->seen.empty()) << "a component that is off gets no clicks";
+  EXPECT_TRUE(off->seen.empty()) << "a component that is off and never started gets no clicks";
+  // Once started, a component keeps hearing its button while it is off (a collected object
+  // that flew away still finishes its collection).
+  subscriber->seen.clear();
+  subscriber->setEnabled(false);
+  ASSERT_TRUE(button->click());
+  EXPECT_EQ(subscriber->seen, (std::vector<std::string>{"Bump", "heard"}));
 }
 
 TEST_F(HudTest, ADestroyedSubscriberIsDroppedFromTheListenerSet) {

@@ -85,6 +85,26 @@ TEST(EnemyDoors, OthersAreIgnoredAndADoorTheChildOpenedIsOnlyShutByTheAdultLeavi
   EXPECT_NEAR(d.left->transform().localEulerAngles().z, 0, 0.01f);
 }
 
+// Shut on an adult still in the doorway (the child's button, or a second adult walking out first),
+// the door opens again at the next physics step: no adult walks through a shut leaf.
+TEST(EnemyDoors, AnAdultStillInTheDoorwayOpensTheDoorShutOnIt) {
+  Doorway d("enemy-doors-stay");
+  d.enter("Enemy");
+  d.run(1.1f);
+  d.way->CloseDoor();  // the other adult walked out
+  EXPECT_FALSE(d.door->isOpen);
+  d.way->onTriggerStay(*d.walker);
+  EXPECT_TRUE(d.door->isOpen);
+  d.run(1.1f);
+  EXPECT_NEAR(d.left->transform().localEulerAngles().z, 90, 0.01f);
+  d.leave();
+  d.run(1.1f);
+  EXPECT_FALSE(d.door->isOpen);
+  d.walker->gameObject().setTag("Player");  // the child standing there keeps what it chose
+  d.way->onTriggerStay(*d.walker);
+  EXPECT_FALSE(d.door->isOpen);
+}
+
 TEST(EnemyDoors, TheChildsDoorButtonFollowsWhatTheAdultDidToTheDoor) {
   Doorway d("enemy-doors-buttons");
   HUD* hud = d.f.e.createObject("HUD")->addComponent<HUD>();

@@ -124,6 +124,7 @@ TEST(Episode1Playtest, TheHintBarKeepsInStepInLevelsEightAndNine) {
   {
     Episode1 g(9);
     g.playStart();
+    g.e.find("Mom")->findChild("Model")->findChild("Sight")->setActive(false);  // she looks away
     const auto hints = g.hints();
     ASSERT_EQ(hints.size(), 2u);
     EXPECT_EQ(g.hint(), hints[0]);

@@ -153,3 +153,34 @@ TEST(HouseSound, AdultsMutterOnTheirRoundsButNotIntoTheChildsEar) {
 }
 
 }  // namespace
+
+namespace {
+
+// The levels' own sounds: the child's remark as it leaves the start (level 2), Dad snoring on the
+// sofa (level 8), the door heard as the parents come home and the window that lets the child in
+// from the night to the study's end (level 5).
+TEST(HouseSound, EachLevelsOwnSoundsPlayWhereTheyBelong) {
+  {
+    HouseLevel g(2);
+    EXPECT_LT(g.first("voice_self_talk_2"), 0);
+    g.putChild({-1.8f, 0, 6.0f});
+    EXPECT_GE(g.first("voice_self_talk_2"), 0) << "said on leaving the start";
+  }
+  {
+    HouseLevel g(8);
+    g.run(3);
+    EXPECT_TRUE(g.playing("snoring"));
+  }
+  {
+    HouseLevel g(5);
+    for (int i = 0; i < 600 && g.first("open_door") < 0; ++i) g.run(0.1f);
+    EXPECT_GE(g.first("open_door"), 0) << "the parents are heard at the door";
+    EXPECT_EQ(g.e.find("Level5(Clone)/End"), nullptr) << "the study's end waits for the window";
+    g.putChild({9.9f, 3.2f, 11.0f});
+    EXPECT_NE(g.e.find("Level5(Clone)/End"), nullptr);
+    EXPECT_GE(g.first("unhide"), 0);
+    EXPECT_FALSE(g.playing("ambience_yard"));
+  }
+}
+
+}  // namespace

@@ -29,15 +29,26 @@ struct Menu {
   }
   bool shown(const std::string& path) { return game.e.find(path) != nullptr; }
   engine::Input& input() { return *game.e.service<engine::Input>(); }
-  // A finger from one screen x to another across the middle of the story's pictures.
-  void swipe(float fromX, float toX) {
-    input().touchDown(4, {fromX, 360});
+  // A finger (or, with `mouse`, the mouse's button) from one screen x to another across the
+  // middle of the story's pictures.
+  void swipe(float fromX, float toX, bool mouse = false) {
+    auto at = [&](float x, int phase) {
+      if (!mouse) {
+        if (phase == 0) input().touchDown(4, {x, 360});
+        else if (phase == 1) input().touchMove(4, {x, 360});
+        else input().touchUp(4, {x, 360});
+        return;
+      }
+      input().mouseMove({x, 360});
+      if (phase != 1) input().mouseButton(engine::MouseButton::Left, phase == 0);
+    };
+    at(fromX, 0);
     game.run(1 / 60.f);
     for (int i = 1; i <= 10; ++i) {
-      input().touchMove(4, {fromX + (toX - fromX) * i / 10, 360});
+      at(fromX + (toX - fromX) * i / 10, 1);
       game.run(1 / 60.f);
     }
-    input().touchUp(4, {toX, 360});
+    at(toX, 2);
     game.run(2 / 60.f);
   }
   void tapButton(const std::string& path) {
@@ -97,6 +108,10 @@ TEST(StoryBoard, SwipesTurnOnePageDotsJumpAndTheLastPageHasItsButton) {
   EXPECT_EQ(m.paging->CurrentPage, 1);
   EXPECT_FLOAT_EQ(m.stripX(), -W);
   m.swipe(500, 800);  // to the right: back
+  EXPECT_EQ(m.paging->CurrentPage, 0);
+  m.swipe(800, 500, true);  // the same with the mouse
+  EXPECT_EQ(m.paging->CurrentPage, 1);
+  m.swipe(500, 800, true);
   EXPECT_EQ(m.paging->CurrentPage, 0);
   m.swipe(500, 800);  // on the first page it stays
   EXPECT_EQ(m.paging->CurrentPage, 0);

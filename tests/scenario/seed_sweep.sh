@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays every episode-1 level scenario (levelN_*.script) for each seed, the check a level's runs
-# must pass before they go into CI: no run may depend on the luck of a seed.
+# Plays every episode-1 level scenario (levelN_*.script) for each seed, through run_scenario.sh as
+# CI does: the check a level's runs must pass before they go into CI, since no run may depend on
+# the luck of a seed.
 # Usage: seed_sweep.sh PRANKHOUSE [FIRST_SEED LAST_SEED] [SCRIPT...]   (seeds 1 to 20 by default)
 set -u
 bin="$1" first="${2:-1}" last="${3:-20}"
@@ -16,8 +17,8 @@ for script in "${scripts[@]}"; do
   for seed in $(seq "$first" "$last"); do echo "$script $level $seed"; done
 done | xargs -P "${JOBS:-4}" -n 3 sh -c '
   data=$(mktemp -d -p "'"$work"'")
-  if ! PRANKHOUSE_ASSET_DIR="'"$assets"'" "'"$bin"'" --headless --scene GamePlay --script "$0" --data-dir "$data" \
-       --episode 1 --level "$1" --seed "$2" >"$data.out" 2>&1; then
+  if ! "'"$here"'/run_scenario.sh" "'"$bin"'" "'"$assets"'" "$data" GamePlay "$0" --episode 1 --level "$1" --seed "$2" \
+       >"$data.out" 2>&1; then
     echo "FAIL $(basename "$0") seed $2: $(tail -1 "$data.out")"
   fi' | sort | tee "$work/failures"
 runs=$(( ${#scripts[@]} * (last - first + 1) ))

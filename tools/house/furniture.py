@@ -370,7 +370,7 @@ def door(name, path, pos, yaw=0, kind=HINGED, width=1.1, height=2.15, is_open=Fa
     fields.update(pivots)
     fields.update(flags or {})
     comps = [{"type": "BoxCollider", "isTrigger": True, "isKinematic": True, "center": [0, 1, 0],
-              "size": [round(w + 0.2, 3), 2, depth]}, fields] + (extra or [])
+              "size": [round(w + 0.6, 3), 2, depth]}, fields] + (extra or [])
     if adults:
         walker = {"type": "EnemyDoorInteraction", "doorObj": path, "isSlider": kind == SLIDING,
                   "isFridge": kind == FRIDGE}

@@ -419,6 +419,7 @@ def ground():
     out.append(box("PorchRoof", (0, 2.7, -1.0), (3.4, 0.12, 2.2), ROOF, solid=False))
     for i, x in enumerate((-1.5, 1.5)):
         out.append(box("PorchPost%d" % i, (x, 1.33, -1.9), (0.12, 1.33, 0.12), TRIM, shape="cylinder"))
+    out.append(wind_chime((1.1, 2.64, -1.7)))
     # Fence round the plot, with the garden gate on the path and the drive's opening
     post = (0.93, 0.93, 0.9)
     fx0, fx1, fz0, fz1 = -26.0, 26.0, -24.0, 20.0
@@ -495,6 +496,17 @@ def ground():
     # The ladder up to the study window: rungs and rails to see, a ramp to walk on
     out += ladder()
     return out
+
+
+def wind_chime(at):
+    """A wind chime under the porch roof, swinging to and fro (h002_swing turns it about its local z
+    between about 30 degrees either way); its pivot is the hook it hangs from."""
+    brass = (0.85, 0.72, 0.35)
+    rods = [box("Rod%d" % i, (x, -0.4 - 0.03 * i, 0), (0.02, 0.14 + 0.04 * i, 0.02), brass, solid=False,
+                shape="cylinder") for i, x in enumerate((-0.09, -0.03, 0.03, 0.09))]
+    return obj("WindChime", at, comps=[{"type": "h002_swing", "rSpeed": 1}], children=[
+        box("String", (0, -0.1, 0), (0.008, 0.1, 0.008), (0.9, 0.9, 0.85), solid=False, shape="cylinder"),
+        box("Top", (0, -0.22, 0), (0.26, 0.03, 0.26), (0.55, 0.35, 0.2), solid=False, shape="cylinder")] + rods)
 
 
 def tool_locker():

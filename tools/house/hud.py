@@ -268,8 +268,8 @@ def hud_canvas():
                     [ui("Text", [stretch(), text("This door is locked.", 26, (1, 1, 1, 1))])], active=False)
     door_lesson = door_tutorial()
     # the template of the numbers over the furniture doors and drawers within reach (KeyNumberLabel)
-    key_number = ui("KeyNumber", [rect((0, 0), (46, 46), (0, 0)), image((0.1, 0.12, 0.18, 0.85))],
-                    [ui("Text", [stretch(), text("1", 28, ACCENT, bold=True)])], active=False)
+    key_number = ui("KeyNumber", [rect((23, 23), (46, 46), (0, 0)), image((0.1, 0.12, 0.18, 0.85)) | {"raycastTarget": False}],
+                    [ui("Text", [stretch(), text("1", 28, ACCENT, bold=True) | {"raycastTarget": False}])], active=False)
     # Hiding darkens the view (the child looks out from its hiding spot) under a line of text.
     hide_mode = ui("HideMode", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}],
                    [ui("Card", [region_rect("status"), image((0.08, 0.1, 0.16, 0.7))],
@@ -278,10 +278,10 @@ def hud_canvas():
     inside = ui("Inside", [rect((0, 0), (10, 10), (0.5, 0.5)),
                            image((1, 1, 1, 0.6)) | {"raycastTarget": False}])
     # Level 2's fidget spinner in the child's hand: a drag on this pad spins it, letting go wins.
-    spinner_pad = ui("SpinnerPad", [rect((0, 40), (640, 300), (0.5, 0)), image((1, 1, 1, 0.06)), {"type": "Button"},
+    spinner_pad = ui("SpinnerPad", [region_rect("tutorial"), image((1, 1, 1, 0.06)), {"type": "Button"},
                                     {"type": "FidgetSpinner", "Tutorialhand": H + "SpinnerPad/Hand",
                                      "levelCompleteWait": 2.5}],
-                     [ui("Label", [rect((0, 24), (640, 40), (0.5, 1)),
+                     [ui("Label", [rect((0, 24), (480, 40), (0.5, 1)),
                                    text("Drag across it to spin it, then let go", 24, (1, 1, 1, 0.9))]),
                       ui("Hand", [rect((120, 0), (90, 90)), image((1, 0.85, 0.7, 0.9)) | {"raycastTarget": False},
                                   {"type": "AuthoredTween", "channel": "Scale", "by": [0.25, 0.25, 0], "duration": 0.5}],

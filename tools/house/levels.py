@@ -14,16 +14,16 @@ U = FLOOR_H
 # Spots in the house: position and the facing (yaw) an adult takes on arrival.
 SPOTS = {
     # kitchen
-    "stove": ((-7.0, 0, 12.75), 0), "sink": ((-5.0, 0, 12.75), 0), "fridge": ((-8.75, 0, 12.0), -90),
+    "stove": ((-7.0, 0, 12.75), 0), "kitchen_watch": ((-7.2, 0, 12.3), 180), "sink": ((-5.0, 0, 12.75), 0), "fridge": ((-8.75, 0, 12.0), -90),
     "kitchen_table": ((-6.3, 0, 8.4), 0), "pantry": ((-8.6, 0, 8.0), -90), "kitchen_door": ((-4.0, 0, 10.6), 90),
     # hall, living and dining rooms, game room
     "hall_door": ((0, 0, 1.4), 180), "hall_mid": ((-0.8, 0, 6.5), 0), "hall_north": ((-0.5, 0, 12.5), 0),
-    "stairs_foot": ((2.36, 0, 4.0), 0), "sofa": ((5.8, 0, 3.6), 90), "armchair": ((8.6, 0, 7.15), 180),
+    "stairs_foot": ((2.36, 0, 4.0), 0), "stairs_watch": ((2.6, 0, 4.2), 180), "stairs_side": ((3.9, 0, 4.4), 180), "sofa": ((5.8, 0, 3.6), 90), "armchair": ((8.6, 0, 7.15), 180),
     "tv": ((8.3, 0, 3.6), 90), "living_window": ((6.8, 0, 0.9), 180), "dining": ((6.5, 0, 9.9), 0),
     "sideboard": ((8.9, 0, 11.0), 90), "pool_table": ((-6.5, 0, 5.0), 180), "game_window": ((-8.8, 0, 2.2), -90),
-    "game_door": ((-4.2, 0, 3.6), 90),
+    "game_door": ((-4.2, 0, 3.6), 90), "game_watch": ((-6.8, 0, 2.4), 90),
     # upstairs
-    "stairs_top": ((2.36, U, 10.6), 0), "upper_hall": ((-1.5, U, 8.5), 0), "upper_south": ((-1.0, U, 2.0), 180),
+    "stairs_top": ((2.36, U, 10.6), 0), "upper_hall": ((-1.5, U, 8.5), 0), "upper_watch": ((-1.5, U, 8.0), 180), "upper_south": ((-1.0, U, 2.0), 180),
     "bedroom": ((-6.0, U, 3.2), -90), "bedroom_desk": ((-5.2, U, 1.4), 180), "console": ((-6.5, U, 9.0), -90),
     "bathroom": ((-5.5, U, 12.6), 0), "washbasin": ((-4.6, U, 13.0), 0), "mom_bed": ((4.8, U, 2.3), 90),
     "mom_chair": ((8.8, U, 3.3), -90), "mom_dresser": ((4.3, U, 5.6), -90), "mom_tv": ((6.5, U, 4.5), 0),
@@ -115,18 +115,23 @@ LEVELS = [
          end=((0, 0, 2.6), (2.6, 2, 1.6))),
     dict(start="hall", locks="area", lessons=start_lessons,
          mom=[("stove", 6, "Cooking"), ("sink", 5, "DishWashing"), ("fridge", 3, "GetThingsFromFridge")], mom_loop=True,
-         dad=[("armchair", 12, "DozingInChair"), ("tv", 4, "IDLE")], dad_loop=True,
+         # Dad keeps an eye on the hall from the foot of the stairs, then dozes off in his armchair:
+         # the way up is clear only while he is over there.
+         dad=[("stairs_watch", 9, "IDLE"), ("armchair", 14, "DozingInChair")], dad_loop=True, dad_start="stairs_side",
          hint_steps=[(2.36, U, 10.6)],
-         hints=["Your bedroom is upstairs: take the stairs.", "Find the fidget spinner in your bedroom.",
+         hints=["Your bedroom is upstairs: wait until Dad leaves the stairs.", "Find the fidget spinner in your bedroom.",
                 "Spin it: drag across the spinner, then let go."],
-         mission="fidget_spinner"),
+         mission="fidget_spinner", remark="voice_self_talk_2"),
     dict(start="bedroom", locks="area",
          mom=[("stove", 6, "Cooking"), ("kitchen_table", 4, "Dusting"), ("sink", 5, "DishWashing")], mom_loop=True,
-         dad=[("hall_mid", 2, "IDLE"), ("game_door", 3, "InstrcutionTokid"), ("sofa", 6, "Sit"), ("hall_north", 2, "IDLE")],
-         dad_loop=True,
+         # Dad stands in the game room's doorway looking down the hall, then sits on the sofa with his
+         # back to it: the way down is open only while he sits.
+         dad=[("game_door", 10, "InstrcutionTokid"), ("sofa", 9, "Sit"), ("hall_north", 3, "IDLE"), ("hall_mid", 2, "IDLE")],
+         dad_loop=True, dad_start="hall_mid",
          hint_steps=[(2.36, U, 10.6), (-5.5, 0, 1.8)],
-         hints=["Go down to the game room.", "Dad walks the hall: wait until he passes.", "Play with the pool table."],
-         mission="pool"),
+         hints=["Go down to the game room.", "Dad watches the hall: wait until he sits on the sofa.",
+                "Play with the pool table."],
+         mission="pool", remark="voice_self_talk_start"),
     dict(start="bedroom", doors=["main"], locks="area",
          mom=[("hall_door", 4, "IDLE"), ("hall_mid", 3, "Dusting"), ("kitchen_door", 3, "IDLE")], mom_loop=True,
          dad=[("sofa", 8, "Sit"), ("living_window", 4, "IDLE")], dad_loop=True,
@@ -141,6 +146,8 @@ LEVELS = [
          hint_steps=[(14.0, 0, 6.0), (11.0, 2.6, 11.0)],
          hints=["Mom and Dad are back from shopping soon!", "Climb the ladder beside the house.",
                 "Get into the study room through its window."],
+         remark="voice_self_talk_5", end_after_window=True,
+         sounds={"door_heard": ((0.9, 0, -1.4), "open_door"), "window_in": ((9.9, U, 11.0), (1.0, 2.4, 1.8))},
          end=((8.6, U, 11.0), (1.8, 2, 1.8))),
     dict(start="game_room",
          mom=[("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE"), ("mom_dresser", 5, "Dusting"),
@@ -159,16 +166,21 @@ LEVELS = [
          # the pool's basin: stepping down into it wins
          end=((9.0, -1.0, -14.0), (7.6, 1.1, 5.6))),
     dict(start="hall",
-         mom=[("stove", 8, "Cooking"), ("fridge", 3, "GetThingsFromFridge"), ("sink", 6, "DishWashing"),
-              ("kitchen_table", 3, "Dusting"), ("kitchen_door", 2, "IDLE")], mom_loop=True,
-         dad=[("armchair", 15, "DozingInChair"), ("dining", 4, "IDLE")], dad_loop=True,
+         # Mom looks over the kitchen from the stove, then turns her back to it at the sink for a while.
+         mom=[("kitchen_watch", 10, "IDLE"), ("sink", 12, "DishWashing"), ("kitchen_table", 4, "Dusting")],
+         mom_loop=True, mom_start="kitchen_door",
+         # Dad sleeps on the sofa the whole level, snoring: Mom in the kitchen is the one to watch
+         dad=[("sofa", 600, "Sleep")], dad_start="armchair", sounds={"snore": (5.8, 0, 3.6)}, remark="voice_self_talk_8",
          # the whole kitchen: the child may come in from the hall or through the game room
          hint_steps=[((-6.5, 0, 10.5), (6.6, 2.4, 6.6))],
          hints=["The chocolate cake is in the kitchen fridge.",
                 "Wait until Mom turns to the sink, then open the fridge and eat the cake."],
          mission="cake"),
     dict(start="bedroom",
-         mom=[("back_garden", 8, "Dusting"), ("puppy", 5, "IDLE")], mom_loop=True,
+         # Mom tidies the game room, watching its door, before she goes out to the garden and the
+         # puppy: the key is there for the taking only while she is out.
+         mom=[("game_watch", 10, "IDLE"), ("back_garden", 10, "Dusting"), ("puppy", 6, "IDLE")], mom_loop=True,
+         mom_start="pool_table",
          dad=[("car", 8, "IDLE"), ("drive", 5, "IDLE")], dad_loop=True,
          hints=["Mom locked the kitchen: its key is somewhere in the game room.",
                 "Unlock the kitchen door and take the chocolates from the pantry."],
@@ -189,13 +201,16 @@ LEVELS = [
                 "Ride the bicycle."],
          mission="bicycle"),
     dict(start="bedroom",
-         mom=[("mom_dresser", 6, "Dusting"), ("upper_hall", 2, "IDLE"), ("washbasin", 5, "Work"), ("mom_chair", 8, "Sit")],
+         # Mom looks down the upper hall, then tidies her own room a good while before she comes
+         # back to the bathroom.
+         mom=[("upper_watch", 9, "IDLE"), ("mom_dresser", 8, "Dusting"), ("mom_chair", 10, "Sit"),
+              ("washbasin", 5, "Work")],
          mom_loop=True,
          dad=[("sofa", 10, "Sit"), ("dining", 3, "IDLE")], dad_loop=True,
          hint_steps=[(-1.5, U, 6.0), (-4.0, U, 12.2)],
          hints=["Mom's new perfume is in the bathroom.", "Mom walks between her room and the bathroom.",
                 "Try the new perfume."],
-         mission="perfume"),
+         mission="perfume", remark="voice_self_talk_12"),
     dict(start="console",
          mom=[("upper_south", 3, "IDLE"), ("mom_dresser", 5, "Dusting"), ("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE")],
          mom_loop=True,
@@ -478,6 +493,13 @@ def level_template(number, plan):
     if flight:
         data["isStartCinematicOn"] = True  # the adults start when the flight ends
         children += flight
+    if plan.get("remark"):
+        # The child's remark as it leaves the start area.
+        children.append(obj("SelfTalk", start_pos, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": [3, 2.4, 3]},
+            {"type": "AudioSource", "clip": plan["remark"], "group": "Voice"},
+            {"type": "SelfTalkOnStart", "selfTalkDialogue": name + "/SelfTalk"}]))
+    children += house_sounds(name, plan.get("sounds", {}))
     if plan.get("end"):
         # Reaching this volume wins the level: the hall through the main door, the study, the pool.
         end_pos, end_size = plan["end"]
@@ -485,11 +507,36 @@ def level_template(number, plan):
         if shot:
             children.append(shot)
         else:
-            children.append(obj("End", end_pos, comps=[
+            children.append(obj("End", end_pos, active=not plan.get("end_after_window"), comps=[
                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
                 {"type": "End", "relatedEffects": name + "/Effects"}]))
             children.append(obj("Effects"))
     return obj(name, comps=[data], children=children, active=False)
+
+
+def house_sounds(level, sounds):
+    """The level's own sounds of the house: Dad's snoring where he sleeps, a door heard when an
+    adult reaches it, the night going quiet as the child climbs in at a window (which opens the
+    level's end volume)."""
+    out = []
+    if "snore" in sounds:
+        out.append(obj("Snoring", sounds["snore"], comps=[{"type": "SnoringSound", "snoring": level + "/Snoring/Snore"}],
+                       children=[obj("Snore", (0, 0.8, 0), active=False, comps=[
+                           {"type": "AudioSource", "clip": "snoring", "loop": True, "playOnEnable": True,
+                            "spatialBlend": 1, "maxDistance": 14, "group": "Voice"}])]))
+    if "door_heard" in sounds:
+        at, clip = sounds["door_heard"]
+        out.append(obj("DoorHeard", at, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [2.4, 2, 2.4]},
+            {"type": "AudioSource", "clip": clip, "group": "Effects"},
+            {"type": "SoundOnTrigger", "welldoneSound": level + "/DoorHeard"}]))
+    if "window_in" in sounds:
+        at, size = sounds["window_in"]
+        out.append(obj("WindowIn", at, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": list(size)},
+            {"type": "SoundChange", "nightSound": "Ambience/YardAmbience", "internalSound": "unhide",
+             "exitCollider": level + "/End"}]))
+    return out
 
 
 def level_templates():

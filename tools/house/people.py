@@ -92,11 +92,11 @@ def adult(name, head_tag, look):
                 {"type": "AudioSource", "clip": "alert_sting", "playOnEnable": True, "group": "Effects"}])]),
             obj("Footsteps", comps=[spatial(FOOTSTEP[name], "Effects", volume=0.7, max_distance=12)]),
             obj("Reactions", (0, 1.6, 0), comps=[spatial("", "Voice")]),
-            # Once the chase is on: the child's heart pounds as the adult comes into view close by,
-            # and its running steps thunder nearer.
+            # Once the chase is on: the child gasps as the adult comes into view close by, and its
+            # running steps thunder nearer.
             obj("Senses", (0, 1.5, 0), children=[
-                obj("Heartbeat", comps=[{"type": "AudioSource", "clip": "heartbeat", "group": "Effects"},
-                                        {"type": "DetectionSound", "enemyDetection": "Senses/Heartbeat"}]),
+                obj("Gasp", comps=[{"type": "AudioSource", "clip": "child_gasp", "group": "Effects"},
+                                   {"type": "DetectionSound", "enemyDetection": "Senses/Gasp"}]),
                 obj("Running", comps=[spatial("running", "Effects"),
                                       {"type": "NeighborChase", "enemyChase": "Senses/Running"}])])]}
 

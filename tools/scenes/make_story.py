@@ -16,7 +16,8 @@ from PIL import Image, ImageDraw, ImageEnhance, ImageOps
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENARIOS = os.path.join(ROOT, "tests", "scenario")
 OUT = os.path.join(ROOT, "assets", "textures")
-CLOSE_BRIEFING = ["wait 1", "press Canvas/HUD/AssistantLayer/Panel/Box/Close", "wait 0.5"]
+# The opening flight lands and the briefing hands over to play by itself.
+CLOSE_BRIEFING = ["expect inactive Canvas/HUD/AssistantLayer/Panel within 40", "wait 0.5"]
 SIZE = (960, 540)  # the story board's page
 CROP = (300, 180, 1000, 574)  # the middle of a 1280x720 view, 16:9, clear of the controls
 
