@@ -49,9 +49,10 @@ TEST(HudLayout, NothingCoversAnythingAtTheThreeScreenShapes) {
   const auto* canvas = g.e.find("Canvas")->getComponent<engine::Canvas>();
   // Layers over the whole view, the modal cards, and holders whose pieces are checked one by one.
   const std::set<std::string> holders = {"Items", "UsePanel", "Hint", "PowerUps", "MapGroup"};
-  // The aiming dot lies mid-view, the picture-in-picture's button on its view, and the key numbers
-  // over the furniture in view, by design.
-  const std::set<std::string> skipped = {"AssistantLayer", "BannerSpace", "Inside", "PipButton", "KeyNumber"};
+  // The aiming dot lies mid-view, the picture-in-picture's button and the map's mark of the child
+  // on their views, and the key numbers over the furniture in view, by design.
+  const std::set<std::string> skipped = {"AssistantLayer", "BannerSpace", "Inside", "PipButton", "MapMarker",
+                                         "KeyNumber"};
   for (engine::Vec2 screen : {engine::Vec2{1280, 720}, engine::Vec2{1920, 1080}, engine::Vec2{1280, 960}}) {
     ui->setScreenSize(screen);
     ui->layout();

@@ -2,7 +2,7 @@
 """The power-ups in the real house, played through the HUD's buttons as a player plays them, on a
 test copy of the assets whose level 2 has a marker in the hall, 7-10 m from Mom's kitchen round
 (and about as far from Dad's armchair):
-- the stun gun refuses from the start (too far) and fires from the hall; invisibility spends one;
+- the stun gun fires from the hall (its range is tested by the game tests); invisibility spends one;
 - a second start of the game finds the charges saved; with none left the button offers a video:
   watched to the end it gives one charge, closed early (the ad's close button) none;
 - a level whose picture-in-picture view runs a 3 s countdown fails when it runs out;
@@ -41,7 +41,6 @@ START = [BRIEFED,
 FIRST_START = START + ["expect active %sStunGunTutorial within 1" % HUD, "press %sStunGunTutorial/Card/Ok" % HUD]
 
 SPEND = FIRST_START + [
-    "press " + STUN, "expect active %sPowerUpNote within 1" % HUD,  # 13 m from Mom: too far
     "walk_to %s/StunSpot 0.5 20" % L,
     "press " + STUN, "expect pref STUNCOUNTER 1",
     "press " + INVISIBLE, "expect pref INVISIBLECOUNTER 99",
@@ -133,7 +132,7 @@ def blip_on(png, side):
 
 
 PIP_LARGE = (320, 216, 960, 576)  # the grown view in pixels, top-left origin
-PRANK_REACTION = prank_screenshots.REACT[:-2] + ["look_at House/Waypoints/MainDoor", "wait 1.5"]
+PRANK_REACTION = prank_screenshots.REACT + ["wait 3", "look_at House/Waypoints/MainDoor", "wait 1"]
 
 
 def mom_in_view(png):

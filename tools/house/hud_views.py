@@ -76,7 +76,7 @@ def power_ups():
         "Is_RdrCenterActive": True, "Rdr_CenterTag": "Player", "PlayerCamera": "Player/PlayerCam/Main Camera",
         "radarBlip1Active": True, "radarBlip1Tag": "Enemy", "radarBlip1Color": [1, 0.25, 0.25],
         "radarBlip2Active": True, "radarBlip2Tag": "NPC", "radarBlip2Color": [1, 0.8, 0.2],
-        "mapView": "MapRig"}])
+        "mapView": "MapRig", "mapMarker": H + "MapMarker"}])
     row = [
         _power_button("StunButton", -150, "STUN", (0.55, 0.8, 1, 0.92), [(HUD, "Stunned")], "StunCount"),
         _power_button("InvisibleButton", -50, "INVISIBLE", (0.8, 0.65, 1, 0.92), [(HUD, "Invisible")], "InvisibleCount"),
@@ -96,8 +96,12 @@ def overlays():
                                   {"type": "Button", "onClick": _clicks([("PipRig/PipCam", "resize")])}],
                     [ui("Label", [stretch(), text("+", 30, INK, bold=True)])])
     timer = ui("Timer", [rect((150, -150), (90, 60), (0, 1)), text("", 34, (1, 0.9, 0.3, 1), bold=True)])
+    # The child's mark in the middle of the map view: an arrow pointing the way it looks.
+    mx, my = MAP_VIEW[0] + MAP_VIEW[2] / 2, MAP_VIEW[1] + MAP_VIEW[3] / 2
+    marker = ui("MapMarker", [rect((0, 0), (30, 30), (mx, my)), text("^", 30, (1, 0.85, 0.2, 1), bold=True)],
+                active=False)
     return [
-        pip_button, timer,
+        pip_button, timer, marker,
         ui("Beeper", [rect((-140, -70), (40, 40), (1, 1)), image((1, 0.2, 0.2, 0.95))], active=False),
         ui("PowerUpNote", [region_rect("message"), image((0.05, 0.06, 0.1, 0.8))],
            [ui("Text", [stretch(), text("", 22, (1, 1, 1, 1))])], active=False),

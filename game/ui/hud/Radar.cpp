@@ -89,6 +89,7 @@ void Radar::describe(engine::TypeBuilder<Radar>& t) {
       .field("PlayerCamera", &Radar::PlayerCamera)
       .field("DEV_MODE", &Radar::DEV_MODE)
       .field("mapView", &Radar::mapView)
+      .field("mapMarker", &Radar::mapMarker)
       .op("ToggleMap", &Radar::ToggleMap);
 }
 
@@ -222,5 +223,7 @@ void Radar::onGUI() {
 }
 
 void Radar::ToggleMap() {
-  if (mapView) mapView->setActive(!mapView->activeSelf());
+  if (!mapView) return;
+  mapView->setActive(!mapView->activeSelf());
+  if (mapMarker) mapMarker->setActive(mapView->activeSelf());
 }

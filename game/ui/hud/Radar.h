@@ -41,6 +41,7 @@ class Radar : public engine::Component {
   engine::Ref<engine::SceneObject> PlayerCamera;  // its yaw turns the scope
   bool DEV_MODE = false;                          // place the radar again every frame
   engine::Ref<engine::SceneObject> mapView;       // shown instead of the radar by ToggleMap
+  engine::Ref<engine::SceneObject> mapMarker;     // the child's mark on the map, shown with it
 
   // Where the centre sits for a screen of `screen` pixels (integer halves, as the layout table).
   engine::Vec2 setRadarLocation(engine::Vec2 screen);
