@@ -23,26 +23,7 @@ namespace {
 
 struct Level : gametest::FullGame {
   explicit Level(int level) : FullGame("activity-" + std::to_string(level), PRANKHOUSE_SOURCE_ASSETS) {
-    Constant::CurrEP = 1;
-    PreferenceManager::setCurrentLevel(level);
-    EXPECT_TRUE(load("GamePlay"));
-    run(0.5f);
-    // The opening flight skipped, as a player does when the level is played again.
-    if (auto* briefing = e.findObjectOfType<Assistant>()) briefing->Skip();
-    run(0.1f);
-    // The lessons the first levels open with, closed as a player closes them.
-    for (const char* lesson : {"RadarTutorial", "StunGunTutorial", "MapTutorial"}) {
-      engine::SceneObject* ok = e.find(std::string("Canvas/HUD/") + lesson + "/Card/Ok");
-      if (ok && ok->activeInHierarchy()) ok->getComponent<engine::Button>()->click();
-      run(0.1f);
-    }
-  }
-  engine::SceneObject* object(const std::string& path) {
-    auto slash = path.find('/');
-    engine::SceneObject* o = e.find(path.substr(0, slash));
-    if (o && slash != std::string::npos) o = o->findChild(path.substr(slash + 1));
-    EXPECT_TRUE(o) << path;
-    return o;
+    EXPECT_TRUE(replayLevel(level));
   }
   engine::Vec2 centre(const std::string& path) {
     e.system<engine::UiSystem>()->layout();

@@ -31,13 +31,7 @@ struct Cutscenes : ::testing::Test {
     ASSERT_TRUE(g.load("GamePlay"));
     g.run(0.1f);
   }
-  engine::SceneObject* object(const std::string& path) {
-    auto slash = path.find('/');
-    engine::SceneObject* o = g.e.find(path.substr(0, slash));
-    if (o && slash != std::string::npos) o = o->findChild(path.substr(slash + 1));
-    EXPECT_TRUE(o) << path;
-    return o;
-  }
+  engine::SceneObject* object(const std::string& path) { return g.object(path); }
   bool active(engine::SceneObject* o) { return o && o->activeInHierarchy(); }
   engine::SceneObject* make(const std::string& name, engine::Vec3 at = {}, bool on = true) {
     engine::SceneObject* o = g.e.createObject(name);

@@ -32,14 +32,6 @@ struct Episode1 : gametest::FullGame {
     EXPECT_TRUE(load("GamePlay"));
     run(0.5f);
   }
-  // By path from an active root, shown or not.
-  engine::SceneObject* object(const std::string& path) {
-    auto slash = path.find('/');
-    engine::SceneObject* o = e.find(path.substr(0, slash));
-    if (o && slash != std::string::npos) o = o->findChild(path.substr(slash + 1));
-    EXPECT_TRUE(o) << path;
-    return o;
-  }
   bool shown(const std::string& path) { return object(path)->activeInHierarchy(); }
   // A finger on the button, as a player taps it: it must be shown and on top.
   void tap(const std::string& path) {

@@ -14,6 +14,9 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Widgets.h"
 #include "game/Game.h"
+#include "game/core/Constant.h"
+#include "game/core/PreferenceManager.h"
+#include "game/ui/hud/Assistant.h"
 
 namespace gametest {
 
@@ -59,6 +62,39 @@ struct FullGame {
   }
   void run(float seconds) {
     for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) f.e.frame(1 / 60.f);
+  }
+  // Level `level` of episode 1 in the shipped game-play scene, as its level button starts it, and
+  // played from its start as a player meets it.
+  bool startLevel(int level) {
+    Constant::CurrEP = 1;
+    PreferenceManager::setCurrentLevel(level);
+    if (!load("GamePlay")) return false;
+    playStart();
+    return true;
+  }
+  // Level `level` of episode 1 started again after a first try: the opening flight is skipped, as
+  // a player does then, and the lessons the first levels open with are closed.
+  bool replayLevel(int level) {
+    Constant::CurrEP = 1;
+    PreferenceManager::setCurrentLevel(level);
+    if (!load("GamePlay")) return false;
+    run(0.5f);
+    if (auto* briefing = f.e.findObjectOfType<Assistant>()) briefing->Skip();
+    run(0.1f);
+    for (const char* lesson : {"RadarTutorial", "StunGunTutorial", "MapTutorial"}) {
+      engine::SceneObject* ok = object(std::string("Canvas/HUD/") + lesson + "/Card/Ok", false);
+      if (ok && ok->activeInHierarchy()) ok->getComponent<engine::Button>()->click();
+      run(0.1f);
+    }
+    return true;
+  }
+  // By path from an active root, shown or not.
+  engine::SceneObject* object(const std::string& path, bool expected = true) {
+    auto slash = path.find('/');
+    engine::SceneObject* o = f.e.find(path.substr(0, slash));
+    if (o && slash != std::string::npos) o = o->findChild(path.substr(slash + 1));
+    if (expected) EXPECT_TRUE(o) << path;
+    return o;
   }
   // A level's start as a player meets it: the opening flight lands and each lesson it opens (the
   // radar, the stun gun, the map) is read and closed.

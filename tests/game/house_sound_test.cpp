@@ -21,19 +21,7 @@ namespace {
 
 struct HouseLevel : gametest::FullGame {
   explicit HouseLevel(int level) : FullGame("house-sound-" + std::to_string(level), PRANKHOUSE_SOURCE_ASSETS) {
-    Constant::CurrEP = 1;
-    PreferenceManager::setCurrentLevel(level);
-    EXPECT_TRUE(load("GamePlay"));
-    run(0.5f);
-    // The opening flight skipped, as a player does when the level is played again.
-    if (auto* briefing = e.findObjectOfType<Assistant>()) briefing->Skip();
-    run(0.1f);
-    // The lessons the first levels open with, closed as a player closes them.
-    for (const char* lesson : {"RadarTutorial", "StunGunTutorial", "MapTutorial"}) {
-      engine::SceneObject* ok = e.find(std::string("Canvas/HUD/") + lesson + "/Card/Ok");
-      if (ok && ok->activeInHierarchy()) ok->getComponent<engine::Button>()->click();
-      run(0.1f);
-    }
+    EXPECT_TRUE(replayLevel(level));
   }
   engine::SceneObject& child() { return *e.find("Player"); }
   void putChild(engine::Vec3 at) {

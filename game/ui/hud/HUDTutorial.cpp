@@ -7,21 +7,12 @@
 #include "game/player/Controller3DExample.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/HintManager.h"
+#include "game/ui/hud/TutorialSteps.h"
 
 namespace {
 
 void show(const engine::Ref<engine::SceneObject>& o, bool visible) {
   if (o) o->setActive(visible);
-}
-
-void setWalkingSpeed(engine::Engine& e, float speed) {
-  if (engine::SceneObject* child = e.findWithTag(Constant::TAG::PLAYER))
-    if (auto* walker = child->getComponent<Controller3DExample>()) walker->movementSpeed = speed;
-}
-
-void advanceHint(engine::Engine& e) {
-  if (engine::SceneObject* o = e.findWithTag(Constant::TAG::HINT))
-    if (auto* hint = o->getComponent<HintManager>()) hint->UpdateHint();
 }
 
 }  // namespace
@@ -103,16 +94,16 @@ void HUD::ShowTutorialHideButton() { show(tutorialHideButton, true); }
 // Overlays that leave time running
 
 void HUD::ShowRotateTutorialScreen() {
-  setWalkingSpeed(engine(), 0);
+  tutorial::setWalkingSpeed(engine(), 0);
   show(RotateTutorialScreen, true);
   show(joyStickControl, false);
 }
 
 void HUD::HideRotateTutorialScreen() {
-  setWalkingSpeed(engine(), 3);
+  tutorial::setWalkingSpeed(engine(), 3);
   show(RotateTutorialScreen, false);
   show(joyStickControl, true);
-  advanceHint(engine());
+  tutorial::advanceHint(engine());
 }
 
 void HUD::ShowForwardTutorialScreen() { show(forwardJoystickTutorial, true); }

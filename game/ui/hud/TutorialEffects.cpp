@@ -7,24 +7,11 @@
 #include "game/player/Controller3DExample.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/HintManager.h"
+#include "game/ui/hud/TutorialSteps.h"
 #include "game/ui/hud/LessonsAfterBriefing.h"
 #include "game/ui/hud/ShowNeighbourTutorial.h"
 #include "game/ui/hud/TestHud.h"
 #include "game/ui/hud/TutorialPanel.h"
-
-namespace {
-
-void setWalkingSpeed(engine::Engine& e, float speed) {
-  if (engine::SceneObject* child = e.findWithTag(Constant::TAG::PLAYER))
-    if (auto* walker = child->getComponent<Controller3DExample>()) walker->movementSpeed = speed;
-}
-
-void advanceHint(engine::Engine& e) {
-  if (engine::SceneObject* o = e.findWithTag(Constant::TAG::HINT))
-    if (auto* hint = o->getComponent<HintManager>()) hint->UpdateHint();
-}
-
-}  // namespace
 
 void TutorialPanel::setLookPad(bool shown) {
   if (HUD* hud = engine().findObjectOfType<HUD>())
@@ -40,18 +27,18 @@ engine::Routine LessonsAfterBriefing::waitForPlay() {
 
 void ShowNeighbourTutorial::onTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().compareTag(Constant::TAG::PLAYER)) return;
-  advanceHint(engine());
+  tutorial::advanceHint(engine());
   if (engine::SceneObject* adult = engine().findWithTag(Constant::TAG::ENEMY))
     if (auto* route = adult->getComponent<WayPointMovement>()) route->MoveToNextPosition();
-  setWalkingSpeed(engine(), 0);
+  tutorial::setWalkingSpeed(engine(), 0);
   if (auto* own = getComponent<engine::Collider>()) own->setEnabled(false);
   startRoutine(watchTheAdult(), "watchTheAdult");
 }
 
 engine::Routine ShowNeighbourTutorial::watchTheAdult() {
   co_await engine::wait(kHoldSeconds);
-  advanceHint(engine());
-  setWalkingSpeed(engine(), 3);
+  tutorial::advanceHint(engine());
+  tutorial::setWalkingSpeed(engine(), 3);
 }
 
 void TestHud::describe(engine::TypeBuilder<TestHud>& t) {
