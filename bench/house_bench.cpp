@@ -103,31 +103,44 @@ void BM_Level8FrameWithScenery(benchmark::State& state) {
 }
 BENCHMARK(BM_Level8FrameWithScenery)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-// Frames per second in the living room at 1280x720 in a real window (software GL under Xvfb):
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/house_bench --benchmark_filter=LivingRoom
-// (PRANKHOUSE_BENCH_SCREENSHOT=file.png in the environment saves the frame before timing starts.)
-void BM_LivingRoomFrame(benchmark::State& state) {
+// The living-room level built in a real window with no frame-rate cap, or null (the benchmark
+// skipped) where no display or window is to be had.
+std::unique_ptr<engine::Engine> livingRoomInWindow(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) {
     state.SkipWithError("no display: run under xvfb-run");
-    return;
+    return nullptr;
   }
   auto e = houseEngine(kLivingRoomLevel, true);
   auto* render = e->system<engine::RenderSystem>();
   if (!render || !render->hasWindow()) {
     state.SkipWithError("no window");
-    return;
+    return nullptr;
   }
   render->setTargetFrameRate(0);
-  if (!buildLevel(*e, state)) return;
+  if (!buildLevel(*e, state)) return nullptr;
+  return e;
+}
+
+// Times window frames: fps, and the whole process's processor time per frame, software GL's worker
+// threads included: the work a frame takes, less swayed than fps by other programs on the machine.
+void timeWindowFrames(engine::Engine& e, benchmark::State& state) {
+  double cpuStart = processSeconds();
+  for (auto _ : state) e.frame(1 / 60.f);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["cpuMsPerFrame"] = (processSeconds() - cpuStart) * 1000 / static_cast<double>(state.iterations());
+}
+
+// Frames per second in the living room at 1280x720 in a real window (software GL under Xvfb):
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/house_bench --benchmark_filter=LivingRoom
+// (PRANKHOUSE_BENCH_SCREENSHOT=file.png in the environment saves the frame before timing starts.)
+void BM_LivingRoomFrame(benchmark::State& state) {
+  auto e = livingRoomInWindow(state);
+  if (!e) return;
+  auto* render = e->system<engine::RenderSystem>();
   for (int i = 0; i < 30; ++i) e->frame(1 / 60.f);
   // The same frame every run, for comparing pictures before and after a renderer change.
   if (const char* shot = std::getenv("PRANKHOUSE_BENCH_SCREENSHOT")) render->saveScreenshot(shot);
-  double cpuStart = processSeconds();
-  for (auto _ : state) e->frame(1 / 60.f);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  // The whole process's processor time per frame, software GL's worker threads included: the
-  // work a frame takes, less swayed than fps by other programs sharing the machine.
-  state.counters["cpuMsPerFrame"] = (processSeconds() - cpuStart) * 1000 / static_cast<double>(state.iterations());
+  timeWindowFrames(*e, state);
 }
 BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -136,18 +149,9 @@ BENCHMARK(BM_LivingRoomFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 // and the briefing have been skipped:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/house_bench --benchmark_filter=HudViews
 void BM_HudViewsFrame(benchmark::State& state) {
-  if (!std::getenv("DISPLAY")) {
-    state.SkipWithError("no display: run under xvfb-run");
-    return;
-  }
-  auto e = houseEngine(kLivingRoomLevel, true);
+  auto e = livingRoomInWindow(state);
+  if (!e) return;
   auto* render = e->system<engine::RenderSystem>();
-  if (!render || !render->hasWindow()) {
-    state.SkipWithError("no window");
-    return;
-  }
-  render->setTargetFrameRate(0);
-  if (!buildLevel(*e, state)) return;
   if (engine::SceneObject* briefing = e->find("Canvas/HUD/AssistantLayer/Panel")) {
     for (const auto& component : briefing->components())
       if (component->typeName() == "Assistant") e->call(*component, "Skip");
@@ -163,10 +167,7 @@ void BM_HudViewsFrame(benchmark::State& state) {
   radar->setActive(state.range(0) & 1);
   pip->setActive(state.range(0) & 2);
   for (int i = 0; i < 10; ++i) e->frame(1 / 60.f);
-  double cpuStart = processSeconds();
-  for (auto _ : state) e->frame(1 / 60.f);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["cpuMsPerFrame"] = (processSeconds() - cpuStart) * 1000 / static_cast<double>(state.iterations());
+  timeWindowFrames(*e, state);
   state.counters["cameras"] = render->lastFrameStats().cameras;
 }
 BENCHMARK(BM_HudViewsFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -42,9 +42,10 @@ void CameraWayPointMovement::start() {
   playerObject = engine().findWithTag(Constant::TAG::PLAYER);
   if (!flyOnStart) return;
   if (playerCamera) playerCamera->setActive(false);
-  if (HUD* hud = cutscene::hud(engine())) {
-    hud->DisableHudElements();
-    hud->PlayerMovementZeroSpeed();
+  hud_ = cutscene::hud(engine());
+  if (hud_) {
+    hud_->DisableHudElements();
+    hud_->PlayerMovementZeroSpeed();
   }
   holding_ = true;
   Init(wayPointsData, startDelay, false);
@@ -89,8 +90,7 @@ void CameraWayPointMovement::MoveToNextPosition() {
 void CameraWayPointMovement::update() {
   // The HUD's own start-up (the joystick's reset, the hint bar's first slide) may bring controls
   // back: they stay hidden while the flight shows.
-  if (holding_)
-    if (HUD* hud = cutscene::hud(engine())) hud->DisableHudElements();
+  if (holding_ && hud_) hud_->DisableHudElements();
   if (!legActive_ || !NavAgent || holdAtWayPoint < 0) return;
   if (NavAgent->pathPending() || NavAgent->remainingDistance() > arriveDistance) return;
   legActive_ = false;
@@ -116,11 +116,10 @@ void CameraWayPointMovement::HandBack() {
   if (ended_) return;
   ended_ = true;
   if (playerCamera) playerCamera->setActive(true);
-  if (holding_)
-    if (HUD* hud = cutscene::hud(engine())) {
-      hud->EnableHudElements();
-      hud->PlayerMovementSpeedRegain();
-    }
+  if (holding_ && hud_) {
+    hud_->EnableHudElements();
+    hud_->PlayerMovementSpeedRegain();
+  }
   if (startAdultsAtEnd)
     if (auto* spawner = engine().findObjectOfType<LevelSpawner>()) spawner->EnableMomDad();
   // The opening is over whichever way it ended: play may begin.

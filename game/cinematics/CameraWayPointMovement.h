@@ -25,6 +25,7 @@
 namespace engine {
 class NavMeshAgent;
 }
+class HUD;
 class WayPoint;
 
 class CameraWayPointMovement : public engine::Component {
@@ -69,5 +70,6 @@ class CameraWayPointMovement : public engine::Component {
   void setEndVolume(bool on);
   bool legActive_ = false;  // walking to nextLocation
   bool holding_ = false;    // the child is held and the controls hidden
+  engine::Ref<HUD> hud_;    // found once, as the flight starts
   bool ended_ = false;
 };

@@ -11,22 +11,13 @@ using engine::SceneObject;
 
 namespace {
 
-class CoreLifecycle : public ::testing::Test {
+class CoreLifecycle : public CoreFixture {
  protected:
-  void SetUp() override {
-    journal().clear();
-    registerTestTypes(e.types());
-  }
-  void load(const std::string& scene) {
-    engine::SceneReport report;
-    ASSERT_TRUE(e.loadSceneNow(scene, report)) << report.text();
-  }
   std::size_t indexOf(const std::string& line) {
     auto it = std::find(journal().begin(), journal().end(), line);
     EXPECT_NE(it, journal().end()) << line << " never happened";
     return static_cast<std::size_t>(it - journal().begin());
   }
-  Engine e{fixtureOptions()};
 };
 
 TEST_F(CoreLifecycle, LoadedSceneAwakesEverythingBeforeAnyStartWithExecutionOrderFirst) {

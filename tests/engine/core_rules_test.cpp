@@ -14,18 +14,7 @@ using engine::SceneObject;
 
 namespace {
 
-class CoreRules : public ::testing::Test {
- protected:
-  void SetUp() override {
-    journal().clear();
-    registerTestTypes(e.types());
-  }
-  void load(const std::string& scene) {
-    engine::SceneReport report;
-    ASSERT_TRUE(e.loadSceneNow(scene, report)) << report.text();
-  }
-  Engine e{fixtureOptions()};
-};
+class CoreRules : public CoreFixture {};
 
 // Counts, outside itself, how often each of its waits resumes.
 struct Resumes {

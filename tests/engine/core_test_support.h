@@ -1,6 +1,8 @@
 // Small components that record what the engine does to them, for the core tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -82,6 +84,20 @@ inline engine::EngineOptions fixtureOptions() {
 inline void step(engine::Engine& e, int frames = 1) {
   for (int i = 0; i < frames; ++i) e.frame(1.0f / 60.0f);
 }
+
+// A fresh engine on the core fixtures with the recorder types and an empty journal.
+class CoreFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journal().clear();
+    registerTestTypes(e.types());
+  }
+  void load(const std::string& scene) {
+    engine::SceneReport report;
+    ASSERT_TRUE(e.loadSceneNow(scene, report)) << report.text();
+  }
+  engine::Engine e{fixtureOptions()};
+};
 
 inline std::vector<std::string> journalWith(const std::string& hook) {
   std::vector<std::string> out;
