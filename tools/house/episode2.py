@@ -14,14 +14,14 @@ SPOTS = {
     "kitchen_stove": ((-5.1, 0, 10.8), 0), "kitchen_sink": ((-3.8, 0, 10.8), 0),
     "kitchen_table": ((-5.0, 0, 7.3), 0), "kitchen_door": ((-3.4, 0, 9.0), 90),
     "hall_south": ((0.0, 0, 1.5), 180), "hall_mid": ((-0.8, 0, 6.0), 180), "hall_north": ((-0.6, 0, 10.8), 180),
-    "stairs_foot": ((1.86, 0, 3.0), 0), "parlour_fire": ((-5.3, 0, 4.9), 0), "parlour_chair": ((-6.4, 0, 1.5), 45),
+    "stairs_foot": ((1.86, 0, 3.0), 0), "parlour_fire": ((-5.3, 0, 4.9), 0), "parlour_chair": ((-6.4, 0, 1.15), 0),
     "living_tv": ((4.0, 0, 4.9), 90), "living_window": ((5.3, 0, 0.8), 180), "sofa_front": ((6.5, 0, 3.8), -90),
     "dining_sideboard": ((5.3, 0, 11.0), 0),
     # upper floor
     "landing": ((-1.0, U, 7.0), 180), "landing_north": ((-1.0, U, 10.8), 180), "upper_south": ((-0.8, U, 1.4), 180),
     "guest_bed": ((-5.6, U, 3.2), -90), "guest_door": ((-3.6, U, 3.0), 90),
     "sewing_table": ((-4.4, U, 10.1), 0), "sewing_cupboards": ((-6.8, U, 8.2), -90),
-    "bedroom_dresser": ((7.0, U, 2.0), 90), "bedroom_bed": ((4.2, U, 4.6), 0), "bath_basin": ((4.6, U, 11.0), 0),
+    "bedroom_dresser": ((7.0, U, 2.0), 90), "bedroom_window": ((5.3, U, 1.0), 0), "bedroom_bed": ((4.2, U, 4.6), 0), "bath_basin": ((4.6, U, 11.0), 0),
     # outside
     "porch": ((0.9, 0, -1.6), 180), "front_path": ((0.0, 0, -8.0), 180), "flowers_west": ((-2.4, 0, -3.7), 180),
     "flowers_east": ((2.4, 0, -3.7), 180), "greenhouse": ((13.2, 0, -1.0), 90), "bird_bath": ((12.0, 0, -6.9), 0),
@@ -249,11 +249,11 @@ LEVELS = [
     dict(start="gate", neighbor_start="hall_mid",
          route=[("hall_north", 5, "IDLE"), ("kitchen_stove", 12, "Cooking"), ("parlour_fire", 6, "Dusting")],
          mission=doll_mission, flight=["guest_bed", "upper_south"]),
-    # The chocolates: she tidies her bedroom upstairs, where the dining room's key is, then washes
-    # up in the kitchen and sits a while in the parlour.
+    # The chocolates: she tidies her bedroom upstairs, where the dining room's key is, with the
+    # whole room in view, then does a big wash-up in the kitchen and sits a while by the parlour's fire.
     dict(start="gate", neighbor_start="landing",
-         route=[("bedroom_dresser", 10, "Dusting"), ("landing", 3, "IDLE"), ("kitchen_sink", 12, "DishWashing"),
-                ("parlour_chair", 8, "Sit")],
+         route=[("bedroom_window", 10, "Dusting"), ("landing", 3, "IDLE"), ("kitchen_sink", 40, "DishWashing"),
+                ("parlour_chair", 10, "Sit")],
          mission=chocolates_mission, shut=["dining"], flight=["dining_sideboard", "hall_mid"]),
     # The rat: she gardens out front, looks after her greenhouse and goes in to cook.
     dict(start="gate", neighbor_start="flowers_east",
