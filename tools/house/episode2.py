@@ -130,11 +130,12 @@ def chocolates_mission(level):
 def rat_mission(level):
     """The shed's key under the main door's mat; the toy rat in the shed's box; the rat left in the
     kitchen sends her screaming."""
-    mat = obj("MatLift", (0, 0, -1.2), comps=[
+    mat = obj("MatLift", (0, 0, -1.0), comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.6, 2, 1.2]},
         {"type": "KeyBeneathDoorMat", "interactionBtn": USE_BUTTON, "mObject": HOUSE + "/Grounds/MatSpot/DoorMat",
          "key": level + "/ShedKey"}])
-    key = pickup(level, "ShedKey", (0, 0, -1.3), 31, (0.1, 0.03, -0.75), (0.2, 0.03, 0.09), GREY_KEY[0],
+    # the key's volume on the porch before the mat, so that the child steps back to take it
+    key = pickup(level, "ShedKey", (0, 0, -2.3), 31, (0.1, 0.03, -0.75), (0.2, 0.03, 0.09), GREY_KEY[0],
                  active=False)
     grey = (0.55, 0.52, 0.5)
     rat_body = [box("Body", (0, 0.06, 0), (0.12, 0.1, 0.24), grey, solid=False, shape="sphere"),
@@ -157,7 +158,10 @@ def rat_mission(level):
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.6, 2, 1.6]},
         {"type": "PlaceRat", "DependencyObjectId": 32, "Rat": spot_path + "/Rat", "interactionBtn": USE_BUTTON,
          "objCol": spot_path}], children=[rat])
-    return [mat, key, toy, spot] + locked_door(level, "shed", 31, level + "/ShedKey", (1.0, 0, 0))
+    # The lock switches on one of its key places when the level starts: here the place under the mat,
+    # an empty marker, since the key itself shows only once the mat is lifted.
+    place = obj("KeyUnderMat", (0, 0, -0.75), active=False)
+    return [mat, key, place, toy, spot] + locked_door(level, "shed", 31, level + "/KeyUnderMat", (1.0, 0, 0))
 
 
 def pictures_mission(level):
