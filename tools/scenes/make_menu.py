@@ -74,6 +74,22 @@ def button(name, caption, pos, size, color, clicks, font=28, anchor=(0.5, 0.5), 
 
 
 MENU = "MenuLogic"  # the MainMenu object
+EPISODE_NAMES = ["OUR HOUSE", "MRS. BRAMBLE", "MYSTERY HOUSE"]
+
+
+def levels_in_episodes():
+    """How many levels each episode has, from the level spawner's lists in "GamePlay" (written by
+    tools/house/make_house.py, which runs first): the menu offers exactly those."""
+    with open(os.path.join(ROOT, "assets", "scenes", "GamePlay.json")) as f:
+        scene = json.load(f)
+    stack = list(scene["objects"])
+    while stack:
+        o = stack.pop()
+        for c in o.get("components", []):
+            if c["type"] == "LevelSpawner":
+                return [len(c.get("levelEp%d" % n, [])) for n in (1, 2, 3)]
+        stack.extend(o.get("children", []))
+    raise SystemExit("GamePlay.json has no LevelSpawner")
 
 
 def menu_call(op, arg=None):
@@ -187,8 +203,11 @@ level_screen = node("LevelScreen", [rect(stretch=True), image([0.05, 0.04, 0.10,
      "episodes": ["Canvas/LevelScreen/Panels/Panel0", "Canvas/LevelScreen/Panels/Panel1", "Canvas/LevelScreen/Panels/Panel2"],
      "episodeMenu": "Canvas/LevelScreen/EpisodeMenu",
      "lockedMedium": "Canvas/LevelScreen/EpisodeMenu/Medium/Lock",
-     "lockedHard": "Canvas/LevelScreen/EpisodeMenu/Hard/Lock"}], [
+     "lockedHard": "Canvas/LevelScreen/EpisodeMenu/Hard/Lock",
+     "entries": ["Canvas/LevelScreen/EpisodeMenu/" + e for e in ("Easy", "Medium", "Hard")],
+     "episodeTitle": "Canvas/LevelScreen/Episode", "episodeNames": EPISODE_NAMES}], [
     label("Title", "SELECT LEVEL", (0, 290), (800, 80), 56, GOLD, True),
+    label("Episode", EPISODE_NAMES[0], (0, 232), (800, 40), 28, CREAM, True),
     node("EpisodeMenu", [rect((0, 0), (900, 260))], [
         difficulty_entry("Easy", "EASY", "Levels 1 - 5", -290, GREEN, "ShowEasyEpisodes"),
         difficulty_entry("Medium", "MEDIUM", "Finish level 5", 0, ORANGE, "ShowMediumEpisodes", lock="Lock"),
@@ -222,12 +241,12 @@ def episode_entry(name, title, subtitle, x, color, op, soon):
 bottom_bar = node("BottomBar", [rect((0, 0), (1280, 150), anchor=(0.5, 0), pivot=(0.5, 0)),
                                 image([0.08, 0.06, 0.14, 0.65]), {"type": "BottumBar"}], [
     label("Heading", "EPISODES", (-300, 62), (300, 26), 20, GOLD, True),
-    episode_entry("Episode1", "OUR HOUSE", "Mom and Dad", -300, TEAL, "Episode1Tap", False),
-    episode_entry("Episode2", "MRS. BRAMBLE", "The neighbour", 0, PURPLE, "Episode2Tap", True),
+    episode_entry("Episode1", EPISODE_NAMES[0], "Mom and Dad", -300, TEAL, "Episode1Tap", False),
+    episode_entry("Episode2", EPISODE_NAMES[1], "The neighbour", 0, PURPLE, "Episode2Tap", True),
     button("Privacy", "Privacy", (560, -30), (110, 40), [0.3, 0.3, 0.4, 0.9], menu_call("PrivacyPolicyButtonPressed"), 16),
     button("Facebook", "f", (530, 25), (50, 40), [0.23, 0.35, 0.6, 1], menu_call("FaceBookButtonPressed"), 22),
     button("Twitter", "t", (590, 25), (50, 40), [0.25, 0.6, 0.9, 1], menu_call("TwitterButtonPressed"), 22),
-    episode_entry("Episode3", "MYSTERY HOUSE", "Who lives there?", 300, [0.30, 0.30, 0.42, 1], "Episode3Tap", True),
+    episode_entry("Episode3", EPISODE_NAMES[2], "Who lives there?", 300, [0.30, 0.30, 0.42, 1], "Episode3Tap", True),
 ])
 
 def counter(name, caption, color, y):
@@ -392,7 +411,7 @@ logic = node(MENU, [{
     "DescriptionText": "Canvas/WaitingBG/Mission/Description", "storyBoard": SB, "loadImg": "Canvas/WaitingBG/Spinner",
     "rewardedPanel": "Canvas/RewardedPanel", "textNotRewarded": "Canvas/RewardedPanel/Box/NotRewarded",
     "mainMenuPanel": "Canvas/MainPanel", "settingPanel": "Canvas/SettingPanel", "exitPanel": "Canvas/ExitPanel",
-    "levelsInEpisode": [14, 0, 0],
+    "levelsInEpisode": levels_in_episodes(),
     "episode2Entry": "Canvas/MainPanel/BottomBar/Episode2", "episode3Entry": "Canvas/MainPanel/BottomBar/Episode3",
     "episode2Soon": "Canvas/MainPanel/BottomBar/Episode2/Soon", "episode3Soon": "Canvas/MainPanel/BottomBar/Episode3/Soon",
     "episode2Next": "Canvas/MainPanel/BottomBar/Episode2/Next", "episode3Next": "Canvas/MainPanel/BottomBar/Episode3/Next",
