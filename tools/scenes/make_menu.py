@@ -2,7 +2,7 @@
 """Writes assets/scenes/Menu.json: the main menu (title, Mom and Dad standing in a room, the level
 screen with easy/medium/hard panels, episode entries, settings, exit and rewarded-offer panels).
 Laid out for a 1280x720 landscape screen. Run it again after changing the layout here."""
-import json, os
+import json, os, sys
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 
@@ -424,6 +424,15 @@ music = {"name": "MenuMusic", "components": [{"type": "AudioSource", "clip": "mu
 ads = {"name": "Adds", "components": [{"type": "Adds"}]}
 
 scene = {"objects": room + [logic, music, ads, canvas]}
-with open(os.path.join(ROOT, "assets", "scenes", "Menu.json"), "w") as f:
+MENU_PATH = os.path.join(ROOT, "assets", "scenes", "Menu.json")
+if "--check" in sys.argv:
+    # The menu must offer the levels the game-play scene has: after new levels, run this again.
+    with open(MENU_PATH) as f:
+        written = next(c for o in json.load(f)["objects"] for c in o.get("components", []) if c["type"] == "MainMenu")
+    if written["levelsInEpisode"] != logic["components"][0]["levelsInEpisode"]:
+        sys.exit("Menu.json offers %s levels per episode, GamePlay.json has %s: run tools/scenes/make_menu.py"
+                 % (written["levelsInEpisode"], logic["components"][0]["levelsInEpisode"]))
+    sys.exit(0)
+with open(MENU_PATH, "w") as f:
     json.dump(scene, f, indent=1)
     f.write("\n")
