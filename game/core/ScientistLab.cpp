@@ -16,6 +16,7 @@ void ScientistLab::describe(engine::TypeBuilder<ScientistLab>& t) {
       .required()
       .field("counterFormat", &ScientistLab::counterFormat)
       .field("hints", &ScientistLab::hints)
+      .field("hintBar", &ScientistLab::hintBar)
       .field("terminalKey", &ScientistLab::terminalKey)
       .field("onAllFound", &ScientistLab::onAllFound)
       .field("scientist", &ScientistLab::scientist)
@@ -32,11 +33,10 @@ void ScientistLab::awake() {
 
 void ScientistLab::start() {
   if (target < 1) engine().log().write("ScientistLab: target must be at least 1 (it is " + std::to_string(target) + ")");
-  if (engine::SceneObject* o = engine().findWithTag(Constant::TAG::HINT))
-    if (auto* hint = o->getComponent<HintManager>()) {
-      Constant::HintCount = -1;
-      hint->ShowHint(hints);
-    }
+  if (hintBar) {
+    Constant::HintCount = -1;
+    hintBar->ShowHint(hints);
+  }
   if (scientist) scientist->Init(route, patrolDelay, true, false);
   showCount();
 }
@@ -57,7 +57,6 @@ void ScientistLab::update() {
     if (auto* inventory = o->getComponent<GameManagerScript>()) inventory->AddKeyToInventory(terminalKey);
   for (const auto& object : onAllFound)
     if (object) object->setActive(true);
-  if (engine::SceneObject* o = engine().findWithTag(Constant::TAG::HINT))
-    if (auto* hint = o->getComponent<HintManager>()) hint->UpdateHint();
+  if (hintBar) hintBar->UpdateHint();
   engine().log().write("All the lab's objects found");
 }

@@ -16,6 +16,7 @@
 namespace engine {
 class Text;
 }
+class HintManager;
 class WayPoint;
 class WayPointMovement;
 
@@ -25,6 +26,7 @@ class ScientistLab : public engine::Component {
   engine::Ref<engine::Text> counterText;
   std::string counterFormat = "FOUND %d / %d";
   std::vector<std::string> hints;    // the hint bar: finding the objects, then the terminal
+  engine::Ref<HintManager> hintBar;  // by reference: the bar may be hidden while the briefing runs
   int terminalKey = 0;               // what the terminal needs: given once all are found
   std::vector<engine::Ref<engine::SceneObject>> onAllFound;
   // The scientist's round, walked in a loop from the start (after patrolDelay seconds).

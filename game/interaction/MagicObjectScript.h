@@ -1,5 +1,5 @@
-// A curious object that reacts to a tap on it in the 3D view: it writes its line to the log and
-// plays its own sound.
+// A curious object that reacts to a tap on it in the 3D view: it writes its line to the log,
+// plays its own sound and lets its sparkle burst out for a moment.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -8,7 +8,10 @@
 class MagicObjectScript : public engine::Component {
  public:
   static constexpr const char* kTappedLine = "Magic object tapped";
+  static constexpr float kSparkleSeconds = 1.5f;
+  engine::Ref<engine::SceneObject> sparkle;
 
   void onPointerClick() override;
-  static void describe(engine::TypeBuilder<MagicObjectScript>&) {}
+  void EndSparkle();
+  static void describe(engine::TypeBuilder<MagicObjectScript>& t);
 };

@@ -9,14 +9,15 @@ the HUD and the light bake), like the houses of "GamePlay".
 
 Plan (x east, z north, one storey; the child comes in by the south door):
 
-    z 1..7    back room: the scientist's desk (east) with his blueprints, the skull on the shelf
-              (west), his notebook on the side table, a cupboard to hide in
+    z 1..7    back room: the scientist's drafting table (east) with his blueprints, looking down
+              the room, the skull on the shelf (west), his notebook on the side table, a cupboard
     z -7..1   main lab: the experiment machine (west) under the air conditioner, the tesla coil,
               the brain jar on the east bench, the terminal on the east wall, the crystal orb,
               the light switch by the door, a locker to hide in
 
-The scientist works at his desk, then at the machine, and back: the blueprints can only be taken
-while he is at the machine, the things by the machine only while he is at his desk.
+The scientist works at his drafting table, then at the machine, and back: the back room's things
+can only be taken while he is at the machine, the flask by the machine only while he is at his
+table.
 """
 import copy
 import json
@@ -34,6 +35,7 @@ except ImportError:
         os.execv("/usr/bin/python3", ["/usr/bin/python3", os.path.abspath(__file__)] + sys.argv[1:])
     raise
 
+from cinematics import opening_flight  # noqa: E402
 from furniture import furniture_prefabs  # noqa: E402
 from house import DOOR_H, INNER_T, WALL_T, furniture, hide_spot, point_light, wall  # noqa: E402
 from hud import clicks, hud_canvas, round_button  # noqa: E402
@@ -61,13 +63,13 @@ TERMINAL_KEY = 90          # the code the terminal takes once every object is fo
 START = (0.0, 0, -6.0)  # the child, just inside the south door, looking north
 
 # The scientist's round: where he works, how long, facing which way.
-STATIONS = {"Desk": ((6.0, 0, 5.0), 0, 20), "Machine": ((-6.0, 0, -3.0), -90, 20)}
+STATIONS = {"Desk": ((5.6, 0, 4.0), -90, 20), "Machine": ((-6.0, 0, -3.0), -90, 25)}
 ROUTE = ["Desk", "Machine"]
 
 # The lab's objects the child finds by walking up to them: name, position of the object, its look.
 OBJECTS = {
     "BrainJar": (7.6, -4.5), "TeslaCoil": (2.0, -2.2), "GlowingFlask": (-7.7, -5.2),
-    "Skull": (-6.5, 6.4), "Blueprints": (6.0, 6.3),
+    "Skull": (-6.5, 6.4), "Blueprints": (3.9, 4.0),
 }
 NOTEBOOK = (0.0, 6.1)      # picked up with the HUD's pick button
 TERMINAL = (8.7, -0.5)
@@ -123,7 +125,9 @@ def furnishing():
     return obj("Furniture", children=[
         bench("EastBench", (8.4, -4.5), -90), bench("EastBench2", (8.4, -3.0), -90),
         bench("FlaskBench", (-7.7, -5.9), 0),
-        furniture("Desk", "ScientistDesk", (6.0, 0, 6.4), 180), furniture("Chair", "DeskChair", (6.0, 0, 5.6), 0),
+        # He works at the drafting table with his blueprints, looking down the back room.
+        furniture("Desk", "DraftingTable", (3.9, 0, 4.0), 90),
+        furniture("Desk", "ScientistDesk", (8.3, 0, 4.0), -90),
         furniture("Bookshelf", "SpecimenShelf", (-6.5, 0, 6.7), 180),
         furniture("CoffeeTable", "SideTable", (0.0, 0, 6.2), 0),
         furniture("Fridge", "SpecimenFridge", (-2.8, 0, 6.5), 180),
@@ -157,7 +161,7 @@ def lab_object(name, x, z):
         {"type": "MeshRenderer", "mesh": "sphere", "material": {"color": [1, 0.9, 0.3], "emissive": [0.9, 0.75, 0.2]},
          "castShadows": False}, {"type": "Rotate", "rotateAngle": [0, 120, 0]}], scale=(0.12, 0.12, 0.12))
     return obj(name, (x, y, z), children=looks + [marker, obj("Count", (0, 0.9 - y, 0), comps=[
-        {"type": "BoxCollider", "isTrigger": True, "size": [1.9, 1.8, 1.9]},
+        {"type": "BoxCollider", "isTrigger": True, "size": [2.6, 1.8, 2.6]},
         {"type": "ObjectInteraction", "marker": "Lab/Objects/%s/Marker" % name},
         {"type": "AudioSource", "clip": "pickup", "group": "Effects"}])])
 
@@ -169,7 +173,7 @@ def notebook():
     return obj("Notebook", (x, 0.47, z), tag="Collectable", children=[
         box("Cover", (0, 0.02, 0), (0.3, 0.04, 0.4), (0.55, 0.15, 0.15), solid=False),
         box("Pages", (0.01, 0.045, 0), (0.27, 0.01, 0.37), (0.97, 0.95, 0.88), solid=False)]), \
-        trigger("NotebookSearch", (x, 0.9, z - 0.4), (1.8, 1.8, 1.8), "SearchingObject")
+        trigger("NotebookSearch", (x, 0.9, z - 0.5), (2.4, 1.8, 2.4), "SearchingObject")
 
 
 def objects():
@@ -189,8 +193,8 @@ def terminal():
         obj("Ready", active=False, children=[
             box("ReadyScreen", (0, 1.35, 0.13), (0.76, 0.46, 0.02), GLOW_GREEN, solid=False, rot=(-15, 0, 0),
                 emissive=(0.25, 0.9, 0.35), shadows=False)]),
-        obj("Console", (0, 0.9, 0.8), comps=[
-            {"type": "BoxCollider", "isTrigger": True, "size": [1.6, 1.8, 1.4]},
+        obj("Console", (0, 0.9, 0.9), comps=[
+            {"type": "BoxCollider", "isTrigger": True, "size": [2.0, 1.8, 1.8]},
             {"type": "ControlTerminal", "DependencyObjectId": TERMINAL_KEY, "interactionBtn": use}])])
 
 
@@ -212,7 +216,15 @@ def magic_orb():
             {"type": "MeshRenderer", "mesh": "sphere", "material": {"color": [0.7, 0.5, 1.0],
                                                                      "emissive": [0.45, 0.25, 0.8]}},
             {"type": "SphereCollider", "radius": 0.5},
-            {"type": "MagicObjectScript"}, {"type": "AudioSource", "clip": "pickup", "group": "Effects"}])])
+            {"type": "MagicObjectScript", "sparkle": "Lab/CrystalOrb/Sparkle"},
+            {"type": "AudioSource", "clip": "pickup", "group": "Effects"}]),
+        # A tap makes it flare: sparks round the orb and a violet glow.
+        obj("Sparkle", (0, 1.15, 0), active=False, children=[
+            box("Spark%d" % i, (0.32 * dx, 0.3 * dy, 0.32 * dz), (0.07, 0.07, 0.07), (1, 0.85, 1), solid=False,
+                shape="sphere", emissive=(0.9, 0.7, 1.0), shadows=False)
+            for i, (dx, dy, dz) in enumerate([(1, 0.5, 0), (-1, 0.2, 0.3), (0.2, 1, -0.8), (-0.4, -0.3, 1),
+                                               (0.7, -0.6, -0.7), (-0.6, 0.8, -0.5)])] + [
+            point_light("Glow", (0, 0, 0), color=(0.75, 0.5, 1.0), intensity=1.2, rng=4, lamp=False)])])
 
 
 def lights():
@@ -239,8 +251,22 @@ def route():
     return obj("Route", children=[waypoint(n) for n in ROUTE])
 
 
+# The opening flight, while the assistant tells the mission: from the back room, past the
+# scientist at his desk, through the doorway to the child.
+FLIGHT_SPOTS = {"back_room": ((-5.0, 0, 3.5), 100), "doorway": ((0.0, 0, 0.0), 180)}
+
+
+def opening():
+    parts = opening_flight("Lab/Opening", 0, FLIGHT_SPOTS, (START, 0), names=["back_room", "doorway"])
+    rig = parts[0]
+    rig["components"][2]["startAdultsAtEnd"] = False  # the scientist is at work already
+    return obj("Opening", children=parts)
+
+
 def lab():
-    return obj("Lab", children=[obj("Structure", children=structure()), machine(), air_conditioner(),
+    # The child cannot be seen until it first steps out of the doorway it came in by.
+    safe = trigger("StartSafeZone", (START[0], 1.2, START[2]), (3, 2.4, 3), "DisableSight")
+    return obj("Lab", children=[safe, opening(), obj("Structure", children=structure()), machine(), air_conditioner(),
                                 furnishing(), objects(), terminal(), light_switch(), magic_orb(), lights(),
                                 hiding(), route()])
 
@@ -256,7 +282,7 @@ def scientist():
     """A tall man in a white lab coat with wild grey hair and goggles: the adult rig of the
     houses, with his own voice, steps and catch line."""
     coat, grey = (0.96, 0.96, 0.94), (0.82, 0.82, 0.85)
-    person = adult("Dad", "ScientistHead", {
+    person = adult("Dad", "DadHead", {
         "height": 1.06, "width": 0.42, "shirt": coat, "legs": (0.25, 0.27, 0.3), "hair": grey,
         "sleeve": coat, "collar": (0.4, 0.6, 0.45),
         "head_extra": [rounded("HairTuftL", (-0.15, 0.24, -0.02), (0.12, 0.12, 0.16), grey, "sphere"),
@@ -328,7 +354,7 @@ def lab_logic():
     return obj("LabMission", comps=[{
         "type": "ScientistLab", "target": len(OBJECTS) + 1, "counterText": H + "LabCounter/Text",
         "counterFormat": "FOUND\n%d / %d",
-        "hints": hints, "terminalKey": TERMINAL_KEY,
+        "hints": hints, "hintBar": H + "Hint", "terminalKey": TERMINAL_KEY,
         "onAllFound": ["Lab/AC/Break", "Lab/Terminal/Ready"],
         "scientist": "Scientist", "route": ["Lab/Route/" + n for n in ROUTE], "patrolDelay": 0}])
 
