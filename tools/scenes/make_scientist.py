@@ -42,7 +42,7 @@ from hud import clicks, hud_canvas, round_button  # noqa: E402
 from hud_views import scene_objects as hud_view_objects  # noqa: E402
 from lightbake import LIGHT_RANGE, bake  # noqa: E402
 from make_house import sound_objects  # noqa: E402
-from materials import dress  # noqa: E402
+from materials import TEXTURES, dress  # noqa: E402
 from people import adult, adult_animator, child_rig, rounded, spatial  # noqa: E402
 from hud_layout import region_rect  # noqa: E402
 from scene import box, image, obj, stretch, text, trigger, ui  # noqa: E402
@@ -63,7 +63,8 @@ TERMINAL_KEY = 90          # the code the terminal takes once every object is fo
 START = (0.0, 0, -6.0)  # the child, just inside the south door, looking north
 
 # The scientist's round: where he works, how long, facing which way.
-STATIONS = {"Desk": ((5.6, 0, 4.0), -90, 20), "Machine": ((-6.0, 0, -3.0), -90, 25)}
+# Each leaves room for the picture-in-picture camera, 2 m before his face.
+STATIONS = {"Desk": ((5.6, 0, 4.0), -90, 20), "Machine": ((-5.0, 0, -3.0), -90, 25)}
 ROUTE = ["Desk", "Machine"]
 
 # The lab's objects the child finds by walking up to them: name, position of the object, its look.
@@ -88,8 +89,14 @@ def structure():
     pieces += wall("EastWall", "z", X1, Z0, Z1, 0, HEIGHT, WALL_T, LAB_WALL)
     # The back room's wall, open in the middle (no leaf: the scientist walks through it twice a round).
     pieces += wall("BackRoomWall", "x", ZMID, X0, X1, 0, HEIGHT, INNER_T, LAB_WALL, [(-0.8, 0.8, 0, DOOR_H)])
+    # The corridor the child came along, behind the south door.
+    pieces += [box("CorridorFloor", (0, -0.1, Z0 - 1.5), (2.2, 0.2, 3.0), LAB_FLOOR),
+               box("CorridorCeiling", (0, HEIGHT + 0.1, Z0 - 1.5), (2.2, 0.2, 3.0), (0.9, 0.92, 0.92))]
+    pieces += wall("CorridorWallW", "z", -1.1, Z0 - 3.0, Z0, 0, HEIGHT, WALL_T, LAB_WALL)
+    pieces += wall("CorridorWallE", "z", 1.1, Z0 - 3.0, Z0, 0, HEIGHT, WALL_T, LAB_WALL)
+    pieces += wall("CorridorEnd", "x", Z0 - 3.0, -1.1, 1.1, 0, HEIGHT, WALL_T, (0.35, 0.38, 0.4))
     # Hazard stripes on the floor of the machine's corner.
-    pieces.append(box("HazardZone", (-6.6, 0.005, -3.0), (4.4, 0.01, 4.6), (0.85, 0.7, 0.15), solid=False,
+    pieces.append(box("HazardZone", (-6.9, 0.005, -3.0), (3.8, 0.01, 4.6), (0.85, 0.7, 0.15), solid=False,
                       shadows=False))
     return pieces
 
@@ -402,6 +409,11 @@ def lab_scene():
     lightmap = bake([the_lab], furniture_prefabs(), settings,
                     open(previous, "rb").read() if os.path.exists(previous) else None)
     dress(the_lab)
+    # A lab's floor is tiled, whatever the houses' rooms lay.
+    structure_ = next(c for c in the_lab["children"] if c["name"] == "Structure")
+    floor = next(p for p in structure_["children"] if p["name"] == "Floor")
+    texture, _, tiling = TEXTURES["tiles"]
+    floor["components"][0]["material"].update(texture=texture, tiling=tiling)
     pos, yaw = STATIONS[ROUTE[0]][0], STATIONS[ROUTE[0]][1]
     child = child_rig(START)
     objects_ = [the_lab, for_the_scientist(child), obj("Scientist", pos, (0, yaw, 0), prefab="Scientist"),
