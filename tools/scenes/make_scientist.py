@@ -79,6 +79,11 @@ TERMINAL = (8.7, -0.5)
 # ---------------------------------------------------------------------------------------------
 # The lab's structure
 
+def cylinder(name, center, size, color, **kw):
+    """An upright cylinder `size` across and tall (the mesh is 2 units tall as built)."""
+    return box(name, center, (size[0], size[1] / 2, size[2]), color, shape="cylinder", **kw)
+
+
 def structure():
     door = (-0.7, 0.7, 0, DOOR_H)
     pieces = [box("Floor", (0, -0.1, 0), (X1 - X0, 0.2, Z1 - Z0), LAB_FLOOR),
@@ -107,8 +112,8 @@ def machine():
     kids = [box("Cabinet", (x, 1.2, z), (1.3, 2.4, 2.2), STEEL),
             box("Panel", (x + 0.66, 1.3, z), (0.04, 0.9, 1.6), (0.15, 0.17, 0.2), solid=False)]
     for i, dz in enumerate((-0.6, 0.0, 0.6)):
-        kids.append(box("Tube%d" % i, (x + 0.7, 1.0, z + dz), (0.3, 1.4, 0.3), GLOW_GREEN, solid=False,
-                        shape="cylinder", emissive=(0.2, 0.8, 0.3), shadows=False))
+        kids.append(cylinder("Tube%d" % i, (x + 0.7, 1.0, z + dz), (0.3, 1.4, 0.3), GLOW_GREEN, solid=False,
+                             emissive=(0.2, 0.8, 0.3), shadows=False))
         kids.append(box("Dial%d" % i, (x + 0.69, 2.0, z + dz), (0.02, 0.2, 0.2), (0.95, 0.3, 0.2), solid=False,
                         shape="sphere", emissive=(0.6, 0.1, 0.05), shadows=False))
     kids.append(box("Cable", (-7.0, 0.03, z + 1.4), (1.8, 0.06, 0.12), (0.1, 0.1, 0.1), solid=False))
@@ -149,20 +154,20 @@ def lab_object(name, x, z):
     """A lab object on its bench or shelf, its glowing marker, and the volume that counts it."""
     y = {"Skull": 1.1, "Blueprints": 0.78, "TeslaCoil": 0.0, "GlowingFlask": 0.93, "BrainJar": 0.93}[name]
     looks = {
-        "BrainJar": [box("Jar", (0, 0.2, 0), (0.3, 0.4, 0.3), (0.6, 0.8, 0.85), solid=False, shape="cylinder"),
+        "BrainJar": [cylinder("Jar", (0, 0.2, 0), (0.3, 0.4, 0.3), (0.6, 0.8, 0.85), solid=False),
                      box("Brain", (0, 0.2, 0), (0.2, 0.17, 0.22), (0.95, 0.6, 0.65), solid=False, shape="sphere")],
-        "TeslaCoil": [box("Base", (0, 0.15, 0), (0.6, 0.3, 0.6), (0.2, 0.2, 0.22), shape="cylinder"),
-                      box("Coil", (0, 0.95, 0), (0.25, 1.3, 0.25), (0.75, 0.45, 0.2), solid=False, shape="cylinder"),
+        "TeslaCoil": [cylinder("Base", (0, 0.15, 0), (0.6, 0.3, 0.6), (0.2, 0.2, 0.22)),
+                      cylinder("Coil", (0, 0.95, 0), (0.25, 1.3, 0.25), (0.75, 0.45, 0.2), solid=False),
                       box("Orb", (0, 1.7, 0), (0.45, 0.45, 0.45), (0.7, 0.8, 1.0), solid=False, shape="sphere",
                           emissive=(0.3, 0.45, 0.9))],
         "GlowingFlask": [box("Flask", (0, 0.13, 0), (0.22, 0.26, 0.22), GLOW_GREEN, solid=False, shape="sphere",
                              emissive=(0.2, 0.7, 0.25)),
-                         box("Neck", (0, 0.32, 0), (0.07, 0.16, 0.07), (0.7, 0.9, 0.8), solid=False, shape="cylinder")],
+                         cylinder("Neck", (0, 0.32, 0), (0.07, 0.16, 0.07), (0.7, 0.9, 0.8), solid=False)],
         "Skull": [box("Head", (0, 0.12, 0), (0.22, 0.24, 0.26), (0.95, 0.93, 0.86), solid=False, shape="sphere"),
                   box("Jaw", (0, 0.02, 0.04), (0.14, 0.06, 0.14), (0.92, 0.9, 0.82), solid=False)],
         "Blueprints": [box("Sheet", (0, 0.01, 0), (0.7, 0.02, 0.5), (0.2, 0.4, 0.8), solid=False),
-                       box("Roll", (0.3, 0.05, 0.2), (0.08, 0.5, 0.08), (0.25, 0.45, 0.85), solid=False,
-                           shape="cylinder", rot=(90, 0, 0))],
+                       cylinder("Roll", (0.3, 0.05, 0.2), (0.08, 0.5, 0.08), (0.25, 0.45, 0.85), solid=False,
+                                rot=(90, 0, 0))],
     }[name]
     marker = obj("Marker", (0, 0.7 if name != "TeslaCoil" else 2.2, 0), comps=[
         {"type": "MeshRenderer", "mesh": "sphere", "material": {"color": [1, 0.9, 0.3], "emissive": [0.9, 0.75, 0.2]},
@@ -218,7 +223,7 @@ def light_switch():
 
 def magic_orb():
     return obj("CrystalOrb", (4.2, 0, -5.6), children=[
-        box("Pedestal", (0, 0.45, 0), (0.4, 0.9, 0.4), (0.3, 0.25, 0.35), shape="cylinder"),
+        cylinder("Pedestal", (0, 0.45, 0), (0.4, 0.9, 0.4), (0.3, 0.25, 0.35)),
         obj("Orb", (0, 1.15, 0), scale=(0.4, 0.4, 0.4), comps=[
             {"type": "MeshRenderer", "mesh": "sphere", "material": {"color": [0.7, 0.5, 1.0],
                                                                      "emissive": [0.45, 0.25, 0.8]}},
