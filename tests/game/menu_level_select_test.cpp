@@ -92,6 +92,14 @@ TEST(MenuLevelSelect, EpisodeEntriesResumeAtTheirEpisodesSavedLevel) {
   }
 }
 
+TEST(MenuLevelSelect, TheLabButtonOpensTheScientistsLab) {
+  Menu m("menu-lab");
+  ASSERT_TRUE(m.load());
+  ASSERT_TRUE(m.at("Canvas/MainPanel/Lab")->getComponent<engine::Button>()->click());
+  m.game.e.frame(1 / 60.f);
+  EXPECT_EQ(m.firstSwitch(), Constant::SCENE::GAME_PLAY_SCIENTIST);
+}
+
 TEST(MenuLevelSelect, ClosedEpisodesShowComingSoonAndRefusePresses) {
   Menu m("menu-soon");
   ASSERT_TRUE(m.load());

@@ -278,6 +278,9 @@ main_panel = node("MainPanel", [rect(stretch=True)], [
     button("Settings", "SETTINGS", (-110, -50), (180, 60), TEAL, menu_call("ActiveSettingPanel"), 22, anchor=(1, 1)),
     button("Exit", "EXIT", (80, -50), (120, 60), RED, menu_call("ActiveExitPanel"), 22, anchor=(0, 1)),
     button("Gift", "FREE GIFT", (-110, -125), (180, 60), PURPLE, menu_call("ShowRewardedPanel"), 22, anchor=(1, 1)),
+    # The crazy scientist's lab, a bonus outside the episodes.
+    button("Lab", "THE LAB", (-110, -275), (180, 60), [0.25, 0.62, 0.38, 1], menu_call("ScientistTap"), 22,
+           anchor=(1, 1)),
     bottom_bar,
 ])
 

@@ -335,11 +335,33 @@ def scientist_animator():
 # ---------------------------------------------------------------------------------------------
 # The HUD: the houses' HUD with the lab's counter, the pick button and the light switch's button
 
+def child(o, path):
+    for name in path.split("/"):
+        o = next(c for c in o["children"] if c["name"] == name)
+    return o
+
+
+def lab_cards(hud):
+    """The win and fail cards speak of the lab; the fail card's RETRY is the scientist retry
+    (LevelFail.LoadScientistGamePlay), and their loading covers tell no episode's mission."""
+    for screen, subtitle in (("LevelWin", "You stopped his experiment!"),
+                             ("LevelFail", "The scientist caught you! Try again, more quietly.")):
+        card = child(hud, screen + "/Card")
+        child(card, "Subtitle")["components"][1]["text"] = subtitle
+        wait = child(hud, screen + "/Wait")
+        wait["components"] = [c for c in wait["components"] if c["type"] != "LevelDescription"]
+        child(wait, "Mission")["components"][1]["text"] = "Back into the lab..."
+    retry = child(hud, "LevelFail/Card/Buttons/RetryButton")
+    button = next(c for c in retry["components"] if c["type"] == "Button")
+    button["onClick"][0]["operation"] = "LoadScientistGamePlay"
+
+
 def lab_hud():
     canvas = hud_canvas()
     hud = canvas["children"][0]
     comp = hud["components"][1]
     comp["pickBtn"] = H + "Items/PickButton"
+    lab_cards(hud)
     layer = next(c for c in hud["children"] if c["name"] == "AssistantLayer")
     layer["overrides"]["Panel"]["Assistant"]["briefing"] = BRIEFING
     items = next(c for c in hud["children"] if c["name"] == "Items")

@@ -56,6 +56,7 @@ void MainMenu::describe(engine::TypeBuilder<MainMenu>& t) {
       .op("Episode1Tap", &MainMenu::Episode1Tap)
       .op("Episode2Tap", &MainMenu::Episode2Tap)
       .op("Episode3Tap", &MainMenu::Episode3Tap)
+      .op("ScientistTap", &MainMenu::ScientistTap)
       .op("ActiveSettingPanel", &MainMenu::ActiveSettingPanel)
       .op("BackFromSettingPanel", &MainMenu::BackFromSettingPanel)
       .op("ActiveExitPanel", &MainMenu::ActiveExitPanel)
@@ -217,6 +218,11 @@ void MainMenu::Episode3Tap() {
   if (!enterEpisode(3)) return;
   show(waitingBG, true);
   loadGamePlay();
+}
+
+void MainMenu::ScientistTap() {
+  show(waitingBG, true);
+  engine().loadScene(Constant::SCENE::GAME_PLAY_SCIENTIST);
 }
 
 void MainMenu::ActiveSettingPanel() {

@@ -51,6 +51,8 @@ class MainMenu : public engine::Component {
   void Episode1Tap();
   void Episode2Tap();
   void Episode3Tap();
+  // The crazy scientist's lab ("CrazyScientistGamePlay"), a bonus outside the episodes.
+  void ScientistTap();
   void ActiveSettingPanel();
   void BackFromSettingPanel();
   void ActiveExitPanel();
