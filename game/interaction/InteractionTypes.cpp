@@ -41,6 +41,12 @@
 #include "game/interaction/VandalizeReaction.h"
 #include "game/interaction/WaterBasketTrap.h"
 #include "game/interaction/WaterTrap.h"
+// The crazy scientist's lab
+#include "game/interaction/ACBreak.h"
+#include "game/interaction/ControlTerminal.h"
+#include "game/interaction/LightInteraction.h"
+#include "game/interaction/MagicObjectScript.h"
+#include "game/interaction/ObjectInteraction.h"
 
 void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<Interactable>("Interactable");
@@ -108,6 +114,13 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<SetActive>("SetActive");
   registry.add<PositionSetter>("PositionSetter");
   registry.add<DisableNext>("DisableNext");
+
+  // The crazy scientist's lab.
+  registry.add<ObjectInteraction>("ObjectInteraction");
+  registry.add<ControlTerminal>("ControlTerminal");
+  registry.add<MagicObjectScript>("MagicObjectScript");
+  registry.add<LightInteraction>("LightInteraction");
+  registry.add<ACBreak>("ACBreak");
 }
 
 void resetInteractionStatics() {
