@@ -17,7 +17,7 @@ SPOTS = {
     "stove": ((-7.0, 0, 12.75), 0), "kitchen_watch": ((-7.2, 0, 12.3), 180), "sink": ((-5.0, 0, 12.75), 0), "fridge": ((-8.75, 0, 12.0), -90),
     "kitchen_table": ((-6.3, 0, 8.4), 0), "pantry": ((-8.6, 0, 8.0), -90), "kitchen_door": ((-4.0, 0, 10.6), 90),
     # hall, living and dining rooms, game room
-    "hall_door": ((0, 0, 1.4), 180), "hall_mid": ((-0.8, 0, 6.5), 0), "hall_north": ((-0.5, 0, 12.5), 0),
+    "hall_door": ((0, 0, 1.4), 180), "hall_mid": ((-0.8, 0, 6.5), 0), "hall_watch": ((-0.6, 0, 5.0), 180), "hall_north": ((-0.5, 0, 12.5), 0),
     "stairs_foot": ((2.36, 0, 4.0), 0), "stairs_watch": ((2.6, 0, 4.2), 180), "stairs_side": ((3.9, 0, 4.4), 180), "sofa": ((5.8, 0, 3.6), 90), "armchair": ((8.6, 0, 7.15), 180),
     "tv": ((8.3, 0, 3.6), 90), "living_window": ((6.8, 0, 0.9), 180), "dining": ((6.5, 0, 9.9), 0),
     "sideboard": ((8.9, 0, 11.0), 90), "pool_table": ((-6.5, 0, 5.0), 180), "game_window": ((-8.8, 0, 2.2), -90),
@@ -30,15 +30,17 @@ SPOTS = {
     "study_desk": ((6.8, U, 12.6), 0), "study_shelf": ((4.3, U, 9.6), -90), "study_door": ((4.0, U, 11.6), 90),
     # outside
     "front_left": ((-4.5, 0, -3.0), 180), "front_right": ((4.5, 0, -3.0), 180), "front_path": ((0, 0, -8.0), 180),
-    "porch": ((0.9, 0, -1.4), 180), "car": ((14.8, 0, -6.0), 90), "car_mom": ((14.8, 0, -3.8), 180), "drive": ((16.5, 0, -12.0), 180),
+    "porch": ((0.9, 0, -1.4), 180), "car": ((14.8, 0, -6.0), 90), "ladder_watch": ((14.6, 0, 5.6), 0),
+    "east_yard": ((14.6, 0, 4.2), 0), "car_mom": ((14.8, 0, -3.8), 180), "drive": ((16.5, 0, -12.0), 180),
     "pool_side": ((9.0, 0, -10.3), 180), "pool_end": ((14.0, 0, -14.0), -90), "shed_door": ((-11.8, 0, -12.0), -90),
     "bicycle": ((-11.0, 0, -9.5), 180), "puppy": ((-11.6, 0, 5.5), -90), "garden_west": ((-14.0, 0, -2.0), -90),
+    "west_watch": ((-11.0, 0, -4.0), 0),
     "back_garden": ((-2.0, 0, 16.0), 0), "flower_bed": ((-2.0, 0, -4.2), 180),
 }
 
 STARTS = {  # where the child starts: position and yaw
     "gate": ((0, 0, -19.5), 0), "hall": ((-1.8, 0, 1.0), 40), "bedroom": ((-4.5, U, 1.5), -55),
-    "game_room": ((-4.0, 0, 1.6), -60), "yard_east": ((13.5, 0, 2.0), -20), "kitchen": ((-4.2, 0, 8.2), -45),
+    "game_room": ((-4.0, 0, 1.6), -60), "yard_east": ((10.5, 0, -2.2), 20), "kitchen": ((-4.2, 0, 8.2), -45),
     "living": ((4.2, 0, 1.0), 45), "console": ((-4.0, U, 10.0), -100), "upper_hall": ((-1.5, U, 1.0), 20),
     "yard_west": ((-9.5, 0, -4.0), 0),
 }
@@ -139,12 +141,15 @@ LEVELS = [
          hints=["The main door is closed: go to the game room.", "Climb out through the game room window.",
                 "Find the puppy's place and play with him."],
          mission="play_with_puppy"),
-    dict(start="yard_east", doors=["study"], mom_wait=15, dad_wait=12, mom_start="car_mom", dad_start="drive",
+    dict(start="yard_east", doors=["study"], mom_wait=15, mom_start="car_mom", dad_start="east_yard",
          mom=[("drive", 1, "IDLE"), ("front_path", 1, "IDLE"), ("hall_door", 2, "IDLE"), ("stove", 20, "Cooking")],
-         dad=[("car", 4, "GetInCar"), ("porch", 1, "IDLE"), ("hall_mid", 1, "IDLE"), ("stairs_top", 1, "IDLE"),
-              ("study_door", 10, "IDLE")],
-         hint_steps=[(14.0, 0, 6.0), (11.0, 2.6, 11.0)],
-         hints=["Mom and Dad are back from shopping soon!", "Climb the ladder beside the house.",
+         # Dad stops to frown at the ladder by the study window, unloads the car, then goes in and up
+         # to the study: the ladder is free while his back is turned, and the study only until he is up.
+         dad=[("ladder_watch", 14, "IDLE"), ("car", 10, "GetInCar"), ("porch", 1, "IDLE"), ("hall_mid", 1, "IDLE"),
+              ("stairs_top", 1, "IDLE"), ("study_door", 10, "IDLE")],
+         hint_steps=[(12.5, 0, 3.0), (11.0, 2.6, 11.0)],
+         hints=["Mom and Dad are back! Dad is looking at the ladder: wait until he goes back to the car.",
+                "Climb the ladder beside the house before Dad goes up to the study.",
                 "Get into the study room through its window."],
          remark="voice_self_talk_5", end_after_window=True,
          sounds={"door_heard": ((0.9, 0, -1.4), "open_door"), "window_in": ((9.9, U, 11.0), (1.0, 2.4, 1.8))},
@@ -158,11 +163,14 @@ LEVELS = [
                 "Play a game on the console."],
          mission="console"),
     dict(start="living", doors=["main"], locks="one",
-         mom=[("stove", 6, "Cooking"), ("hall_door", 3, "IDLE"), ("sink", 5, "DishWashing")], mom_loop=True,
+         # Mom keeps an eye on the hall between the living room and the game room, then cooks a while
+         mom=[("hall_watch", 12, "IDLE"), ("stove", 8, "Cooking"), ("sink", 6, "DishWashing")], mom_loop=True,
+         mom_start="hall_mid",
          dad=[("pool_side", 6, "Dusting"), ("pool_end", 4, "IDLE"), ("shed_door", 5, "Work")], dad_loop=True,
          hint_steps=[(0.8, 0, 2.6), (-11.2, 0, 3.5)],
-         hints=["Mom locked the main door.", "Find another way out: the game room window.",
-                "Get to the swimming pool without Dad seeing you."],
+         hints=["Mom locked the main door and watches the hall: wait until she goes back to the kitchen.",
+                "Find another way out: the game room window.",
+                "Dad is at the pool: go for it while he works in the shed."],
          # the pool's basin: stepping down into it wins
          end=((9.0, -1.0, -14.0), (7.6, 1.1, 5.6))),
     dict(start="hall",
@@ -194,10 +202,11 @@ LEVELS = [
          mission="feed_puppy"),
     dict(start="living",
          mom=[("flower_bed", 6, "Dusting"), ("front_left", 3, "IDLE"), ("porch", 3, "PutKeyUnderMat")], mom_loop=True,
-         dad=[("bicycle", 5, "Work"), ("shed_door", 4, "IDLE"), ("garden_west", 4, "IDLE"), ("front_path", 3, "IDLE")],
-         dad_random=True, dad_loop=True,
-         hint_steps=[(-11.2, 0, 3.5), (-11.0, 0, -7.5)],
-         hints=["Your new bicycle is by the shed.", "Mom and Dad are in the garden: stay hidden.",
+         # Dad keeps an eye on the west side of the house, under the game room window, then works a
+         # while in the shed with his back to the bicycle
+         dad=[("west_watch", 12, "IDLE"), ("shed_door", 12, "Work"), ("garden_west", 5, "IDLE")], dad_loop=True,
+         hint_steps=[(-5.5, 0, 1.8), (-11.0, 0, -7.5)],
+         hints=["Your new bicycle is by the shed.", "Dad watches the game room window: wait until he goes into the shed.",
                 "Ride the bicycle."],
          mission="bicycle"),
     dict(start="bedroom",
