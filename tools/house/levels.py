@@ -27,7 +27,7 @@ SPOTS = {
     "bedroom": ((-6.0, U, 3.2), -90), "bedroom_desk": ((-5.2, U, 1.4), 180), "console": ((-6.5, U, 9.0), -90),
     "bathroom": ((-5.5, U, 12.6), 0), "washbasin": ((-4.6, U, 13.0), 0), "mom_bed": ((4.8, U, 2.3), 90),
     "mom_chair": ((8.8, U, 3.3), -90), "mom_dresser": ((4.3, U, 5.6), -90), "mom_tv": ((6.5, U, 4.5), 0),
-    "study_desk": ((6.8, U, 12.6), 0), "study_shelf": ((4.3, U, 9.6), -90), "study_door": ((4.0, U, 11.6), 90),
+    "study_desk": ((6.8, U, 12.6), 0), "study_middle": ((6.8, U, 11.2), 0), "study_shelf": ((4.3, U, 9.6), -90), "study_door": ((4.0, U, 11.6), 90),
     # outside
     "front_left": ((-4.5, 0, -3.0), 180), "front_right": ((4.5, 0, -3.0), 180), "front_path": ((0, 0, -8.0), 180),
     "porch": ((0.9, 0, -1.4), 180), "car": ((14.8, 0, -6.0), 90), "ladder_watch": ((14.6, 0, 5.6), 0),
@@ -158,9 +158,10 @@ LEVELS = [
          mom=[("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE"), ("mom_dresser", 5, "Dusting"),
               ("mom_bed", 4, "IDLE")], mom_loop=True,
          dad=[("tv", 5, "IDLE"), ("armchair", 10, "DozingInChair")], dad_loop=True,
+         # the controller on the bedroom desk moves the hint on as it is taken
          hint_steps=[(2.36, 0, 4.5), (-4.5, U, 9.0)],
-         hints=["The game console room is upstairs.", "Mom is tidying up there: time your moves.",
-                "Play a game on the console."],
+         hints=["Your game controller is in your bedroom upstairs.", "Mom is tidying up there: time your moves.",
+                "Now take it to the console room.", "Play a game on the console."],
          mission="console"),
     dict(start="living", doors=["main"], locks="one",
          # Mom keeps an eye on the hall between the living room and the game room, then cooks a while
@@ -221,12 +222,15 @@ LEVELS = [
                 "Try the new perfume."],
          mission="perfume", remark="voice_self_talk_12"),
     dict(start="console",
-         mom=[("upper_south", 3, "IDLE"), ("mom_dresser", 5, "Dusting"), ("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE")],
+         mom=[("upper_south", 3, "IDLE"), ("mom_dresser", 8, "Dusting"), ("bathroom", 9, "Dusting"), ("upper_hall", 2, "IDLE")],
          mom_loop=True,
-         dad=[("study_desk", 15, "Work"), ("study_shelf", 4, "IDLE")], dad_loop=True,
+         # Dad works at his desk, his back to the room, the whole level
+         dad=[("study_desk", 600, "Work")], dad_start="study_middle",
+         # the remote on the study's reading chair moves the hint on as it is taken
          hint_steps=[(-1.5, U, 8.5), (4.5, U, 4.0)],
-         hints=["Your favourite show is on Mom's TV.", "Sneak into Mom's room when she leaves it.",
-                "Watch TV in Mom's room."],
+         hints=["Your favourite show is on Mom's TV, but Dad took the remote to his study.",
+                "Dad works at his desk: take the remote from the reading chair behind his back.",
+                "Sneak into Mom's room when she leaves it.", "Watch TV in Mom's room."],
          mission="tv"),
     dict(start="kitchen",
          # her round takes her through the child's bedroom once, between the console room and bathroom
@@ -360,22 +364,29 @@ def pool_mission(level):
 
 
 def console_mission(level):
-    """The console room's TV lights up with a game."""
+    """The game controller lies on the child's desk; taken to the console room, the TV lights up
+    with a game."""
+    controller = pickup(level, "GameController", (-5.0, U, 1.2), 35, (-5.0, U + 0.8, 0.45), (0.24, 0.05, 0.14),
+                        (0.15, 0.15, 0.18))
     x, y, z = -9.5, U + 1.05, 9.0
     screen = [box("Sky", (x, y + 0.12, z), (0.01, 0.4, 1.15), (0.3, 0.75, 1.0), solid=False, emissive=(0.2, 0.5, 0.7)),
               box("Land", (x, y - 0.2, z), (0.01, 0.25, 1.15), (0.2, 0.8, 0.3), solid=False, emissive=(0.1, 0.5, 0.15)),
               box("Hero", (x + 0.005, y - 0.02, z - 0.2), (0.01, 0.14, 0.08), (0.95, 0.2, 0.2), solid=False,
                   emissive=(0.7, 0.1, 0.1))]
-    return [activity(level, "PlayConsole", (-7.9, U, 9.0), screen, "console_tune", size=(2.0, 2, 2.0))]
+    return [controller, activity(level, "PlayConsole", (-7.9, U, 9.0), screen, "console_tune", size=(2.0, 2, 2.0),
+                                 needs=35)]
 
 
 def tv_mission(level):
-    """Mom's TV shows the child's favourite cartoon."""
+    """The TV remote lies on the reading chair in Dad's study; with it, Mom's TV shows the child's
+    favourite cartoon."""
+    remote = pickup(level, "TvRemote", (8.2, U, 9.4), 36, (8.75, U + 0.5, 8.95), (0.06, 0.04, 0.2),
+                    (0.12, 0.12, 0.14))
     x, y, z = 6.5, U + 1.05, 7.62
     show = [box("Cartoon", (x, y, z), (1.15, 0.62, 0.01), (0.95, 0.7, 0.2), solid=False, emissive=(0.6, 0.45, 0.1)),
             box("Sun", (x + 0.35, y + 0.15, z - 0.005), (0.16, 0.16, 0.01), (1.0, 0.95, 0.5), solid=False,
                 emissive=(0.8, 0.75, 0.3), shape="sphere")]
-    return [activity(level, "WatchTv", (6.5, U, 6.0), show, "tv_cartoon", size=(2.0, 2, 1.8))]
+    return [remote, activity(level, "WatchTv", (6.5, U, 6.0), show, "tv_cartoon", size=(2.0, 2, 1.8), needs=36)]
 
 
 def cake_mission(level):
