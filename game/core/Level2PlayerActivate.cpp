@@ -22,20 +22,24 @@ void Level2PlayerActivate::start() {
     if (auto* agent = hud->MomObj->getComponent<engine::NavMeshAgent>()) agent->setEnabled(true);
 }
 
+engine::SceneObject* Level2PlayerActivate::view() {
+  if (engine::SceneObject* rig = engine().findWithTag(Constant::TAG::PLAYER_CAM)) return rig;
+  return hud && hud->playerCam ? &hud->playerCam->gameObject() : nullptr;
+}
+
 void Level2PlayerActivate::update() {
   if (!mom) mom = engine().findWithTag("MomHead");
-  if (!mom || !hud || !hud->playerCam) return;
-  engine::Transform& cam = hud->playerCam->transform();
+  engine::SceneObject* rig = view();
+  if (!mom || !rig) return;
+  engine::Transform& cam = rig->transform();
   engine::Vec3 toMom = mom->transform().position() - cam.position();
   if (toMom.length() > 1e-3f) cam.setRotation(engine::Quat::lookRotation(toMom));
 }
 
 void Level2PlayerActivate::onTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().compareTag(Constant::TAG::ENEMY)) return;
-  if (hud && hud->playerCam)
-    engine::tweens(engine())
-        .rotate(hud->playerCam->gameObject(), engine::Vec3{0, 0, 0}, kTurnBackSpeed, engine::Space::Local)
-        .speedBased();
+  if (engine::SceneObject* rig = view())
+    engine::tweens(engine()).rotate(*rig, engine::Vec3{0, 0, 0}, kTurnBackSpeed, engine::Space::Local).speedBased();
   if (auto* volume = getComponent<engine::BoxCollider>()) volume->setEnabled(false);
   invoke("ActivatePlayer", kControlsBackSeconds);
 }
