@@ -4,6 +4,8 @@
 // looks straight ahead of the child, so the turn back ends where the child faces.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 class HUD;
@@ -19,6 +21,8 @@ class Level2PlayerActivate : public engine::Component {
 
  private:
   engine::SceneObject* view();
+  // The views the HUD's freeze switches off (the picture-in-picture's): back with the controls.
+  std::vector<engine::Ref<engine::SceneObject>> otherCameras_;
  public:
 
   void ActivatePlayer();

@@ -13,11 +13,14 @@ def _volume(size, center=(0, 1, 0)):
     return {"type": "BoxCollider", "isTrigger": True, "center": rnd(list(center)), "size": rnd(list(size))}
 
 
-def after_flight(level, name, children):
+def after_flight(level, name, children, when_skipped=None):
     """`children` switched on the first frame of play, once the briefing and the opening flight are
-    over: a scripted moment there would be undone by the flight's hand-over."""
-    return [obj(name, children=children, active=False),
-            obj(name + "Starter", comps=[{"type": "LessonsAfterBriefing", "lessons": "%s/%s" % (level, name)}])]
+    over (a scripted moment there would be undone by the flight's hand-over). They belong to the
+    opening: a player who skips it skips them, and `when_skipped` (a path) comes on instead."""
+    starter = {"type": "LessonsAfterBriefing", "lessons": "%s/%s" % (level, name), "unlessSkipped": True}
+    if when_skipped:
+        starter["whenSkipped"] = when_skipped
+    return [obj(name, children=children, active=False), obj(name + "Starter", comps=[starter])]
 
 
 def _find(children, name):
@@ -54,7 +57,7 @@ def level2_watch_mom(level, children, data):
     watch = obj("WatchMom", (STOVE[0] + 0.3, 0, STOVE[2] - 0.2), comps=[
         _volume((1.4, 2, 1.6)), {"type": "Level2PlayerActivate", "footsteps": then}])
     return [trail(level, "TrailToStairs", [(-1.4, 1.8), (0.4, 3.0), (1.6, 3.6)], active=False)] + \
-        after_flight(level, "Opening", [watch])
+        after_flight(level, "Opening", [watch], when_skipped=then)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -75,7 +78,7 @@ def level6_cut_out(level, children):
         children=[_camera("Shot", (-2.2, UPPER + 2.1, 11.8), (20, 160, 0), active=True,
                           comps=[{"type": "LookTowardsMomCin", "target": MOM_HEAD}])])
     return [trail(level, "TrailToStairs", [(-3.6, 2.0), (-2.0, 3.2), (0.6, 4.0), (1.6, 4.2)], active=False)] + \
-        after_flight(level, "Opening", [cut])
+        after_flight(level, "Opening", [cut], when_skipped=level + "/TrailToStairs")
 
 
 def console_boot(level, children):
