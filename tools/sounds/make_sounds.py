@@ -444,6 +444,16 @@ def gen_ambience(p, rng):
     return normalise(buf, 0.5)
 
 
+
+def gen_hum(p, rng):
+    """A motor's drone (a car engine, a games console's fan): a low buzz that swells in and out."""
+    seconds, freq = p["seconds"], p["freq"]
+    buf = buffer(seconds)
+    tone(buf, 0, seconds, freq, amp=0.45, shape="saw", attack=0.25, release=0.4, vibrato=p.get("wobble", 0.02))
+    tone(buf, 0, seconds, freq * 2.01, amp=0.15, shape="square", attack=0.3, release=0.4)
+    noise(buf, 0, seconds, rng, amp=0.25, lowpass=p.get("air", 600))
+    return fade_edges(normalise(buf, 0.7))
+
 GENERATORS = {name[4:]: fn for name, fn in globals().items() if name.startswith("gen_")}
 
 
