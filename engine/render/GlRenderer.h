@@ -57,6 +57,8 @@ class GlRenderer : public TextureStore {
   bool init(bool gles, std::string& error);
   // The scene's baked light: an image under textures/ (none: "") holding light up to `range`.
   void setLightmap(const std::string& file, float range);
+  // The 3D image's share of the frame's size, clamped to 0.25..1.
+  void setScale(float share);
   // Prepares the frame's colour target at the drawable size.
   void beginFrame(int width, int height);
   // Resolves meshes and bounds of the renderers; items that cannot be drawn are left out.

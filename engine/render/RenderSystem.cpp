@@ -354,6 +354,10 @@ void RenderSystem::setWindowSize(int width, int height) {
   if (impl_->window && width > 0 && height > 0) SDL_SetWindowSize(impl_->window, width, height);
 }
 
+void RenderSystem::setRenderScale(float share) {
+  if (impl_->gl) impl_->gl->setScale(share);
+}
+
 void RenderSystem::setFullscreen(bool on) {
   Impl& m = *impl_;
   if (!m.window || on == m.fullscreen) return;
