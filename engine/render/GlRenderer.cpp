@@ -363,7 +363,7 @@ struct GlRenderer::Impl {
   bool depthFailed = false, postFailed = false;
   GLuint white = 0;
   // The 3D image (a texture, at `scale` of the frame's size) and the finished frame it is
-  // smoothed and enlarged into, under the 2D layer.
+  // smoothed and enlarged into, under the 2D layer; none while drawing into the window.
   GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
   GLuint fbo = 0, colorBuffer = 0;
   GLuint postVao = 0;
@@ -372,7 +372,9 @@ struct GlRenderer::Impl {
   // the one pass that enlarges it also smooths its edges.
   float scale = 1;
   bool software = false;
-  bool smoothing = true;  // the post pass runs (else, at full size under software GL, cameras draw into the frame)
+  // The post pass runs. Else (software GL at full size) the cameras and the 2D layer draw straight
+  // into the window, which saves a full-screen copy per frame.
+  bool smoothing = true;
   bool frameDrawn = false, sceneDrawn = false;
   // The scene's baked light.
   GLuint lightmap = 0;
@@ -417,7 +419,10 @@ struct GlRenderer::Impl {
 
   explicit Impl(Engine& e) : engine(e) {}
   // Where cameras draw: the 3D image when it is smoothed into the frame, else the frame itself.
-  GLuint cameraTarget() const { return smoothing ? sceneFbo : fbo; }
+  GLuint cameraTarget() const { return smoothing ? sceneFbo : 0; }
+  GLuint frameTarget() const { return smoothing ? fbo : 0; }
+  // The targets for the frame's size (none when everything is drawn into the window).
+  void makeTargets();
 
   const GpuMesh* mesh(const std::string& name);
   std::unique_ptr<GpuMesh> upload(const MeshData& data);
@@ -703,37 +708,10 @@ void GlRenderer::setScale(float share) {
 
 void GlRenderer::beginFrame(int width, int height) {
   Impl& m = *impl_;
-  if (width != m.width || height != m.height || !m.fbo) {
-    if (!m.fbo) {
-      glGenFramebuffers(1, &m.fbo);
-      glGenRenderbuffers(1, &m.colorBuffer);
-      glGenFramebuffers(1, &m.sceneFbo);
-      glGenTextures(1, &m.sceneColor);
-      glGenRenderbuffers(1, &m.sceneDepth);
-    }
+  if (width != m.width || height != m.height) {
     m.width = width;
     m.height = height;
-    m.sceneWidth = m.smoothing ? std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * m.scale))) : width;
-    m.sceneHeight = m.smoothing ? std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * m.scale))) : height;
-    glBindRenderbuffer(GL_RENDERBUFFER, m.sceneDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, m.sceneWidth, m.sceneHeight);
-    glBindRenderbuffer(GL_RENDERBUFFER, m.colorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m.colorBuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);  // the camera target's, below
-    if (m.smoothing) {
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, m.sceneColor);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m.sceneWidth, m.sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glBindFramebuffer(GL_FRAMEBUFFER, m.sceneFbo);
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m.sceneColor, 0);
-    }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m.sceneDepth);
+    m.makeTargets();
     m.frameDrawn = false;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, m.cameraTarget());
@@ -742,6 +720,49 @@ void GlRenderer::beginFrame(int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   m.shadowReady = false;
   m.sceneDrawn = false;
+}
+
+void GlRenderer::Impl::makeTargets() {
+  auto release = [](GLuint& fb, GLuint& color, GLuint& depth, GLuint& texture) {
+    glDeleteFramebuffers(1, &fb);
+    glDeleteRenderbuffers(1, &color);
+    glDeleteRenderbuffers(1, &depth);
+    glDeleteTextures(1, &texture);
+    fb = color = depth = texture = 0;
+  };
+  if (!smoothing) {  // everything is drawn into the window
+    release(fbo, colorBuffer, sceneDepth, sceneColor);
+    glDeleteFramebuffers(1, &sceneFbo);
+    sceneFbo = 0;
+    sceneWidth = width;
+    sceneHeight = height;
+    return;
+  }
+  if (!fbo) {
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(1, &colorBuffer);
+    glGenFramebuffers(1, &sceneFbo);
+    glGenTextures(1, &sceneColor);
+    glGenRenderbuffers(1, &sceneDepth);
+  }
+  sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+  sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+  glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, sceneWidth, sceneHeight);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sceneColor);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
 }
 
 void GlRenderer::Impl::finishScene() {
@@ -1145,7 +1166,7 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
 void GlRenderer::draw2D(const Draw2DQueue& queue, RenderStats& stats) {
   Impl& m = *impl_;
   m.finishScene();
-  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.frameTarget());
   m.frameDrawn = true;
   if (queue.batches().empty()) return;
   glViewport(0, 0, m.width, m.height);
@@ -1181,8 +1202,11 @@ void GlRenderer::draw2D(const Draw2DQueue& queue, RenderStats& stats) {
   glBindVertexArray(0);
 }
 
+bool GlRenderer::drawsIntoWindow() const { return !impl_->smoothing; }
+
 void GlRenderer::blitToWindow() {
   Impl& m = *impl_;
+  if (!m.fbo) return;  // drawn there
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, m.width, m.height, 0, 0, m.width, m.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -1195,7 +1219,8 @@ bool GlRenderer::readFrame(std::vector<std::uint8_t>& rgba, int& width, int& hei
   width = m.width;
   height = m.height;
   rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.frameTarget());
+  if (!m.frameTarget()) glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   // GL's rows run bottom first; images run top first.
