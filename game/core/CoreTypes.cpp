@@ -9,6 +9,7 @@
 #include "game/core/GameManagerScript.h"
 #include "game/core/GameManager.h"
 #include "game/core/Gravity.h"
+#include "game/core/EpisodeSet.h"
 #include "game/core/Level2PlayerActivate.h"
 #include "game/core/Level6Cutout.h"
 #include "game/core/LevelBoundedArea.h"
@@ -44,6 +45,7 @@ void registerCoreTypes(engine::TypeRegistry& registry) {
   registry.add<CheckPoint>("CheckPoint");
   registry.add<Finish>("Finish");
   registry.add<LevelBoundedArea>("LevelBoundedArea");
+  registry.add<EpisodeSet>("EpisodeSet");
   registry.add<Level2PlayerActivate>("Level2PlayerActivate");
   registry.add<Level6Cutout>("Level6Cutout");
   registry.add<LevelEndingSituation>("LevelEndingSituation");

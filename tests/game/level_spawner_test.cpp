@@ -73,4 +73,25 @@ TEST(LevelSpawner, ALevelTheEpisodeDoesNotHaveLeadsBackToTheMenu) {
   EXPECT_FALSE(p.spawner() && p.spawner()->currentLevelObject);
 }
 
+// Each episode's house and people share the scene; only the played episode's are switched on, and
+// its adults are the ones the level places.
+TEST(LevelSpawner, EachEpisodePlaysInItsOwnHouseWithItsOwnAdults) {
+  struct Case { int episode; const char* house; const char* away; const char* placed; };
+  for (Case c : {Case{0, "House1", "House2", "Mom"}, Case{1, "House1", "House2", "Mom"}, Case{2, "House2", "House1", "Neighbor"}}) {
+    SCOPED_TRACE(c.episode);
+    Play p;
+    Constant::CurrEP = c.episode;
+    PreferenceManager::setCurrentLevel(1);
+    ASSERT_TRUE(p.load("Episodes"));
+    p.run(0.1f);
+    EXPECT_NE(p.e.find(c.house), nullptr);
+    EXPECT_EQ(p.e.find(c.away), nullptr);
+    ASSERT_NE(p.e.find(c.placed), nullptr);
+    auto* patrol = p.e.find(c.placed)->getComponent<WayPointMovement>();
+    ASSERT_FALSE(patrol->wayPointsData.empty());
+    EXPECT_EQ(patrol->wayPointsData[0]->gameObject().parent()->name(), "Level1(Clone)");
+    if (c.episode == 2) EXPECT_EQ(p.e.find("Mom"), nullptr);  // episode 1's adults stay out of her house
+  }
+}
+
 }  // namespace

@@ -4,7 +4,7 @@ reaches its faces, from the scene's ambient colours (darkened where surfaces clo
 occlusion), the sun and the point lights, each shadowed by the house's walls and furniture. The
 renderer draws those boxes with their baked light and lights the rest at run time.
 
-    png = bake(house_object, prefabs, settings, previous_png)  # adds "lightmap" to the boxes' MeshRenderers
+    png = bake([house, ...], prefabs, settings, previous_png)  # adds "lightmap" to the boxes' MeshRenderers
 
 The texel layout is the renderer's (engine/render/MeshRenderer.h, LightmapBlock): per box, the x
 and z faces in one row (z and x texels wide, y high), the y faces below (x wide, z high), each
@@ -68,6 +68,7 @@ class Shapes:
         self.receivers = []
         self.points = []      # (position, colour times intensity, range)
         self.sun = None       # (toward the sun, colour times intensity)
+        self.prefabs_used = set()
 
     def walk(self, o, parent, prefabs, instance=None, path=None):
         """`instance` is the prefab instance `o` lies in (its path there), or None."""
@@ -77,6 +78,7 @@ class Shapes:
         if "prefab" in o:
             prefab = prefabs.get(o["prefab"])
             if prefab:
+                self.prefabs_used.add(o["prefab"])
                 # the prefab's root takes the instance's place
                 root = dict(prefab, position=o.get("position", (0, 0, 0)), rotation=o.get("rotation", (0, 0, 0)))
                 root.pop("scale", None)
@@ -360,16 +362,26 @@ class Atlas:
             ox, oy = self.origins[i]
             self.image[oy:oy + h, ox:ox + w] = img
 
-    def png(self, note=b""):
-        """The atlas as PNG bytes; `note` goes in a text chunk (what it was baked from)."""
-        return png_bytes(np.sqrt(np.clip(self.image / LIGHT_RANGE, 0, 1)), note)
+
+def encode(image):
+    """Light values as the atlas's RGBA bytes: square-root encoded up to LIGHT_RANGE."""
+    return rgba_bytes(np.sqrt(np.clip(image / LIGHT_RANGE, 0, 1)))
+
+
+def rgba_bytes(image):
+    """An RGB image of values 0..1 as opaque RGBA bytes."""
+    pixels = np.round(image * 255).astype(np.uint8)
+    return np.concatenate([pixels, np.full(pixels.shape[:2] + (1,), 255, np.uint8)], axis=2)
 
 
 def png_bytes(image, note=b""):
-    """An RGB image of values 0..1 as RGBA PNG bytes, with `note` as its "bake" text if given."""
-    pixels = np.round(image * 255).astype(np.uint8)
-    h, w, _ = pixels.shape
-    rgba = np.concatenate([pixels, np.full((h, w, 1), 255, np.uint8)], axis=2)
+    """An RGB image of values 0..1 as PNG bytes, with `note` as its "bake" text if given."""
+    return rgba_png(rgba_bytes(image), note)
+
+
+def rgba_png(rgba, note=b""):
+    """RGBA bytes (height x width x 4) as PNG bytes, with `note` as its "bake" text if given."""
+    h, w, _ = rgba.shape
     raw = b"".join(b"\0" + rgba[y].tobytes() for y in range(h))
 
     def chunk(kind, body):
@@ -379,35 +391,62 @@ def png_bytes(image, note=b""):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def png_note(data):
-    """The "bake" text of a PNG written by Atlas.png, or None."""
+def png_chunks(data):
     pos = 8
     while pos + 8 <= len(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"tEXt" and body.startswith(b"bake\0"):
-            return body[5:]
+        yield kind, data[pos + 8:pos + 8 + length]
         pos += 12 + length
-    return None
 
 
-def bake(house_object, prefabs, settings, previous=None):
-    """Adds "lightmap" blocks to the house's boxes and returns the atlas's PNG bytes. `previous`,
-    the PNG bytes of an earlier bake, is reused when the house, its furniture, the settings and
-    this baker are all as they were then (the bake takes a while)."""
-    shapes = Shapes()
-    shapes.walk(house_object, np.eye(4), prefabs)
+def png_rows(data):
+    """The RGBA bytes of a PNG that png_bytes wrote (unfiltered rows)."""
+    chunks = list(png_chunks(data))
+    w, h = struct.unpack(">II", dict(chunks)[b"IHDR"][:8])
+    raw = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    return np.frombuffer(raw, np.uint8).reshape(h, 1 + 4 * w)[:, 1:].reshape(h, w, 4)
+
+
+def png_note(data):
+    """The "bake" text of a PNG written by png_bytes, or None."""
+    return next((body[5:] for kind, body in png_chunks(data) if kind == b"tEXt" and body.startswith(b"bake\0")), None)
+
+
+def bake(houses, prefabs, settings, previous=None):
+    """Adds "lightmap" blocks to the houses' boxes and returns the PNG bytes of the one atlas that
+    holds them all, each house's texels in rows of their own. `previous`, the PNG bytes of an
+    earlier bake, gives back the rows of every house whose boxes, furniture and settings are as they
+    were then (a house takes a while to bake), so changing one house bakes that house alone."""
     source = open(os.path.abspath(__file__), "rb").read()
-    key = hashlib.sha256(json.dumps([house_object, prefabs, settings], sort_keys=True).encode() + source).hexdigest()
+    old_parts, old_rows = previous_parts(previous)
+    parts, images, y = [], [], 0
+    for house_object in houses:
+        shapes = Shapes()
+        shapes.walk(dict(house_object, active=True), np.eye(4), prefabs)
+        used = {k: prefabs[k] for k in sorted(shapes.prefabs_used)}
+        key = hashlib.sha256(json.dumps([house_object, used, settings], sort_keys=True).encode() + source).hexdigest()
+        reuse = next((p for p in old_parts if p["key"] == key and len(p["blocks"]) == len(shapes.receivers)), None)
+        if reuse:
+            rows, blocks = old_rows[reuse["y"]:reuse["y"] + reuse["height"]], reuse["blocks"]
+        else:
+            atlas, blocks = light(shapes, settings)
+            rows = encode(atlas.image)
+        place(shapes.receivers, [dict(b, origin=[b["origin"][0], b["origin"][1] + y]) for b in blocks])
+        parts.append({"key": key, "y": y, "height": len(rows), "blocks": blocks})
+        images.append(rows)
+        y += len(rows)
+    note = json.dumps({"parts": parts}, separators=(",", ":")).encode()
+    return rgba_png(np.concatenate(images) if images else np.zeros((1, ATLAS_WIDTH, 4), np.uint8), note)
+
+
+def previous_parts(previous):
+    """The houses an earlier bake holds (their keys, rows and blocks) and its texel rows."""
     note = png_note(previous) if previous else None
-    if note and note.startswith(key.encode() + b" "):
-        blocks = json.loads(note[len(key) + 1:])
-        if len(blocks) == len(shapes.receivers):
-            place(shapes.receivers, blocks)
-            return previous
-    atlas, blocks = light(shapes, settings)
-    place(shapes.receivers, blocks)
-    return atlas.png(key.encode() + b" " + json.dumps(blocks, separators=(",", ":")).encode())
+    try:
+        parts = json.loads(note)["parts"] if note else []
+    except (ValueError, KeyError, TypeError):
+        parts = []  # a bake of an older layout: bake again
+    return parts, (png_rows(previous) if parts else None)
 
 
 def place(receivers, blocks):

@@ -25,10 +25,10 @@ except ImportError:
     raise
 
 from furniture import furniture_prefabs  # noqa: E402
-from house import house  # noqa: E402
+from episodes import EPISODES, episode_sets  # noqa: E402
 from hud import hud_canvas  # noqa: E402
 from hud_views import scene_objects as hud_view_objects  # noqa: E402
-from levels import STARTS, level_templates  # noqa: E402
+from levels import STARTS  # noqa: E402
 from lightbake import LIGHT_RANGE, bake  # noqa: E402
 from materials import dress, texture_files  # noqa: E402
 from people import adult_animator, child_rig, dad, head_bob_animator, mom  # noqa: E402
@@ -86,11 +86,13 @@ def manager():
 
 
 def spawner(levels):
-    names = [lv["name"] for lv in levels]
-    return obj("Spawner", comps=[{"type": "LevelSpawner", "Mom": "Mom", "Dad": "Dad", "Player": "Player",
-                                  "playerCam": "Player/PlayerCam", "levelEp1": names, "levelEp2": [], "levelEp3": [],
-                                  "momCatchClip": ["voice_catch_mom_1", "voice_catch_mom_2"],
-                                  "dadCatchClip": ["voice_catch_dad_1", "voice_catch_dad_2"]}])
+    """`levels`: each episode's level templates, episode 1 first."""
+    lists = {"levelEp%d" % (i + 1): [lv["name"] for lv in templates] for i, templates in enumerate(levels)}
+    lists = dict({"levelEp1": [], "levelEp2": [], "levelEp3": []}, **lists)
+    return obj("Spawner", comps=[dict({"type": "LevelSpawner", "Mom": "Mom", "Dad": "Dad", "Player": "Player",
+                                       "playerCam": "Player/PlayerCam"}, **lists,
+                                      momCatchClip=["voice_catch_mom_1", "voice_catch_mom_2"],
+                                      dadCatchClip=["voice_catch_dad_1", "voice_catch_dad_2"])])
 
 
 LIGHTMAP = "GamePlay_lightmap.png"
@@ -98,20 +100,21 @@ LIGHTMAP = "GamePlay_lightmap.png"
 
 def game_play_scene():
     """The scene and its lightmap's PNG bytes."""
-    levels = level_templates()
+    levels = [episode.levels() for episode in EPISODES]
     gate_pos, _ = STARTS["gate"]
-    the_house = house()
+    houses = [episode.house() for episode in EPISODES]
+    people = [episode.people() for episode in EPISODES]
     settings = {"navigation": {"agentRadius": 0.3, "agentHeight": 1.8, "maxClimb": 0.35, "maxSlope": 45},
                 "ambientSky": [0.62, 0.66, 0.74], "ambientGround": [0.36, 0.32, 0.28],
                 "lightmap": {"file": LIGHTMAP, "range": LIGHT_RANGE}}
     previous = os.path.join(ASSETS, "textures", LIGHTMAP)
-    lightmap = bake(the_house, furniture_prefabs(), settings,
+    lightmap = bake(houses, furniture_prefabs(), settings,
                     open(previous, "rb").read() if os.path.exists(previous) else None)
-    dress(the_house)
-    objects = [the_house, child_rig(gate_pos),
-               obj("Mom", (-7, 0, 12), prefab="Mom"), obj("Dad", (0, 0, -4), prefab="Dad"),
-               hud_canvas(), *hud_view_objects(), *sound_objects(), obj("Adds", comps=[{"type": "Adds"}]), manager(), spawner(levels),
-               *levels]
+    for the_house in houses:
+        dress(the_house)
+    objects = [*houses, child_rig(gate_pos), *[p for its_people in people for p in its_people],
+               hud_canvas(), *hud_view_objects(), *sound_objects(), obj("Adds", comps=[{"type": "Adds"}]), manager(),
+               spawner(levels), episode_sets(houses, people), *[lv for templates in levels for lv in templates]]
     return {"settings": settings, "objects": objects}, lightmap
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Builds the house's nav meshes ahead of play and ships them under assets/nav/: the game plays the
-first frames of every level of "GamePlay" headless with an empty cache folder, and every mesh it
+first frames of every level of every episode of "GamePlay" headless with an empty cache folder, and every mesh it
 built there (one per distinct level geometry) is copied over the shipped ones. A first play then
 loads its mesh instead of building it. Run after make_house.py whenever the house's solid
 geometry changes; until then a level whose geometry no shipped mesh matches builds its own at play
@@ -18,7 +18,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from levels import LEVELS  # noqa: E402
+from episodes import EPISODES  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets")
 SHIPPED = os.path.join(ASSETS, "nav")
@@ -32,11 +32,12 @@ def built_meshes(binary, work):
     for entry in os.listdir(ASSETS):
         if entry != "nav":
             os.symlink(os.path.join(ASSETS, entry), os.path.join(empty_ship, entry))
-    for level in range(1, len(LEVELS) + 1):
-        data = os.path.join(work, "data%d" % level)
-        subprocess.run([binary, "--headless", "--scene", "GamePlay", "--episode", "1", "--level", str(level),
-                        "--frames", "30", "--data-dir", data],
-                       env=env, check=True, stdout=subprocess.DEVNULL)
+    for episode in EPISODES:
+        for level in range(1, len(episode.levels()) + 1):
+            data = os.path.join(work, "data%d_%d" % (episode.number, level))
+            subprocess.run([binary, "--headless", "--scene", "GamePlay", "--episode", str(episode.number),
+                            "--level", str(level), "--frames", "30", "--data-dir", data],
+                           env=env, check=True, stdout=subprocess.DEVNULL)
     folder = os.path.join(work, "cache", "prankhouse", "nav")
     return {name: open(os.path.join(folder, name), "rb").read()
             for name in sorted(os.listdir(folder)) if name.endswith(".navmesh")}
