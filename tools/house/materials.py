@@ -118,6 +118,8 @@ def _kind(name, room):
         return "wallpaper"
     if name == "Meadow" or name.startswith("Grass"):
         return "grass"
+    if name in ("Rug", "Runner", "Mat", "DoorMat", "DogMat"):
+        return "fabric"
     return None
 
 
@@ -139,7 +141,7 @@ def dress_furniture(name, prefab):
 
 
 def dress(o, room=""):
-    """Lays the textures on the house's floors, walls and lawns (by the names house.py gives)."""
+    """Lays the textures on the house's floors, walls, lawns and rugs (by the names house.py gives)."""
     for c in o.get("components", []):
         if c["type"] == "MeshRenderer" and c.get("mesh", "box") == "box" and "prefab" not in o:
             kind = _kind(o.get("name", ""), room)
