@@ -37,6 +37,7 @@
 #include "game/interaction/VandalizeReaction.h"
 #include "game/interaction/WaterBasketTrap.h"
 #include "game/interaction/WaterTrap.h"
+#include "game/interaction/Rose.h"
 
 void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<Interactable>("Interactable");
@@ -98,6 +99,8 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<SetActive>("SetActive");
   registry.add<PositionSetter>("PositionSetter");
   registry.add<DisableNext>("DisableNext");
+  registry.add<GiveRose>("GiveRose");
+  registry.add<EnableRose>("EnableRose");
 }
 
 void resetInteractionStatics() {
