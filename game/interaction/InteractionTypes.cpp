@@ -19,6 +19,10 @@
 #include "game/interaction/DoorOpenByCrowBar.h"
 #include "game/interaction/EnemyInteraction.h"
 #include "game/interaction/Interactable.h"
+#include "game/interaction/FreeCat.h"
+#include "game/interaction/KeyBeneathDoorMat.h"
+#include "game/interaction/OpenCage.h"
+#include "game/interaction/sideTable.h"
 #include "game/interaction/LevelEnd.h"
 #include "game/interaction/LevelSwitches.h"
 #include "game/interaction/LooseChair.h"
@@ -78,6 +82,12 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<LevelEnd>("LevelEnd");
   registry.add<Next>("Next");
   registry.add<DetectPinObject>("DetectPinObject");
+
+  // Mission objects of the neighbour's house.
+  registry.add<sideTable>("sideTable");
+  registry.add<KeyBeneathDoorMat>("KeyBeneathDoorMat");
+  registry.add<OpenCage>("OpenCage");
+  registry.add<FreeCat>("FreeCat");
 
   // Activities and the level switches that make one house serve every level.
   registry.add<Rotate>("Rotate");
