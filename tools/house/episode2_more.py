@@ -1,0 +1,170 @@
+"""Episode 2's later levels in Mrs. Bramble's house: level 6 and after. Each level is one mission
+with several pranks she can walk into; the gardener and the party guests walk routes of their own.
+
+The templates stand at the house's origin (episode2.level_template), so positions here are in the
+house's frame (x east, z north, the main door at the middle of the south wall)."""
+from episode2 import level_template
+from levels import USE_BUTTON
+from people import adult
+from scene import box, obj
+
+FIRST_LEVEL = 6
+
+
+def volume(size, center=(0, 1, 0)):
+    return {"type": "BoxCollider", "isTrigger": True, "center": list(center), "size": list(size)}
+
+
+def sound(clip, group="Effects", play=False, loop=False):
+    s = {"type": "AudioSource", "clip": clip, "spatialBlend": 1, "maxDistance": 18, "group": group}
+    if play:
+        s["playOnEnable"] = True
+    if loop:
+        s["loop"] = True
+    return s
+
+
+# ---- the secondary characters -----------------------------------------------------------------
+
+# Their states and the poses that show them, in the order of the state numbers.
+GUEST_STATES = [("IDLE", "idle", 2), ("WALK", "walk", 1.1), ("RUN", "run", 0.6), ("SIT_WORK", "crouch", 2),
+                ("SIT_LAUGH", "sit", 2), ("STAND_LAUGHT", "yell", 1.4), ("SIT", "sit", 3), ("SIT_TALK", "sit", 2),
+                ("Take_Flower", "reach", 1.5)]
+
+
+def guest_animator():
+    states = [{"name": n, "pose": p, "duration": d, "loop": True} for n, p, d in GUEST_STATES]
+    any_state = [{"to": n, "conditions": [{"param": "State", "mode": "equals", "value": i}], "fade": 0.25}
+                 for i, (n, _, _) in enumerate(GUEST_STATES)]
+    return {"parameters": [{"name": "State", "type": "int"}], "defaultState": "IDLE", "states": states,
+            "anyState": any_state}
+
+
+def guest_point(name, pos, yaw, wait, reach, speed=1.2, walk="WALK"):
+    return obj(name, pos, (0, yaw, 0), tag="WayPoint", comps=[
+        dict(volume((1, 2, 1)), enabled=False),
+        {"type": "WayPointNPC", "waitTime": wait, "Navmesh_speed": speed, "Animation_OnReach_WayPoint": reach,
+         "Animation_toReach_WayPoint": walk}])
+
+
+def secondary_character(level, name, look, pos, route, tag="NPC", pocket=None):
+    """A party guest or the gardener: the shared box-person's body, walking its own looping route
+    (the waypoints named in `route`, children of the level). `pocket` is an object carried in the
+    pocket until a tap drops it at his feet."""
+    path = "%s/%s" % (level, name)
+    # The adults' body, without their sight, voice and patrol (built with Dad's, then left out).
+    model = adult("Dad", None, look)["children"][0]
+    model["children"] = [c for c in model["children"] if c["name"] != "Sight"]
+    if pocket:
+        pocket["active"] = False  # unseen until it drops, on the ground by his right foot
+        pocket["position"] = [0.45, 0, 0.35]
+        model["children"].append(pocket)
+    controller = {"type": "NPC_Controller", "NavAgent": path, "npcAnimationController": path}
+    if pocket:
+        controller["PocketObject"] = "%s/Model/%s" % (path, pocket["name"])
+    return obj(name, pos, tag=tag, comps=[
+        {"type": "NavMeshAgent", "speed": 1.2, "acceleration": 20, "angularSpeed": 360, "stoppingDistance": 0.1},
+        # what a tap hits: the whole figure
+        {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.35, "height": 1.8},
+        {"type": "Animator", "controller": "Guest", "model": path + "/Model"},
+        {"type": "Animation_Controller", "animatorController": path},
+        {"type": "WayPointMovementNPC", "NPC_Obj": path + "/Model",
+         "wayPointsData": ["%s/%s" % (level, w) for w in route], "distract_wayPoint": level + "/GuestSpare"},
+        controller], children=[model])
+
+
+GARDENER = {"height": 1.0, "width": 0.42, "shirt": (0.35, 0.5, 0.25), "legs": (0.3, 0.28, 0.22),
+            "hair": (0.55, 0.52, 0.5), "belt": (0.35, 0.22, 0.1),
+            "head_extra": [box("Hat", (0, 0.29, 0), (0.36, 0.06, 0.36), (0.75, 0.65, 0.35), solid=False,
+                               shape="cylinder")]}
+
+
+# ---- pickups, prank spots and reactions ----------------------------------------------------------
+
+def pickup(level, name, pos, object_id, mesh, active=True, path=None):
+    """Something the child takes with the use button (mesh: its piece, local; path: where the
+    object ends up in the level, when not at its top)."""
+    path = path or "%s/%s" % (level, name)
+    return obj(name, pos, active=active, comps=[
+        volume((1.4, 2, 1.4)),
+        {"type": "Interactable", "ObjectID": object_id, "interactionBtn": USE_BUTTON, "mObject": path + "/Mesh",
+         "objCol": path, "shouldUpdateHint": True}], children=[dict(mesh, name="Mesh")])
+
+
+def spot(name, pos, kind, fields, children, size=(1.6, 2, 1.6)):
+    """A prank spot of class `kind`: standing in its volume offers the use button."""
+    return obj(name, pos, comps=[volume(size), dict({"type": kind, "interactionBtn": USE_BUTTON}, **fields)],
+               children=children)
+
+
+def oil_can():
+    return box("Can", (0, 0.35, 0), (0.2, 0.3, 0.2), (0.75, 0.2, 0.15), solid=False, shape="cylinder")
+
+
+def oil_mission(level):
+    """The gardener's oil: he carries her oil can about the front garden. A tap while he works at
+    the flower beds drops it; poured on the hall floor she crosses between the kitchen and the
+    living room, it sends her sliding. The garden chair by the greenhouse she rests on can be
+    loosened with the screwdriver from the parlour as well."""
+    L = level
+    can = pickup(L, "OilCan", None, 61, oil_can(), path=L + "/Gardener/Model/OilCan")
+    screwdriver_id = 62
+    oil = obj("SpiltOil", (0, 0, 1.6), active=False, comps=[
+        volume((2.4, 2, 1.4)), {"type": "VandalizeFloorReaction", "vandalizeReact": L + "/HallOil/SpiltOil"},
+        sound("lady_shout_in_fear", "Voice")], children=[
+        box("Puddle", (0, 0.012, 0), (1.5, 0.01, 1.1), (0.22, 0.18, 0.05), solid=False, shape="cylinder",
+            emissive=(0.08, 0.07, 0.02))])
+    chair_path = L + "/GardenChair"
+    loosened = obj("Loosened", (0, 0, 0.9), active=False, tag="WayPoint", comps=[
+        volume((1.4, 2, 1.4)),
+        {"type": "WayPoint", "waitTime": 60, "navAgentSpeed": 1.6, "animationToReachWaypoint": "Walk",
+         "animationToPlay": "IDLE"},
+        {"type": "ChairReaction", "BrokenChair": chair_path + "/Broken", "dialogue": chair_path + "/Loosened",
+         "slipSound": chair_path + "/Crack"}, sound("lady_shout_in_fear", "Voice")])
+    wood = (0.55, 0.35, 0.2)
+    chair = obj("GardenChair", (11.6, 0, -3.2), (0, 180, 0), children=[
+        obj("Whole", tag="MeetingChair", children=[
+            box("Legs", (0, 0.22, 0), (0.42, 0.44, 0.42), (0.45, 0.28, 0.16), solid=False),
+            box("Seat", (0, 0.47, 0), (0.46, 0.05, 0.46), wood, solid=False),
+            box("Back", (0, 0.8, -0.21), (0.46, 0.6, 0.05), wood, solid=False)]),
+        obj("Broken", active=False, children=[
+            box("Plank", (0.1, 0.05, 0.1), (0.46, 0.05, 0.46), wood, solid=False, rot=(8, 20, 3)),
+            box("Back", (-0.3, 0.05, -0.2), (0.46, 0.05, 0.6), wood, solid=False, rot=(0, 35, 0)),
+            box("Leg", (0.25, 0.04, -0.3), (0.45, 0.05, 0.05), (0.45, 0.28, 0.16), solid=False, rot=(0, -20, 0))]),
+        obj("Crack", comps=[sound("door_lock")]),
+        loosened])
+    screwdriver = pickup(L, "Screwdriver", (-6.9, 0, 0.9), screwdriver_id,
+                         box("Tool", (0, 0.95, 0.5), (0.25, 0.04, 0.04), (0.85, 0.7, 0.2), solid=False))
+    return [
+        # The gardener at the flower beds either side of the path, the can in his pocket.
+        secondary_character(L, "Gardener", GARDENER, (-2.4, 0, -6.0), ["G0", "G1"], pocket=can),
+        guest_point("G0", (-2.4, 0, -4.6), 180, 8, "SIT_WORK"),
+        guest_point("G1", (2.4, 0, -4.6), 180, 8, "SIT_WORK"),
+        obj("GuestSpare", comps=[{"type": "WayPointNPC", "Navmesh_speed": 2.2, "Animation_toReach_WayPoint": "RUN"}]),
+        spot("HallOil", (-0.8, 0, 4.4), "OilSpilt", {"DependencyObjectId": 61, "pin": L + "/HallOil/SpiltOil",
+                                                      "objCol": L + "/HallOil"}, [oil]),
+        chair,
+        spot("ChairSpot", (11.6, 0, -2.3), "LooseChair", {"DependencyObjectId": screwdriver_id,
+                                                          "ChairLoosen": chair_path + "/Loosened",
+                                                          "objCol": L + "/ChairSpot"}, [], size=(1.2, 2, 1.2)),
+        screwdriver,
+    ]
+
+
+# The levels, as episode2.level_template takes them. Her route: (spot, wait, animation).
+LEVELS = [
+    # The oil: she cooks, watches television and dusts the dining room, crossing the hall each time.
+    dict(start="gate", neighbor_start="hall_north",
+         route=[("kitchen_stove", 10, "Cooking"), ("hall_mid", 0, "IDLE"), ("living_tv", 8, "IDLE"),
+                ("hall_mid", 0, "IDLE"), ("dining_sideboard", 10, "Dusting"), ("hall_north", 0, "IDLE")],
+         mission=oil_mission, flight=["flowers_east", "front_path"]),
+]
+
+
+def levels():
+    """Episode 2's levels from level 6 on, in play order."""
+    return [level_template(FIRST_LEVEL + i, plan) for i, plan in enumerate(LEVELS)]
+
+
+def animators():
+    return {"animators/Guest.json": guest_animator()}
