@@ -115,7 +115,7 @@ def oil_mission(level):
         box("Puddle", (0, 0.012, 0), (1.5, 0.01, 1.1), (0.22, 0.18, 0.05), solid=False, shape="cylinder",
             emissive=(0.08, 0.07, 0.02))])
     chair_path = L + "/GardenChair"
-    loosened = obj("Loosened", (0, 0, 0.9), active=False, tag="WayPoint", comps=[
+    loosened = obj("Loosened", (0, 0, 0.9), active=False, comps=[
         volume((1.4, 2, 1.4)),
         {"type": "WayPoint", "waitTime": 60, "navAgentSpeed": 1.6, "animationToReachWaypoint": "Walk",
          "animationToPlay": "IDLE"},

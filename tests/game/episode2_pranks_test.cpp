@@ -1,0 +1,63 @@
+// The pranks of episode 2's later levels in the shipped game-play scene: each placed as its use
+// button places it, she walks into it, plays her reaction with its lines, and the level is won.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSystem.h"
+#include "game/core/GameManagerScript.h"
+#include "game/enemy/Enemy_States.h"
+#include "game/interaction/Interactable.h"
+#include "game/ui/hud/HUD.h"
+#include "game_test_support.h"
+
+namespace {
+
+struct Prank {
+  int level;
+  const char* spot;   // the prank spot, under the level's copy
+  int needs;          // the inventory id it asks for
+  Enemy_States state;  // her reaction
+  const char* clip;   // a line or sound of the reaction
+};
+
+const Prank kPranks[] = {
+    {6, "HallOil", 61, Enemy_States::ShoutInFear, "lady_shout_in_fear"},
+    {6, "ChairSpot", 62, Enemy_States::VampireSlip, "lady_shout_in_fear"},
+};
+
+TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {
+  for (const Prank& p : kPranks) {
+    SCOPED_TRACE(std::string("level ") + std::to_string(p.level) + " " + p.spot);
+    gametest::FullGame g("ep2-pranks", PRANKHOUSE_SOURCE_ASSETS);
+    Constant::CurrEP = 2;
+    PreferenceManager::setCurrentLevel(p.level);
+    ASSERT_TRUE(g.load("GamePlay"));
+    g.playStart();
+    const std::string level = "Ep2Level" + std::to_string(p.level) + "(Clone)/";
+    engine::SceneObject* spot = g.object(level + p.spot);
+    ASSERT_NE(spot, nullptr);
+    g.e.findObjectOfType<GameManagerScript>()->AddKeyToInventory(p.needs);
+    spot->getComponent<Interactable>()->onCollection();
+
+    engine::Animator* her = g.e.find("Neighbor")->getComponent<engine::Animator>();
+    HUD* hud = g.e.findObjectOfType<HUD>();
+    std::set<int> states;
+    double reacted = -1;
+    for (int i = 0; i < 60 * 150 && !hud->isLevelWon; ++i) {
+      g.e.frame(1 / 60.f);
+      states.insert(her->getInteger("State"));
+      if (reacted < 0 && her->getInteger("State") == static_cast<int>(p.state)) reacted = g.e.time().time;
+    }
+    EXPECT_TRUE(states.count(static_cast<int>(p.state))) << "her reaction never played; she is at " << g.e.find("Neighbor")->transform().position().x << " " << g.e.find("Neighbor")->transform().position().z;
+    EXPECT_TRUE(hud->isLevelWon);
+    bool heard = false;
+    for (const auto& entry : g.e.system<engine::AudioSystem>()->timeline()) heard |= entry.clip == p.clip;
+    EXPECT_TRUE(heard) << p.clip;
+  }
+}
+
+}  // namespace
