@@ -12,6 +12,7 @@
 #include "game/enemy/Enemy_States.h"
 #include "game/interaction/Interactable.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/SecondaryCam.h"
 #include "game_test_support.h"
 
 namespace {
@@ -22,11 +23,15 @@ struct Prank {
   int needs;          // the inventory id it asks for
   Enemy_States state;  // her reaction
   const char* clip;   // a line or sound of the reaction
+  bool inView;        // the reaction enlarges the picture-in-picture view of her
 };
 
 const Prank kPranks[] = {
-    {6, "HallOil", 61, Enemy_States::ShoutInFear, "lady_shout_in_fear"},
-    {6, "ChairSpot", 62, Enemy_States::VampireSlip, "lady_shout_in_fear"},
+    {6, "HallOil", 61, Enemy_States::ShoutInFear, "lady_shout_in_fear", false},
+    {6, "ChairSpot", 62, Enemy_States::VampireSlip, "lady_shout_in_fear", false},
+    {7, "ThroneSpot", 72, Enemy_States::Screaming, "lady_pin", true},
+    {7, "DoorBucket", 71, Enemy_States::AnimalTrap, "lady_animal_trap_after", true},
+    {7, "BasketSpot", 0, Enemy_States::ShoutBeforeLeave, "lady_shout_before_leave", true},
 };
 
 TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {
@@ -45,13 +50,15 @@ TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {
 
     engine::Animator* her = g.e.find("Neighbor")->getComponent<engine::Animator>();
     HUD* hud = g.e.findObjectOfType<HUD>();
+    auto* view = g.e.findWithTag("SecondaryCamera")->getComponent<SecondaryCam>();
     std::set<int> states;
-    double reacted = -1;
+    bool enlarged = false;
     for (int i = 0; i < 60 * 150 && !hud->isLevelWon; ++i) {
       g.e.frame(1 / 60.f);
       states.insert(her->getInteger("State"));
-      if (reacted < 0 && her->getInteger("State") == static_cast<int>(p.state)) reacted = g.e.time().time;
+      enlarged |= view->isExpanded;
     }
+    EXPECT_EQ(enlarged, p.inView);
     EXPECT_TRUE(states.count(static_cast<int>(p.state))) << "her reaction never played; she is at " << g.e.find("Neighbor")->transform().position().x << " " << g.e.find("Neighbor")->transform().position().z;
     EXPECT_TRUE(hud->isLevelWon);
     bool heard = false;

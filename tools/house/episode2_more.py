@@ -151,6 +151,120 @@ def oil_mission(level):
     ]
 
 
+def reaction_point(wait=60, anim="IDLE", speed=1.8):
+    """The point a reaction draws her to (its object's own volume is the reaction's)."""
+    return {"type": "WayPoint", "waitTime": wait, "navAgentSpeed": speed, "animationToReachWaypoint": "Walk",
+            "animationToPlay": anim}
+
+
+def voice(name, clip, at=(0, 1.6, 0)):
+    return obj(name, at, comps=[sound(clip, "Voice")])
+
+
+def party_mission(level):
+    """Her tea party in the front garden, by the bird bath: guests at the table, her wicker chair
+    at its head. A thorny rose stem from the greenhouse goes on her cushion; a bucket from the shed
+    goes over the main door she comes out of; the watering basket over the bird bath tips on her.
+    The rose from the flower bed is for her guest Rosie, who thanks the child for it."""
+    L = level
+    wicker, cloth = (0.75, 0.6, 0.35), (0.95, 0.95, 0.92)
+    table = obj("PartyTable", (10.4, 0, -9.0), children=[
+        box("Top", (0, 0.74, 0), (1.6, 0.05, 1.0), cloth, solid=False),
+        box("Leg", (0, 0.36, 0), (0.12, 0.72, 0.12), (0.4, 0.3, 0.2)),
+        box("Teapot", (0.2, 0.86, 0.1), (0.18, 0.18, 0.18), (0.9, 0.55, 0.6), solid=False, shape="sphere"),
+        box("CupA", (-0.4, 0.8, 0.2), (0.08, 0.08, 0.08), cloth, solid=False, shape="cylinder"),
+        box("CupB", (0.5, 0.8, -0.25), (0.08, 0.08, 0.08), cloth, solid=False, shape="cylinder")])
+    throne_at = (12.0, 0, -9.0)
+    cushion = obj("Thorns", (0, 0, 0), active=False, comps=[
+        volume((1.2, 2, 1.2)), reaction_point(anim="Sit"),
+        {"type": "OnThroneTrap", "dialogue": L + "/ThroneSpot/Thorns/Line"}], children=[
+        box("Stem", (0.9, 0.5, 0), (0.04, 0.03, 0.35), (0.3, 0.55, 0.2), solid=False, rot=(0, 30, 0)),
+        box("Thorn", (0.9, 0.53, 0.05), (0.03, 0.05, 0.03), (0.75, 0.2, 0.2), solid=False),
+        voice("Line", "lady_pin")])
+    throne = obj("WickerChair", throne_at, (0, -90, 0), children=[
+        box("Seat", (0, 0.45, 0), (0.7, 0.1, 0.7), wicker, solid=False),
+        box("Cushion", (0, 0.52, 0), (0.6, 0.05, 0.6), (0.8, 0.35, 0.45), solid=False),
+        box("Back", (0, 1.0, -0.33), (0.75, 1.0, 0.08), wicker, solid=False),
+        box("Base", (0, 0.2, 0), (0.6, 0.4, 0.6), wicker, solid=False)])
+    soaked = obj("Soaked", (0, 0, 1.0), active=False, comps=[
+        volume((1.6, 2, 1.2)), reaction_point(),
+        {"type": "TrapReaction", "Dialogue": L + "/DoorBucket/Soaked/Line"}], children=[
+        box("Splash", (0, 0.01, 0), (1.4, 0.01, 1.2), (0.55, 0.75, 0.95), solid=False, shape="cylinder",
+            emissive=(0.1, 0.15, 0.2)), voice("Line", "lady_animal_trap_after")])
+    basket_at = (12.0, 0, -6.9)
+    splash = obj("Splash", active=False, children=[
+        box("Water", (0, 0.6, 0), (0.9, 1.2, 0.9), (0.55, 0.75, 0.95), solid=False, shape="cylinder",
+            emissive=(0.1, 0.15, 0.25))])
+    tipped = obj("Tipped", (0, 0, 0), active=False, comps=[
+        volume((1.4, 2, 1.4)), reaction_point(),
+        {"type": "BasketWithWater", "Water": L + "/BasketSpot/Tipped/Splash",
+         "barrel": L + "/BasketSpot/Tipped/Pivot", "particleEffect": L + "/BasketSpot/Tipped/Drip"},
+        sound("lady_shout_before_leave", "Voice", play=True)], children=[
+        obj("Pivot", (0, 2.3, 0), children=[
+            box("Basket", (0, 0.15, 0), (0.5, 0.3, 0.5), (0.6, 0.45, 0.25), solid=False, shape="cylinder")]),
+        obj("Drip", (0, 2.1, 0), children=[
+            box("Drop", (0, 0, 0), (0.05, 0.08, 0.05), (0.55, 0.75, 0.95), solid=False, shape="sphere")]),
+        splash])
+    rose_given = obj("RoseGiven", active=False, comps=[{"type": "EnableRose"}])
+    rosie_rose = box("Rose", (0.25, 1.05, 0.3), (0.06, 0.06, 0.06), (0.85, 0.1, 0.2), solid=False, shape="sphere")
+    rosie_rose["active"] = False
+    rosie = secondary_character(L, "Rosie", ROSIE, (9.4, 0, -10.2), ["R0"], tag="Assistant")
+    rosie["children"][0]["children"].append(rosie_rose)
+    rosie["components"] += [
+        {"type": "GiveRose", "enabled": False, "Rose": L + "/Rosie/Model/Rose", "thankYouVoice": L + "/Rosie/Thanks"}]
+    rosie["children"].append(voice("Thanks", "voice_mom_mutter_2"))
+    return [
+        table, throne,
+        spot("ThroneSpot", (throne_at[0] - 0.9, 0, throne_at[2]), "ThronePlacement",
+             {"DependencyObjectId": 72, "pin": L + "/ThroneSpot/Thorns", "objCol": L + "/ThroneSpot"},
+             [dict(cushion, position=[0.9, 0, 0])], size=(1.2, 2, 1.2)),
+        pickup(L, "RoseStem", (13.2, 0, -1.0), 72,
+               box("Stem", (0, 0.95, 0.6), (0.04, 0.3, 0.04), (0.3, 0.55, 0.2), solid=False)),
+        pickup(L, "Bucket", (-15.6, 0, -10.2), 71,
+               box("Pail", (0, 0.2, -0.5), (0.35, 0.35, 0.35), (0.55, 0.6, 0.65), solid=False, shape="cylinder")),
+        spot("DoorBucket", (0, 0, 1.4), "WaterTrap",
+             {"DependencyObjectId": 71, "pin": L + "/DoorBucket/Soaked", "objCol": L + "/DoorBucket",
+              "barrePosition": L + "/MainDoor", "runPosition": L + "/DoorBucket/Run"},
+             [dict(soaked, position=[0, 0, -0.6]), obj("Run", (-4.0, 0, 1.6))], size=(1.4, 2, 1.2)),
+        spot("BasketSpot", (basket_at[0] - 1.2, 0, basket_at[2]), "WaterBasketTrap",
+             {"DependencyObjectId": 0, "pin": L + "/BasketSpot/Tipped", "objCol": L + "/BasketSpot"},
+             [dict(tipped, position=[1.2, 0, 0])], size=(1.2, 2, 1.2)),
+        # Penelope calls the others over when tapped; Rosie sits with her tea; a guest strolls.
+        secondary_character(L, "Penelope", PENELOPE, (9.4, 0, -7.6), ["P0"], tag="Penelope"),
+        guest_point("P0", (9.6, 0, -8.0), 135, 0, "SIT_TALK"),
+        rosie, guest_point("R0", (9.6, 0, -9.9), 45, 0, "SIT_LAUGH"),
+        secondary_character(L, "Guest", GUEST, (6.0, 0, -12.0), ["S0", "S1"]),
+        guest_point("S0", (6.0, 0, -12.5), 90, 6, "STAND_LAUGHT"),
+        guest_point("S1", (12.5, 0, -12.5), 0, 6, "IDLE"),
+        obj("GuestSpare", comps=[{"type": "WayPointNPC", "Navmesh_speed": 2.0, "Animation_toReach_WayPoint": "WALK"}]),
+        pickup(L, "Flower", (-2.4, 0, -3.7), 73,
+               box("Rose", (0, 0.6, -0.6), (0.08, 0.08, 0.08), (0.85, 0.1, 0.2), solid=False, shape="sphere")),
+        obj("RoseSpot", (9.4, 0, -11.2), comps=[volume((1.4, 2, 1.4)), {
+            "type": "ToolPlacer", "DependencyObjectId": 73, "interactionBtn": USE_BUTTON,
+            "mObject": L + "/RoseSpot/RoseGiven", "objCol": L + "/RoseSpot", "showLevelComplete": False}],
+            children=[rose_given]),
+    ]
+
+
+def with_bucket_over_main_door(template):
+    """The level's main door with the bucket the water trap shows over it."""
+    for child in template["children"]:
+        if child["name"] == "MainDoor":
+            doorway = [c for c in child["children"] if c["name"] == "Doorway"][0]
+            doorway.setdefault("children", []).insert(0, obj("Over", children=[obj("BucketOverDoor", active=False, children=[
+                box("Bucket", (0, 2.3, -0.4), (0.35, 0.35, 0.35), (0.55, 0.6, 0.65), solid=False,
+                    shape="cylinder")])]))
+    return template
+
+
+PENELOPE = {"height": 0.95, "width": 0.38, "shirt": (0.55, 0.35, 0.75), "skirt": (0.4, 0.25, 0.6),
+            "legs": (0.93, 0.78, 0.66), "hair": (0.85, 0.8, 0.75), "bare_arms": True, "head_extra": []}
+ROSIE = {"height": 0.93, "width": 0.38, "shirt": (0.95, 0.75, 0.3), "skirt": (0.8, 0.55, 0.2),
+         "legs": (0.93, 0.78, 0.66), "hair": (0.5, 0.3, 0.15), "bare_arms": True, "head_extra": []}
+GUEST = {"height": 1.02, "width": 0.44, "shirt": (0.3, 0.35, 0.45), "legs": (0.2, 0.2, 0.25),
+         "hair": (0.25, 0.2, 0.15), "belt": (0.2, 0.15, 0.1), "head_extra": []}
+
+
 # The levels, as episode2.level_template takes them. Her route: (spot, wait, animation).
 LEVELS = [
     # The oil: she cooks, watches television and dusts the dining room, crossing the hall each time.
@@ -158,12 +272,22 @@ LEVELS = [
          route=[("kitchen_stove", 10, "Cooking"), ("hall_mid", 0, "IDLE"), ("living_tv", 8, "IDLE"),
                 ("hall_mid", 0, "IDLE"), ("dining_sideboard", 10, "Dusting"), ("hall_north", 0, "IDLE")],
          mission=oil_mission, flight=["flowers_east", "front_path"]),
+    # The tea party: she cooks in the kitchen and carries the tea out to her guests by the bird
+    # bath, in and out of the main door.
+    dict(start="gate", neighbor_start="hall_north",
+         route=[("kitchen_stove", 10, "Cooking"), ("hall_south", 0, "IDLE"), ("bird_bath", 12, "IDLE"),
+                ("porch", 0, "IDLE")],
+         mission=party_mission, flight=["bird_bath", "front_path"], post=with_bucket_over_main_door),
 ]
 
 
 def levels():
     """Episode 2's levels from level 6 on, in play order."""
-    return [level_template(FIRST_LEVEL + i, plan) for i, plan in enumerate(LEVELS)]
+    out = []
+    for i, plan in enumerate(LEVELS):
+        template = level_template(FIRST_LEVEL + i, plan)
+        out.append(plan["post"](template) if "post" in plan else template)
+    return out
 
 
 def animators():
