@@ -21,17 +21,20 @@ struct Prank {
   int level;
   const char* spot;   // the prank spot, under the level's copy
   int needs;          // the inventory id it asks for
-  Enemy_States state;  // her reaction
+  int state;          // her reaction's state (an Enemy_States), or -1 where the reaction sets none
   const char* clip;   // a line or sound of the reaction
   bool inView;        // the reaction enlarges the picture-in-picture view of her
 };
 
 const Prank kPranks[] = {
-    {6, "HallOil", 61, Enemy_States::ShoutInFear, "lady_shout_in_fear", false},
-    {6, "ChairSpot", 62, Enemy_States::VampireSlip, "lady_shout_in_fear", false},
-    {7, "ThroneSpot", 72, Enemy_States::Screaming, "lady_pin", true},
-    {7, "DoorBucket", 71, Enemy_States::AnimalTrap, "lady_animal_trap_after", true},
-    {7, "BasketSpot", 0, Enemy_States::ShoutBeforeLeave, "lady_shout_before_leave", true},
+    {6, "HallOil", 61, int(Enemy_States::ShoutInFear), "lady_shout_in_fear", false},
+    {6, "ChairSpot", 62, int(Enemy_States::VampireSlip), "lady_shout_in_fear", false},
+    {7, "ThroneSpot", 72, int(Enemy_States::Screaming), "lady_pin", true},
+    {7, "DoorBucket", 71, int(Enemy_States::AnimalTrap), "lady_animal_trap_after", true},
+    {7, "BasketSpot", 0, int(Enemy_States::ShoutBeforeLeave), "lady_shout_before_leave", true},
+    {8, "CookieSpot", 81, -1, "lady_shout_before_leave", true},
+    {8, "ACSpot", 82, int(Enemy_States::Attack), "lady_shout_in_fear", true},
+    {8, "JarSpot", 83, int(Enemy_States::FingerTrapped), "lady_mouse_trap_after", true},
 };
 
 TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {
@@ -59,7 +62,7 @@ TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {
       enlarged |= view->isExpanded;
     }
     EXPECT_EQ(enlarged, p.inView);
-    EXPECT_TRUE(states.count(static_cast<int>(p.state))) << "her reaction never played; she is at " << g.e.find("Neighbor")->transform().position().x << " " << g.e.find("Neighbor")->transform().position().z;
+    if (p.state >= 0) EXPECT_TRUE(states.count(p.state)) << "her reaction never played";
     EXPECT_TRUE(hud->isLevelWon);
     bool heard = false;
     for (const auto& entry : g.e.system<engine::AudioSystem>()->timeline()) heard |= entry.clip == p.clip;

@@ -257,6 +257,74 @@ def with_bucket_over_main_door(template):
     return template
 
 
+def add(a, b, sign=1):
+    return tuple(a[i] + sign * b[i] for i in range(3))
+
+
+# Where the cookie swap moves the plate's cookies, in the space of the object holding them.
+FRESH_AWAY = (16.2, 2.45, 5.151)
+ROTTEN_ON_PLATE = (17.361, 2.345, 5.247)
+
+
+def tea_time_mission(level):
+    """Her afternoon in the kitchen and the living room. Burnt cookies from the bin go in place of
+    the fresh ones on the kitchen table; the hammer from the shed breaks the living room's air
+    conditioner, which makes her furious; the mouse trap from the pantry goes into her chocolate
+    jar on the dining room's sideboard."""
+    L = level
+    plate = (-5.0, 0.8, 8.4)
+    frame = add(plate, ROTTEN_ON_PLATE, -1)   # the cookies' holder: the swap's spots land at the table
+    biscuit = (0.85, 0.65, 0.35)
+    burnt = (0.25, 0.16, 0.1)
+
+    def cookies(name, colour, at, active=True, comps=(), children=()):
+        return obj(name, at, active=active, comps=list(comps), children=[
+            box("Cookie%d" % i, (0.08 * i - 0.08, 0.02 * (i % 2), 0.04 * (i % 2)), (0.09, 0.025, 0.09), colour,
+                solid=False, shape="cylinder") for i in range(3)] + list(children))
+    fresh = cookies("Fresh", biscuit, ROTTEN_ON_PLATE)
+    rotten = cookies("Burnt", burnt, FRESH_AWAY, active=False, comps=[
+        volume((1.8, 2, 1.8), center=(0, 0.2, 0)), reaction_point(anim="Cooking"),
+        {"type": "LevelEnd", "dialogue": L + "/CookieFrame/Burnt/Line", "time": 10}],
+        children=[voice("Line", "lady_shout_before_leave", (0, 0.8, 0))])
+    # the air conditioner on the living room's south wall, under the east window
+    ac = obj("AirConditioner", (6.6, 2.2, 0.25), children=[
+        box("Unit", (0, 0, 0), (1.0, 0.32, 0.24), (0.93, 0.94, 0.95), solid=False),
+        box("Vent", (0, -0.12, 0.125), (0.85, 0.04, 0.01), (0.6, 0.62, 0.65), solid=False)])
+    broken = obj("BrokenAC", (6.6, 0, 1.0), active=False, comps=[
+        volume((1.6, 2, 1.6)), reaction_point(anim="StormAround"),
+        {"type": "VandalizeReaction", "vandalizeReact": L + "/BrokenAC/Crash", "dialogue": L + "/BrokenAC/Line"},
+        {"type": "AngryAnimation", "enabled": False}], children=[
+        box("Hanging", (0, 1.95, -0.6), (1.0, 0.32, 0.24), (0.9, 0.9, 0.9), solid=False, rot=(0, 0, 25)),
+        box("Bits", (0.3, 0.03, -0.4), (0.3, 0.05, 0.2), (0.6, 0.62, 0.65), solid=False, rot=(0, 30, 0)),
+        obj("Crash", (0, 2, -0.6), comps=[sound("pool_break")]), voice("Line", "lady_shout_in_fear")])
+    jar_at = (5.9, 0.95, 11.65)
+    trap = obj("MouseTrap", (0, 0, 0), active=False, comps=[
+        volume((1.6, 2, 1.4)), reaction_point(anim="PickingChocolate"),
+        {"type": "OnMouseTrap", "dialogue": L + "/JarSpot/MouseTrap/Line"}], children=[
+        box("Trap", (0.6, 0.98, 0.65), (0.14, 0.02, 0.08), (0.7, 0.5, 0.3), solid=False),
+        voice("Line", "lady_mouse_trap_after")])
+    return [
+        obj("CookieFrame", frame, children=[fresh, rotten]),
+        spot("CookieSpot", (-5.0, 0, 7.2), "CookiePlacement",
+             {"DependencyObjectId": 81, "freshCookies": L + "/CookieFrame/Fresh",
+              "rottenCookies": L + "/CookieFrame/Burnt", "objCol": L + "/CookieSpot"}, [], size=(1.4, 2, 1.2)),
+        pickup(L, "BurntCookies", (-3.6, 0, 7.2), 81,
+               box("Bag", (0, 0.2, 0.5), (0.3, 0.35, 0.25), (0.3, 0.3, 0.32), solid=False)),
+        ac, broken,
+        spot("ACSpot", (6.6, 0, 1.0), "BreakAC", {"DependencyObjectId": 82, "AC": L + "/AirConditioner",
+                                                 "BrokenAC": L + "/BrokenAC", "objCol": L + "/ACSpot"}, []),
+        pickup(L, "Hammer", (-15.6, 0, -10.2), 82,
+               box("Head", (0, 0.2, -0.5), (0.25, 0.08, 0.08), (0.5, 0.5, 0.55), solid=False)),
+        box("ChocolateJar", jar_at, (0.2, 0.25, 0.2), (0.75, 0.85, 0.9), solid=False, shape="cylinder"),
+        pickup(L, "TrapBox", (-6.9, 0, 6.2), 83,
+               box("Box", (0, 0.3, 0), (0.2, 0.04, 0.1), (0.7, 0.5, 0.3), solid=False)),
+        obj("JarSpot", (5.3, 0, 11.0), comps=[volume((1.6, 2, 1.4)), {
+            "type": "ToolPlacer", "DependencyObjectId": 83, "interactionBtn": USE_BUTTON,
+            "mObject": L + "/JarSpot/MouseTrap", "objCol": L + "/JarSpot", "showLevelComplete": False}],
+            children=[trap]),
+    ]
+
+
 PENELOPE = {"height": 0.95, "width": 0.38, "shirt": (0.55, 0.35, 0.75), "skirt": (0.4, 0.25, 0.6),
             "legs": (0.93, 0.78, 0.66), "hair": (0.85, 0.8, 0.75), "bare_arms": True, "head_extra": []}
 ROSIE = {"height": 0.93, "width": 0.38, "shirt": (0.95, 0.75, 0.3), "skirt": (0.8, 0.55, 0.2),
@@ -278,6 +346,12 @@ LEVELS = [
          route=[("kitchen_stove", 10, "Cooking"), ("hall_south", 0, "IDLE"), ("bird_bath", 12, "IDLE"),
                 ("porch", 0, "IDLE")],
          mission=party_mission, flight=["bird_bath", "front_path"], post=with_bucket_over_main_door),
+    # Tea time: she naps in front of the television, bakes in the kitchen and tidies the dining
+    # room's sideboard.
+    dict(start="gate", neighbor_start="hall_mid",
+         route=[("living_tv", 12, "DozingInChair"), ("hall_mid", 0, "IDLE"), ("kitchen_table", 10, "Cooking"),
+                ("hall_north", 0, "IDLE"), ("dining_sideboard", 8, "Dusting"), ("hall_mid", 0, "IDLE")],
+         mission=tea_time_mission, flight=["kitchen_table", "front_path"]),
 ]
 
 
