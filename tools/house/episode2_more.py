@@ -313,7 +313,7 @@ def tea_time_mission(level):
         ac, broken,
         spot("ACSpot", (6.6, 0, 1.0), "BreakAC", {"DependencyObjectId": 82, "AC": L + "/AirConditioner",
                                                  "BrokenAC": L + "/BrokenAC", "objCol": L + "/ACSpot"}, []),
-        pickup(L, "Hammer", (-15.6, 0, -10.2), 82,
+        pickup(L, "Hammer", (-16.4, 0, -11.6), 82,
                box("Head", (0, 0.2, -0.5), (0.25, 0.08, 0.08), (0.5, 0.5, 0.55), solid=False)),
         box("ChocolateJar", jar_at, (0.2, 0.25, 0.2), (0.75, 0.85, 0.9), solid=False, shape="cylinder"),
         pickup(L, "TrapBox", (-6.9, 0, 6.2), 83,
@@ -355,13 +355,35 @@ LEVELS = [
 ]
 
 
+def explore_mission(level):
+    """Every prank of the later levels at once (the guests' spare waypoint is shared)."""
+    seen, out = set(), []
+    for mission in (oil_mission, party_mission, tea_time_mission):
+        for child in mission(level):
+            if child["name"] not in seen:
+                seen.add(child["name"])
+                out.append(child)
+    return out
+
+
+def explore_level(number):
+    """The free-exploration level: every prank of the later levels out at once, to be set in any
+    order. The spawner builds it for exploring; when the opening flight lands she stands watching
+    her hall until a prank calls her."""
+    plan = dict(start="gate", neighbor_start="hall_mid", route=[("hall_north", 600, "IDLE")],
+                mission=explore_mission, flight=["dining_sideboard", "front_path"])
+    template = with_bucket_over_main_door(level_template(number, plan))
+    template["components"].append({"type": "ExploreLevelData", "PlayerStartPosition": template["name"] + "/Start"})
+    return template
+
+
 def levels():
-    """Episode 2's levels from level 6 on, in play order."""
+    """Episode 2's levels from level 6 on, in play order; the last one is for exploring."""
     out = []
     for i, plan in enumerate(LEVELS):
         template = level_template(FIRST_LEVEL + i, plan)
         out.append(plan["post"](template) if "post" in plan else template)
-    return out
+    return out + [explore_level(FIRST_LEVEL + len(LEVELS))]
 
 
 def animators():
