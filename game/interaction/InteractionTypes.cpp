@@ -63,6 +63,7 @@
 #include "game/interaction/CollectBucket.h"
 #include "game/interaction/OpenWindow.h"
 #include "game/interaction/PhotoSnap.h"
+#include "game/interaction/Rose.h"
 
 void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<Interactable>("Interactable");
@@ -153,6 +154,8 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<CollectBucket>("CollectBucket");
   registry.add<OpenWindow>("OpenWindow");
   registry.add<PhotoSnap>("PhotoSnap");
+  registry.add<GiveRose>("GiveRose");
+  registry.add<EnableRose>("EnableRose");
 }
 
 void resetInteractionStatics() {
