@@ -7,6 +7,7 @@ from typing import Callable, List, Optional
 
 from bramble_house import bramble_house
 from episode2 import CATCH_LINES as BRAMBLE_CATCH, her_people, level_templates as episode2_levels
+from episode2_more import levels as episode2_more_levels
 from house import house
 from levels import level_templates
 from scene import obj
@@ -32,7 +33,7 @@ class Episode:
 EPISODES = [
     Episode(1, house, parents_people, level_templates, others=["Indoors"]),
     # Mrs. Bramble takes the spawner's Mom slot; her levels leave Dad out.
-    Episode(2, bramble_house, her_people, episode2_levels, mom="Neighbor", mom_catch=BRAMBLE_CATCH),
+    Episode(2, bramble_house, her_people, lambda: episode2_levels() + episode2_more_levels(), mom="Neighbor", mom_catch=BRAMBLE_CATCH),
 ]
 
 
