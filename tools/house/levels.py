@@ -119,7 +119,7 @@ LEVELS = [
          mom=[("stove", 6, "Cooking"), ("sink", 5, "DishWashing"), ("fridge", 3, "GetThingsFromFridge")], mom_loop=True,
          # Dad keeps an eye on the hall from the foot of the stairs, then dozes off in his armchair:
          # the way up is clear only while he is over there.
-         dad=[("stairs_watch", 9, "IDLE"), ("armchair", 14, "DozingInChair")], dad_loop=True, dad_start="stairs_side",
+         dad=[("stairs_watch", 14, "IDLE"), ("armchair", 14, "DozingInChair")], dad_loop=True, dad_start="stairs_side",
          hint_steps=[(2.36, U, 10.6)],
          hints=["Your bedroom is upstairs: wait until Dad leaves the stairs.", "Find the fidget spinner in your bedroom.",
                 "Spin it: drag across the spinner, then let go."],
@@ -128,7 +128,7 @@ LEVELS = [
          mom=[("stove", 6, "Cooking"), ("kitchen_table", 4, "Dusting"), ("sink", 5, "DishWashing")], mom_loop=True,
          # Dad stands in the game room's doorway looking down the hall, then sits on the sofa with his
          # back to it: the way down is open only while he sits.
-         dad=[("game_door", 10, "InstrcutionTokid"), ("sofa", 9, "Sit"), ("hall_north", 3, "IDLE"), ("hall_mid", 2, "IDLE")],
+         dad=[("game_door", 15, "InstrcutionTokid"), ("sofa", 9, "Sit"), ("hall_north", 3, "IDLE"), ("hall_mid", 2, "IDLE")],
          dad_loop=True, dad_start="hall_mid",
          hint_steps=[(2.36, U, 10.6), (-5.5, 0, 1.8)],
          hints=["Go down to the game room.", "Dad watches the hall: wait until he sits on the sofa.",
@@ -145,7 +145,7 @@ LEVELS = [
          mom=[("drive", 1, "IDLE"), ("front_path", 1, "IDLE"), ("hall_door", 2, "IDLE"), ("stove", 20, "Cooking")],
          # Dad stops to frown at the ladder by the study window, unloads the car, then goes in and up
          # to the study: the ladder is free while his back is turned, and the study only until he is up.
-         dad=[("ladder_watch", 14, "IDLE"), ("car", 10, "GetInCar"), ("porch", 1, "IDLE"), ("hall_mid", 1, "IDLE"),
+         dad=[("ladder_watch", 20, "IDLE"), ("car", 10, "GetInCar"), ("porch", 1, "IDLE"), ("hall_mid", 1, "IDLE"),
               ("stairs_top", 1, "IDLE"), ("study_door", 10, "IDLE")],
          hint_steps=[(12.5, 0, 3.0), (11.0, 2.6, 11.0)],
          hints=["Mom and Dad are back! Dad is looking at the ladder: wait until he goes back to the car.",
@@ -176,7 +176,7 @@ LEVELS = [
          end=((9.0, -1.0, -14.0), (7.6, 1.1, 5.6))),
     dict(start="hall",
          # Mom looks over the kitchen from the stove, then turns her back to it at the sink for a while.
-         mom=[("kitchen_watch", 10, "IDLE"), ("sink", 12, "DishWashing"), ("kitchen_table", 4, "Dusting")],
+         mom=[("kitchen_watch", 16, "IDLE"), ("sink", 12, "DishWashing"), ("kitchen_table", 4, "Dusting")],
          mom_loop=True, mom_start="kitchen_door",
          # Dad sleeps on the sofa the whole level, snoring: Mom in the kitchen is the one to watch
          dad=[("sofa", 600, "Sleep")], dad_start="armchair", sounds={"snore": (5.8, 0, 3.6)}, remark="voice_self_talk_8",
@@ -205,7 +205,7 @@ LEVELS = [
          mom=[("flower_bed", 6, "Dusting"), ("front_left", 3, "IDLE"), ("porch", 3, "PutKeyUnderMat")], mom_loop=True,
          # Dad keeps an eye on the west side of the house, under the game room window, then works a
          # while in the shed with his back to the bicycle
-         dad=[("west_watch", 12, "IDLE"), ("shed_door", 12, "Work"), ("garden_west", 5, "IDLE")], dad_loop=True,
+         dad=[("west_watch", 18, "IDLE"), ("shed_door", 12, "Work"), ("garden_west", 5, "IDLE")], dad_loop=True,
          hint_steps=[(-5.5, 0, 1.8), (-11.0, 0, -7.5)],
          hints=["Your new bicycle is by the shed.", "Dad watches the game room window: wait until he goes into the shed.",
                 "Ride the bicycle."],
@@ -213,7 +213,7 @@ LEVELS = [
     dict(start="bedroom",
          # Mom looks down the upper hall, then tidies her own room a good while before she comes
          # back to the bathroom.
-         mom=[("upper_watch", 9, "IDLE"), ("mom_dresser", 8, "Dusting"), ("mom_chair", 10, "Sit"),
+         mom=[("upper_watch", 14, "IDLE"), ("mom_dresser", 8, "Dusting"), ("mom_chair", 10, "Sit"),
               ("washbasin", 5, "Work")],
          mom_loop=True,
          dad=[("sofa", 10, "Sit"), ("dining", 3, "IDLE")], dad_loop=True,
