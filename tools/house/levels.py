@@ -136,9 +136,12 @@ LEVELS = [
          mission="pool", remark="voice_self_talk_start"),
     dict(start="bedroom", doors=["main"], locks="area",
          mom=[("hall_door", 4, "IDLE"), ("hall_mid", 3, "Dusting"), ("kitchen_door", 3, "IDLE")], mom_loop=True,
-         dad=[("sofa", 8, "Sit"), ("living_window", 4, "IDLE")], dad_loop=True,
+         # Dad watches TV on the sofa, his back to the dining room
+         dad=[("sofa", 600, "Sit")], dad_start="living_window",
+         # the ball under the dining table moves the hint on as it is taken
          hint_steps=[(-5.5, 0, 1.8), (-11.2, 0, 3.5)],
-         hints=["The main door is closed: go to the game room.", "Climb out through the game room window.",
+         hints=["The puppy's ball rolled under the dining table: fetch it.",
+                "The main door is closed: go to the game room.", "Climb out through the game room window.",
                 "Find the puppy's place and play with him."],
          mission="play_with_puppy"),
     dict(start="yard_east", doors=["study"], mom_wait=15, mom_start="car_mom", dad_start="east_yard",
@@ -321,9 +324,14 @@ def feed_puppy_mission(level):
 
 
 def play_with_puppy_mission(level):
-    """Out through the game room window: a ball for the puppy by his place."""
-    ball = box("Ball", (-11.8, 0.12, 4.0), (0.24, 0.24, 0.24), (0.95, 0.25, 0.2), solid=False, shape="sphere")
-    return [activity(level, "PlayWithPuppy", (-11.3, 0, 4.2), [ball], "puppy_bark", size=(2.0, 2, 2.0))]
+    """The puppy's ball has rolled under the dining table; fetched and taken out through the game
+    room window, it lands by his place."""
+    red = (0.95, 0.25, 0.2)
+    fetched = pickup(level, "PuppyBall", (6.2, 0, 9.6), 37, (6.4, 0.12, 10.4), (0.24, 0.24, 0.24), red,
+                     shape="sphere")
+    ball = box("Ball", (-11.8, 0.12, 4.0), (0.24, 0.24, 0.24), red, solid=False, shape="sphere")
+    return [fetched, activity(level, "PlayWithPuppy", (-11.3, 0, 4.2), [ball], "puppy_bark", size=(2.0, 2, 2.0),
+                              needs=37)]
 
 
 def spinner_toy(name, pos, colour):
