@@ -117,6 +117,13 @@ void WayPointMovement::redowayPointsMovement() {
 
 void WayPointMovement::redowayPointsMovementWithoutWait() { startRoutine(Move(0)); }
 
+void WayPointMovement::resumeLeg() {
+  WayPoint* target = wayPointAt(nextLocation);
+  if (!target || !agentEnabled() || NavAgent->hasPath() || isAlerted() || isDistracted) return;
+  auto* volume = target->getComponent<engine::BoxCollider>();
+  if (volume && volume->enabled()) NavAgent->setDestination(target->transform().position());
+}
+
 void WayPointMovement::lookAtTarget(engine::Vec3 targetAngle, float time, bool isLocal) {
   if (Obj) engine::tweens(engine()).rotate(*Obj, targetAngle, time, isLocal ? engine::Space::Local : engine::Space::World);
 }

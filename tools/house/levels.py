@@ -3,6 +3,7 @@ through the house and the hints of each mission."""
 import math
 
 from cinematics import closing_shot, opening_flight
+from episode1_extras import level_extras
 from house import FLOOR_H
 from furniture import door
 from scene import box, obj, rnd, trigger
@@ -46,8 +47,8 @@ STARTS = {  # where the child starts: position and yaw
 }
 
 
-def point(name, spot, wait, anim, speed=1.5, detect=True, walk_anim="Walk"):
-    (pos, yaw) = SPOTS[spot]
+def point(name, spot, wait, anim, speed=1.5, detect=True, walk_anim="Walk", spots=None):
+    (pos, yaw) = (spots or SPOTS)[spot]
     w = {"type": "WayPoint", "waitTime": wait, "navAgentSpeed": speed, "animationToReachWaypoint": walk_anim,
          "animationToPlay": anim}
     if not detect:
@@ -539,6 +540,7 @@ def level_template(number, plan):
                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
                 {"type": "End", "relatedEffects": name + "/Effects"}]))
             children.append(obj("Effects"))
+    children += level_extras(number, name, children, data)
     return obj(name, comps=[data], children=children, active=False)
 
 

@@ -9,6 +9,7 @@
 #include "game/ui/menu/RateUsPrompt.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/PreferenceManager.h"
+#include "game/enemy/WayPointMovement.h"
 #include "game/player/Controller3DExample.h"
 #include "game/player/MouseLook2.h"
 #include "game/ui/hud/Assistant.h"
@@ -225,6 +226,10 @@ void HUD::DisablePlayerControls() {
 void HUD::EnableControls() {
   setAgentEnabled(MomObj, true);
   setAgentEnabled(DadObj, true);
+  // The agents forgot their paths when they were switched off: the adults walk on.
+  for (auto* adult : {&MomObj, &DadObj})
+    if (*adult)
+      if (auto* route = (*adult)->getComponent<WayPointMovement>()) route->resumeLeg();
   if (Controller3DExample* p = theChild(engine())) p->movementSpeed = 3;
   show(joyStick, true);
   show(HUDITems, true);
