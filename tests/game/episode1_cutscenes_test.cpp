@@ -114,7 +114,8 @@ TEST(Episode1Cutscenes, SkippingTheOpeningSkipsLevelTwosLookAtMom) {
 }
 
 // Level 6: a four-second shot of Mom upstairs with its caption, then play; using the console
-// hides the HUD, whirs from its boot clip's event and shows the loading wheel at 1.6 s.
+// hides the HUD, opens its cabinet and whirs from its boot clip's events, and shows the loading
+// wheel at 1.6 s.
 TEST(Episode1Cutscenes, LevelSixCutsToMomAndTheConsoleBootsUp) {
   Episode1Scene g(6);
   const double landed = g.flyIn();
@@ -138,6 +139,8 @@ TEST(Episode1Cutscenes, LevelSixCutsToMomAndTheConsoleBootsUp) {
   EXPECT_FALSE(g.shown(g.prefix + "PlayConsole/Shows/Boot/Spinner"));
   g.run(1.2f);
   EXPECT_TRUE(g.shown(g.prefix + "PlayConsole/Shows/Boot/Spinner"));
+  EXPECT_NEAR(g.level("PlayConsole/Shows/Boot/CabinetDoor")->transform().localEulerAngles().y, 90, 0.5)
+      << "the cabinet door swung open from the clip's event";
   g.run(2);
   EXPECT_EQ(g.hud().outcome(), std::string("won"));
 }
@@ -248,6 +251,63 @@ TEST(Episode1Cutscenes, FocusLossDuringTheOpeningFlightPausesAndResumesIt) {
   EXPECT_TRUE(g.shown("Canvas/HUD/PauseButton"));
   EXPECT_EQ(g.e.time().timeScale, 1);
   EXPECT_FALSE(g.e.findWithTag("CineCam"));
+}
+
+// The activity levels close on a shot of their payoff: 0.9 s after the child uses the spot the
+// shot's camera takes the view with the HUD away, and the win screen follows 4.9 s after.
+TEST(Episode1Cutscenes, ActivityLevelsCloseOnAShotOfThePayoff) {
+  struct Case {
+    int level;
+    const char* activity;
+  };
+  for (Case c : {Case{10, "FeedPuppy"}, Case{11, "RideBicycle"}, Case{14, "FlyPlane"}}) {
+    SCOPED_TRACE(c.activity);
+    Episode1Scene g(c.level);
+    g.flyIn();
+    engine::SceneObject* spot = g.level(c.activity);
+    if (c.level == 14) {  // the remote plane comes from the child's desk
+      g.putChildAt(g.level("RemotePlane")->transform().position());
+      g.use();
+      g.run(2);
+    }
+    g.putChildAt(spot->transform().position());
+    g.use();
+    const double used = g.e.time().time;
+    const std::string camera = g.prefix + c.activity + "/Shows/ClosingShot/ShotCamera";
+    const double shot = g.until([&] { return g.shown(camera); }, 2);
+    EXPECT_NEAR(shot - used, 0.9, 0.1);
+    EXPECT_FALSE(g.shown("Canvas/HUD/Joystick"));
+    EXPECT_EQ(g.hud().outcome(), std::string("none"));
+    const double won = g.until([&] { return g.hud().outcome() == std::string("won"); }, 5);
+    EXPECT_NEAR(won - used, 4.9, 0.1);
+  }
+}
+
+// Level 13: the room cameras show the room Mom is in while she is there.
+TEST(Episode1Cutscenes, LevelThirteensRoomCamerasFollowMom) {
+  Episode1Scene g(13);
+  g.flyIn();
+  const std::string bedroom = g.prefix + "RoomCams/BedroomCam", bathroom = g.prefix + "RoomCams/BathroomCam";
+  g.until([&] { return g.shown(bedroom); }, 60);
+  EXPECT_FALSE(g.shown(bathroom));
+  g.until([&] { return !g.shown(bedroom); }, 60);
+  g.until([&] { return g.shown(bathroom); }, 60);
+  EXPECT_FALSE(g.shown(bedroom));
+}
+
+// Level 4: out of the game room window the house goes quiet, the window creaks and the trail to
+// the puppy shows.
+TEST(Episode1Cutscenes, LevelFoursWindowExitLeavesTheHouseBehind) {
+  Episode1Scene g(4);
+  g.flyIn();
+  engine::SceneObject* exit = g.level("WindowExit");
+  EXPECT_FALSE(g.shown(g.prefix + "TrailToPuppy"));
+  const double before = g.e.time().unscaledTime;
+  g.putChildAt(exit->transform().position());
+  EXPECT_FALSE(exit->activeSelf());
+  EXPECT_TRUE(g.shown(g.prefix + "TrailToPuppy"));
+  EXPECT_GT(g.sound("open_door", before), 0);
+  EXPECT_FALSE(g.object("Ambience/HouseAmbience")->getComponent<engine::AudioSource>()->isPlaying());
 }
 
 }  // namespace

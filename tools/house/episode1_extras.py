@@ -3,6 +3,7 @@ plays once the opening flight has ended, the level-end shots and the rooms' came
 extras are built here from its number, so a change of a level's route or mission in levels.py needs
 no change here unless a spot named below moves.
 """
+from cinematics import ACTIVITY_SHOTS, SKY, activity_shot
 from scene import box, obj, rnd
 from tutorial import trail
 
@@ -28,7 +29,8 @@ def _find(children, name):
 
 
 def _camera(name, pos, rot, rect=None, depth=3, active=False, comps=()):
-    cam = {"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05, "farClipPlane": 60, "depth": depth}
+    cam = {"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05, "farClipPlane": 60, "depth": depth,
+           "backgroundColor": SKY}
     if rect:
         cam["rect"] = rect
     return obj(name, pos, rot, active=active, comps=[cam] + list(comps))
@@ -95,12 +97,19 @@ def console_boot(level, children):
     wheel = obj("Spinner", (0, 0, 0), active=False, comps=[{"type": "Rotate", "rotateAngle": [-360, 0, 0]}],
                 children=spokes)
     path = "%s/PlayConsole/Shows/Boot" % level
+    # the cabinet door under the screen swings open on the console as it boots (the clip's first event)
+    hinge = [-9.2 - base[0] - at[0], UPPER + 0.3 - base[1] - at[1], 8.7 - base[2] - at[2]]
+    cabinet = obj("CabinetDoor", hinge, children=[
+        box("Leaf", (0, 0, 0.24), (0.02, 0.34, 0.46), (0.45, 0.3, 0.2), solid=False),
+        box("Knob", (0.02, 0, 0.42), (0.03, 0.03, 0.03), (0.85, 0.75, 0.3), solid=False)])
     shows["children"].append(obj("Boot", at, comps=[
         {"type": "AudioSource", "clip": "console_hum", "spatialBlend": 1, "maxDistance": 12, "group": "Effects"},
         {"type": "Animator", "controller": {"states": [
-            {"name": "Boot", "pose": "idle", "duration": 2, "loop": False, "events": [{"time": 0.1, "op": "WorkingSound"}]}]}},
+            {"name": "Boot", "pose": "idle", "duration": 2, "loop": False,
+             "events": [{"time": 0.02, "op": "open"}, {"time": 0.1, "op": "WorkingSound"}]}]}},
+        {"type": "door_op", "door": path + "/CabinetDoor"},
         {"type": "CinematicSounds", "workingAudio": path},
-        {"type": "LevelEndingSituation", "spinner": path + "/Spinner"}], children=[wheel]))
+        {"type": "LevelEndingSituation", "spinner": path + "/Spinner"}], children=[wheel, cabinet]))
     return []
 
 
@@ -301,9 +310,37 @@ def cue_ball_break(level, children):
     return []
 
 
+# ---------------------------------------------------------------------------------------------
+# Closing shots: the activity levels' payoff seen from a camera of its own before the win screen.
+
+def activity_closing_shot(level, number, children):
+    """The activity the level is won by (the one object with a ToolPlacer that wins) plays its
+    closing shot, which brings the win screen instead of the activity's own timer."""
+    for child in children:
+        placer = next((c for c in child.get("components", []) if c["type"] == "ToolPlacer"), None)
+        if placer and placer.get("showLevelComplete"):
+            placer["showLevelComplete"] = False
+            shows = _find(child["children"], "Shows")
+            path = "%s/%s/Shows" % (level, child["name"])
+            shows["children"].append(activity_shot(path, child["position"], number))
+            return
+
+
+def end_waits_for_its_opener(level, children):
+    """A level's end volume that something opens later (the study's, by the window) starts shut,
+    also when it carries a closing shot."""
+    end = _find(children, "End")
+    opened = any(c.get("exitCollider") == level + "/End" for o in children for c in o.get("components", []))
+    if end and opened:
+        end["active"] = False
+
+
 def level_extras(number, level, children, data):
     """The extras of level `number` (template `level`): new objects for it, and small changes to the
     objects its plan made (`children`) and to its level data."""
+    if number in ACTIVITY_SHOTS:
+        activity_closing_shot(level, number, children)
+    end_waits_for_its_opener(level, children)
     if number == 1:
         return level1_arrival(level, children)
     if number == 2:
