@@ -69,6 +69,7 @@ class WayPointMovement : public engine::Component {
   bool isAlerted() const;
   // The route entry at `index`, or null (with a log line naming the route) when it is missing.
   WayPoint* wayPointAt(int index) const;
+  bool onRoute(const WayPoint* w) const;
   EnemyAnimationController* animationController() const;
   bool agentEnabled() const;
 };

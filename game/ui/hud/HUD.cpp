@@ -151,6 +151,7 @@ void HUD::ShowLevelCompleteAfterDelay() {
   disableCountrols();
   show(HUDITems, false);
   show(HintMod, false);
+  show(pauseBtn, false);  // nothing to pause over the win card
   show(LevelWinScreen, true);
   if (Adds::instance) Adds::instance->ShowInterstitialAd();
   isLevelCompleted = true;
@@ -166,6 +167,7 @@ void HUD::LevelFailed(float delay) {
   disableCountrols();
   show(HUDITems, false);
   show(HintMod, false);
+  show(pauseBtn, false);  // off the caught shot and the fail card
   invoke("showLevelFailPopup", delay);
 }
 
