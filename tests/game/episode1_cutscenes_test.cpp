@@ -130,6 +130,10 @@ TEST(Episode1Cutscenes, LevelSixCutsToMomAndTheConsoleBootsUp) {
   EXPECT_TRUE(g.shown("Canvas/HUD/Joystick"));
   EXPECT_TRUE(g.shown("Canvas/HUD/Hint"));
 
+  // the game controller from the child's desk, then to the console
+  g.putChildAt(g.level("GameController")->transform().position());
+  g.use();
+  g.run(2);
   g.putChildAt(g.level("PlayConsole")->transform().position());
   g.use();
   const double used = g.e.time().unscaledTime;

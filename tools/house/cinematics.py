@@ -96,8 +96,8 @@ CLOSING_SHOTS = {
 # and what it looks at while the payoff plays, with what else shows for it (world positions).
 ACTIVITY_SHOTS = {
     # the puppy at his bowl, from the lawn by the game room window, a heart over him
-    10: dict(cam=(-9.6, 1.3, 2.6), at=(-12.2, 0.35, 4.8),
-             shows=[box("Heart", (-12.2, 1.0, 4.5), (0.14, 0.14, 0.05), (0.95, 0.2, 0.3), solid=False,
+    10: dict(cam=(-10.4, 1.3, 2.2), at=(-12.2, 0.35, 4.8),
+             shows=[box("Heart", (-12.2, 0.78, 4.4), (0.14, 0.14, 0.05), (0.95, 0.2, 0.3), solid=False,
                         shape="sphere", emissive=(0.6, 0.1, 0.15), shadows=False)]),
     # the ride along the yard, from ahead of the bicycle
     11: dict(cam=(-2.0, 1.5, -13.8), at=(-7.0, 0.7, -11.5), shows=[]),
