@@ -24,6 +24,7 @@ struct Prank {
   int state;          // her reaction's state (an Enemy_States), or -1 where the reaction sets none
   const char* clip;   // a line or sound of the reaction
   bool inView;        // the reaction enlarges the picture-in-picture view of her
+  bool wins = true;   // false: a step of the level that something else wins
 };
 
 const Prank kPranks[] = {
@@ -35,6 +36,9 @@ const Prank kPranks[] = {
     {8, "CookieSpot", 81, -1, "lady_shout_before_leave", true},
     {8, "ACSpot", 82, int(Enemy_States::Attack), "lady_shout_in_fear", true},
     {8, "JarSpot", 83, int(Enemy_States::FingerTrapped), "lady_mouse_trap_after", true},
+    {8, "BottleSpot", 0, int(Enemy_States::Run), "lady_shout_before_leave", false},
+    // the pin on the armchair meets her body first: she is held hopping, and the round goes on
+    {8, "ArmchairSpot", 84, int(Enemy_States::AnimalTrap), "animal_trap", false, false},
 };
 
 TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {
@@ -56,14 +60,15 @@ TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {
     auto* view = g.e.findWithTag("SecondaryCamera")->getComponent<SecondaryCam>();
     std::set<int> states;
     bool enlarged = false;
-    for (int i = 0; i < 60 * 150 && !hud->isLevelWon; ++i) {
+    const int frames = 60 * (p.wins ? 150 : 60);
+    for (int i = 0; i < frames && !hud->isLevelWon; ++i) {
       g.e.frame(1 / 60.f);
       states.insert(her->getInteger("State"));
       enlarged |= view->isExpanded;
     }
     EXPECT_EQ(enlarged, p.inView);
     if (p.state >= 0) EXPECT_TRUE(states.count(p.state)) << "her reaction never played";
-    EXPECT_TRUE(hud->isLevelWon);
+    EXPECT_EQ(hud->isLevelWon, p.wins);
     bool heard = false;
     for (const auto& entry : g.e.system<engine::AudioSystem>()->timeline()) heard |= entry.clip == p.clip;
     EXPECT_TRUE(heard) << p.clip;
