@@ -9,7 +9,12 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/core/GameManagerScript.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "game/enemy/ANIMATION_STATES.h"
 #include "game/enemy/Enemy_States.h"
+#include "game/enemy/NPC_Controller.h"
+#include "game/enemy/WayPointMovementNPC.h"
+#include "game/interaction/Rose.h"
 #include "game/interaction/Interactable.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/SecondaryCam.h"
@@ -29,6 +34,8 @@ struct Prank {
 
 const Prank kPranks[] = {
     {6, "HallOil", 61, int(Enemy_States::ShoutInFear), "lady_shout_in_fear", false},
+    {6, "StoveSpot", 63, int(Enemy_States::Run), "lady_shout_in_fear", true},
+    {6, "SnakeSpot", 0, -1, "lady_scream", false},
     {6, "ChairSpot", 62, int(Enemy_States::VampireSlip), "lady_shout_in_fear", false},
     {7, "ThroneSpot", 72, int(Enemy_States::Screaming), "lady_pin", true},
     {7, "DoorBucket", 71, int(Enemy_States::AnimalTrap), "lady_animal_trap_after", true},
@@ -73,6 +80,39 @@ TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {
     for (const auto& entry : g.e.system<engine::AudioSystem>()->timeline()) heard |= entry.clip == p.clip;
     EXPECT_TRUE(heard) << p.clip;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The tea party's guests: the rose left at Rosie's seat is hers, and she says thanks for it;
+// Penelope tapped calls the strolling guest over to the child.
+TEST(Episode2Guests, RosieTakesTheRoseAndPenelopeCallsTheOthersToTheChild) {
+  gametest::FullGame g("ep2-guests", PRANKHOUSE_SOURCE_ASSETS);
+  Constant::CurrEP = 2;
+  PreferenceManager::setCurrentLevel(7);
+  ASSERT_TRUE(g.load("GamePlay"));
+  g.playStart();
+  g.e.findObjectOfType<GameManagerScript>()->AddKeyToInventory(73);
+  g.object("Ep2Level7(Clone)/RoseSpot")->getComponent<Interactable>()->onCollection();
+  g.run(0.1f);
+  auto* rose = g.object("Ep2Level7(Clone)/Rosie")->getComponent<GiveRose>();
+  EXPECT_TRUE(rose->Rose->activeInHierarchy());
+  EXPECT_EQ(g.object("Ep2Level7(Clone)/Rosie")->getComponent<engine::Animator>()->getInteger("State"),
+            static_cast<int>(ANIMATION_STATES::Take_Flower));
+  g.run(1.6f);
+  bool thanked = false;
+  for (const auto& entry : g.e.system<engine::AudioSystem>()->timeline())
+    thanked |= entry.object.find("Rosie/Thanks") != std::string::npos;
+  EXPECT_TRUE(thanked);
+
+  engine::SceneObject* child = g.e.findWithTag(Constant::TAG::PLAYER);
+  const engine::Vec3 at = child->transform().position();
+  g.object("Ep2Level7(Clone)/Penelope")->getComponent<NPC_Controller>()->onPointerClick();
+  auto* guest = g.object("Ep2Level7(Clone)/Guest")->getComponent<WayPointMovementNPC>();
+  EXPECT_TRUE(guest->isDistracted);
+  EXPECT_LT(engine::Vec3::distance(guest->NavAgent->destination(), at), 0.01f);
 }
 
 }  // namespace

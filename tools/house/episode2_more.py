@@ -135,7 +135,32 @@ def oil_mission(level):
         loosened])
     screwdriver = pickup(L, "Screwdriver", (-6.9, 0, 0.9), screwdriver_id,
                          box("Tool", (0, 0.95, 0.5), (0.25, 0.04, 0.04), (0.85, 0.7, 0.2), solid=False))
+    # The chilli from the greenhouse goes into the soup on her stove: she tastes it, gulps, and
+    # runs about the house with her mouth on fire.
+    soup_path = L + "/StoveSpot/HotSoup"
+    soup = obj("HotSoup", (0, 0, -0.6), active=False, comps=[
+        volume((1.6, 2, 1.4)), reaction_point(anim="Cooking"),
+        {"type": "ChilliBowl", "Cup": soup_path + "/Ladle", "dialogue": soup_path + "/Line"}], children=[
+        box("Ladle", (0.3, 1.0, 1.1), (0.06, 0.25, 0.06), (0.75, 0.75, 0.78), solid=False, rot=(0, 0, 30)),
+        box("Steam", (0, 1.2, 1.3), (0.25, 0.15, 0.25), (0.95, 0.4, 0.2), solid=False, shape="sphere",
+            emissive=(0.4, 0.1, 0.05)), voice("Line", "lady_shout_in_fear")])
+    # A rubber snake left in the greenhouse's doorway: she comes to water her plants, finds it and
+    # goes off shaking her fist.
+    snake = obj("Snake", (0, 0, 0), active=False, comps=[
+        volume((1.4, 2, 1.4)), reaction_point(),
+        {"type": "Next", "nextT": L + "/SnakeSpot/Snake/Fright"}], children=[
+        box("Body", (0.5, 0.04, 0.6), (0.6, 0.06, 0.08), (0.3, 0.6, 0.2), solid=False, shape="capsule",
+            rot=(0, 30, 90)),
+        obj("Fright", active=False, comps=[sound("lady_scream", "Voice", play=True)])])
     return [
+        spot("StoveSpot", (-5.1, 0, 10.2), "ToolPlacer",
+             {"DependencyObjectId": 63, "mObject": soup_path, "objCol": L + "/StoveSpot", "showLevelComplete": False},
+             [soup]),
+        pickup(L, "Chilli", (14.2, 0, -0.4), 63,
+               box("Pepper", (0, 0.9, 0.6), (0.05, 0.05, 0.14), (0.85, 0.1, 0.05), solid=False, shape="capsule")),
+        spot("SnakeSpot", (13.6, 0, 0.8), "ToolPlacer",
+             {"DependencyObjectId": -1, "mObject": L + "/SnakeSpot/Snake", "objCol": L + "/SnakeSpot",
+              "showLevelComplete": False}, [snake]),
         # The gardener at the flower beds either side of the path, the can in his pocket.
         secondary_character(L, "Gardener", GARDENER, (-2.4, 0, -6.0), ["G0", "G1"], pocket=can),
         guest_point("G0", (-2.4, 0, -4.6), 180, 8, "SIT_WORK"),
@@ -304,7 +329,10 @@ def tea_time_mission(level):
         {"type": "AngryAnimation", "enabled": False}], children=[
         box("Hanging", (0, 1.95, -0.6), (1.0, 0.32, 0.24), (0.9, 0.9, 0.9), solid=False, rot=(0, 0, 25)),
         box("Bits", (0.3, 0.03, -0.4), (0.3, 0.05, 0.2), (0.6, 0.62, 0.65), solid=False, rot=(0, 30, 0)),
-        obj("Crash", (0, 2, -0.6), comps=[sound("pool_break")]), voice("Line", "lady_shout_in_fear")])
+        obj("Crash", (0, 2, -0.6), comps=[sound("pool_break")]), voice("Line", "lady_shout_in_fear"),
+        # the crash sends her running to it, and she stops short where the pieces lie
+        obj("Run", comps=[{"type": "VandalizeRun"}]),
+        obj("Stop", (0, 0, 0.6), comps=[volume((2.2, 2, 1.0)), {"type": "VandalizeAnimationChange"}])])
     jar_at = (5.9, 0.95, 11.65)
     trap = obj("MouseTrap", (0, 0, 0), active=False, comps=[
         volume((1.6, 2, 1.4)), reaction_point(anim="PickingChocolate"),
