@@ -41,6 +41,28 @@
 #include "game/interaction/VandalizeReaction.h"
 #include "game/interaction/WaterBasketTrap.h"
 #include "game/interaction/WaterTrap.h"
+// The crazy scientist's lab
+#include "game/interaction/ACBreak.h"
+#include "game/interaction/ControlTerminal.h"
+#include "game/interaction/LightInteraction.h"
+#include "game/interaction/MagicObjectScript.h"
+#include "game/interaction/ObjectInteraction.h"
+// The mystery house's mission objects.
+#include "game/interaction/Chokey.h"
+#include "game/interaction/FreezerScript.h"
+#include "game/interaction/SwapPictures.h"
+#include "game/interaction/destruction.h"
+#include "game/interaction/JamWindow.h"
+#include "game/interaction/SecretObject.h"
+#include "game/interaction/VandalizeFloor.h"
+#include "game/interaction/SprayPaint.h"
+#include "game/interaction/DonutCollection.h"
+#include "game/interaction/CollectCrowbar.h"
+#include "game/interaction/OpenBox.h"
+#include "game/interaction/LockedDoor.h"
+#include "game/interaction/CollectBucket.h"
+#include "game/interaction/OpenWindow.h"
+#include "game/interaction/PhotoSnap.h"
 #include "game/interaction/Rose.h"
 
 void registerInteractionTypes(engine::TypeRegistry& registry) {
@@ -109,6 +131,29 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<SetActive>("SetActive");
   registry.add<PositionSetter>("PositionSetter");
   registry.add<DisableNext>("DisableNext");
+
+  // The crazy scientist's lab.
+  registry.add<ObjectInteraction>("ObjectInteraction");
+  registry.add<ControlTerminal>("ControlTerminal");
+  registry.add<MagicObjectScript>("MagicObjectScript");
+  registry.add<LightInteraction>("LightInteraction");
+  registry.add<ACBreak>("ACBreak");
+  // The mystery house's mission objects.
+  registry.add<Chokey>("Chokey");
+  registry.add<FreezerScript>("FreezerScript");
+  registry.add<SwapPictures>("SwapPictures");
+  registry.add<destruction>("destruction");
+  registry.add<JamWindow>("JamWindow");
+  registry.add<SecretObject>("SecretObject");
+  registry.add<VandalizeFloor>("VandalizeFloor");
+  registry.add<SprayPaint>("SprayPaint");
+  registry.add<DonutCollection>("DonutCollection");
+  registry.add<CollectCrowbar>("CollectCrowbar");
+  registry.add<OpenBox>("OpenBox");
+  registry.add<LockedDoor>("LockedDoor");
+  registry.add<CollectBucket>("CollectBucket");
+  registry.add<OpenWindow>("OpenWindow");
+  registry.add<PhotoSnap>("PhotoSnap");
   registry.add<GiveRose>("GiveRose");
   registry.add<EnableRose>("EnableRose");
 }

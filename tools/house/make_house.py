@@ -31,7 +31,7 @@ from hud import hud_canvas  # noqa: E402
 from hud_views import scene_objects as hud_view_objects  # noqa: E402
 from levels import STARTS  # noqa: E402
 from lightbake import LIGHT_RANGE, bake  # noqa: E402
-from materials import dress, texture_files  # noqa: E402
+from materials import dress, dress_furniture, texture_files  # noqa: E402
 from people import adult_animator, bramble, child_rig, dad, head_bob_animator, mom  # noqa: E402
 from scene import obj  # noqa: E402
 
@@ -128,7 +128,7 @@ def outputs():
              "animators/Lady.json": adult_animator(pace=1.2),
              "animators/HeadBob.json": head_bob_animator()}
     for name, data in furniture_prefabs().items():
-        files["prefabs/%s.json" % name] = data
+        files["prefabs/%s.json" % name] = dress_furniture(name, data)
     files.update(episode2_more_animators())  # the secondary characters' states
     out = {path: (json.dumps(data, indent=1) + "\n").encode() for path, data in files.items()}
     out["textures/" + LIGHTMAP] = lightmap
