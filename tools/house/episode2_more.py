@@ -203,8 +203,11 @@ def party_mission(level):
     cushion = obj("Thorns", (0, 0, 0), active=False, comps=[
         volume((1.2, 2, 1.2)), reaction_point(anim="Sit"),
         {"type": "OnThroneTrap", "dialogue": L + "/ThroneSpot/Thorns/Line"}], children=[
-        box("Stem", (0.9, 0.5, 0), (0.04, 0.03, 0.35), (0.3, 0.55, 0.2), solid=False, rot=(0, 30, 0)),
-        box("Thorn", (0.9, 0.53, 0.05), (0.03, 0.05, 0.03), (0.75, 0.2, 0.2), solid=False),
+        # the stem lies across her cushion, thorns up, the rose at its end
+        box("Stem", (0, 0.57, 0), (0.04, 0.03, 0.45), (0.25, 0.5, 0.15), solid=False, rot=(0, 30, 0)),
+        box("ThornA", (0.02, 0.6, -0.05), (0.03, 0.06, 0.03), (0.6, 0.15, 0.1), solid=False),
+        box("ThornB", (-0.05, 0.6, 0.08), (0.03, 0.06, 0.03), (0.6, 0.15, 0.1), solid=False),
+        box("Rose", (0.11, 0.59, 0.19), (0.1, 0.08, 0.1), (0.85, 0.1, 0.2), solid=False, shape="sphere"),
         voice("Line", "lady_pin")])
     throne = obj("WickerChair", throne_at, (0, -90, 0), children=[
         box("Seat", (0, 0.45, 0), (0.7, 0.1, 0.7), wicker, solid=False),
