@@ -52,7 +52,7 @@ def main(binary, assets, out_dir):
         return 77
     os.makedirs(out_dir, exist_ok=True)
     with ThreadPoolExecutor(max_workers=2) as pool:
-        problems = list(pool.map(lambda s: shoot(binary, assets, out_dir, s[0], s[1], s[2], 200, s[3], episode=2),
+        problems = list(pool.map(lambda s: shoot(binary, assets, out_dir, s[0], s[1], s[2], 200, s[3], episode=2, seconds=90),
                                  SHOTS))
     return report(problems)
 
