@@ -108,17 +108,17 @@ def check(path, min_colours, controls):
     return None
 
 
-def shoot(binary, assets, out_dir, name, level, script, min_colours, controls):
-    """Plays the script in a window on level `level` and checks the last frame: None when it looks right,
-    else what is wrong."""
+def shoot(binary, assets, out_dir, name, level, script, min_colours, controls, episode=1, seconds=60):
+    """Plays the script in a window on level `level` (of `episode`) and checks the last frame: None
+    when it looks right, else what is wrong."""
     png = os.path.join(out_dir, name + ".png")
     data = os.path.join(out_dir, "data-" + name)
     shutil.rmtree(data, ignore_errors=True)
     played_before.seed(data, level)
     path = os.path.join(out_dir, name + ".script")
     open(path, "w").write("\n".join(script) + "\n")
-    cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", binary, "--scene", "GamePlay", "--episode", "1",
-           "--level", str(level), "--seconds", "60", "--screenshot", png, "--data-dir", data, "--script", path]
+    cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", binary, "--scene", "GamePlay", "--episode", str(episode),
+           "--level", str(level), "--seconds", str(seconds), "--screenshot", png, "--data-dir", data, "--script", path]
     run = subprocess.run(cmd, env=dict(os.environ, PRANKHOUSE_ASSET_DIR=assets), capture_output=True, text=True,
                          timeout=180)
     if run.returncode != 0 or not os.path.exists(png):
