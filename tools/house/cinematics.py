@@ -35,10 +35,11 @@ HOLD = 0.8            # seconds of looking round at each point
 VIEW_HEIGHT = 1.75    # eye height of the flight's camera
 
 
-def opening_flight(level, number, spots, start):
+def opening_flight(level, number, spots, start, names=None):
     """The rig and its points for level `number` (template name `level`); spots maps a spot name to
-    (position, yaw); start is the child's (position, yaw). Empty for a level without a flight."""
-    names = FLIGHTS.get(number)
+    (position, yaw); start is the child's (position, yaw); names: the spots the flight begins at and
+    passes (FLIGHTS' when left out). Empty for a level without a flight."""
+    names = names or FLIGHTS.get(number)
     if not names:
         return []
     first_pos, first_yaw = spots[names[0]]

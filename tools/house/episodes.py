@@ -5,8 +5,11 @@ spawner places in its levels. make_house.py writes them all into "GamePlay"; the
 from dataclasses import dataclass, field
 from typing import Callable, List, Optional
 
+import episode3
 from house import house
 from levels import level_templates
+from mystery_house import mystery_house
+from people import owner, soldier
 from scene import obj
 
 
@@ -25,10 +28,15 @@ class Episode:
     mom_catch: List[str] = field(default_factory=list)  # their catch lines: empty keeps the spawner's
     dad_catch: List[str] = field(default_factory=list)
     others: List[str] = field(default_factory=list)     # more root objects of this episode alone
+    prefabs: Callable[[], dict] = dict                   # its people's prefabs, by name
 
 
 EPISODES = [
     Episode(1, house, parents_people, level_templates, others=["Indoors"]),
+    Episode(3, mystery_house, episode3.people, episode3.level_templates, mom="Owner", dad="Soldier",
+            mom_catch=["voice_catch_owner_1", "voice_catch_owner_2"],
+            dad_catch=["voice_catch_soldier_1", "voice_catch_soldier_2"],
+            prefabs=lambda: {"Owner": owner(), "Soldier": soldier()}),
 ]
 
 

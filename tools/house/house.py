@@ -204,29 +204,43 @@ def interior_walls():
     return out
 
 
-def stairs():
-    """Sixteen steps up the hall's east wall, a smooth ramp over their noses for walking, and the
-    railing round the opening upstairs."""
+def stair_flight(x0, x1, z0, y0=0.0, steps=STEPS, rise=RISE, run=RUN, prefix=""):
+    """A flight of steps between x0 and x1 rising toward +z from floor y0 at z0, with a smooth ramp
+    over their noses for walking and the solid top tread."""
     out = []
-    width = STAIR_X1 - STAIR_X0
-    cx = (STAIR_X0 + STAIR_X1) / 2
-    for i in range(1, STEPS + 1):
-        z0 = STAIR_Z0 + (i - 1) * RUN
-        top = i * RISE
+    width = x1 - x0
+    cx = (x0 + x1) / 2
+    for i in range(1, steps + 1):
+        z = z0 + (i - 1) * run
+        top = i * rise
         color = WOOD if i % 2 else (0.6, 0.42, 0.25)
-        out.append(box("Step%02d" % i, (cx, top / 2, z0 + RUN / 2), (width, top, RUN), color, solid=False))
+        out.append(box("%sStep%02d" % (prefix, i), (cx, y0 + top / 2, z + run / 2), (width, top, run), color,
+                       solid=False))
     # The ramp starts one tread before the first step at floor level and meets every step's nose.
-    run = STEPS * RUN
-    length = math.hypot(run, STEPS * RISE)
-    angle = math.degrees(math.atan2(STEPS * RISE, run))
+    length_z = steps * run
+    length = math.hypot(length_z, steps * rise)
+    angle = math.degrees(math.atan2(steps * rise, length_z))
     nx, ny = -math.sin(math.radians(angle)), math.cos(math.radians(angle))  # surface normal (z, y)
-    mid_z, mid_y = STAIR_Z0 - RUN + run / 2, STEPS * RISE / 2
+    mid_z, mid_y = z0 - run + length_z / 2, y0 + steps * rise / 2
     # Rising toward +z is a negative pitch (a positive pitch turns forward downward), as the banister.
-    out.append(collider("StairRamp", (cx, mid_y - 0.05 * ny, mid_z - 0.05 * nx), (width, 0.1, length),
+    out.append(collider(prefix + "StairRamp", (cx, mid_y - 0.05 * ny, mid_z - 0.05 * nx), (width, 0.1, length),
                         rot=(-angle, 0, 0)))
     # The top tread, solid: the ramp reaches the upper floor's height one tread short of the slab's
     # edge, and the nav mesh needs the two joined.
-    out.append(collider("StairLanding", (cx, FLOOR_H - SLAB / 2, STAIR_Z1 - RUN / 2), (width, SLAB, RUN)))
+    out.append(collider(prefix + "StairLanding", (cx, y0 + steps * rise - SLAB / 2, z0 + length_z - run / 2),
+                        (width, SLAB, run)))
+    return out
+
+
+def stairs():
+    """Sixteen steps up the hall's east wall, and the railing round the opening upstairs."""
+    out = stair_flight(STAIR_X0, STAIR_X1, STAIR_Z0)
+    width = STAIR_X1 - STAIR_X0
+    cx = (STAIR_X0 + STAIR_X1) / 2
+    run = STEPS * RUN
+    length = math.hypot(run, STEPS * RISE)
+    angle = math.degrees(math.atan2(STEPS * RISE, run))
+    mid_z, mid_y = STAIR_Z0 - RUN + run / 2, STEPS * RISE / 2
     # Under the stairs: closed off so nobody walks into the steps from the side.
     out.append(collider("UnderStairs", (STAIR_X0 + 0.05, 1.0, (STAIR_Z0 + STAIR_Z1) / 2 + 0.6),
                         (0.1, 2.0, STAIR_Z1 - STAIR_Z0 - 1.2)))

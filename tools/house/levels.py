@@ -44,8 +44,8 @@ STARTS = {  # where the child starts: position and yaw
 }
 
 
-def point(name, spot, wait, anim, speed=1.5, detect=True, walk_anim="Walk"):
-    (pos, yaw) = SPOTS[spot]
+def point(name, spot, wait, anim, speed=1.5, detect=True, walk_anim="Walk", spots=SPOTS):
+    (pos, yaw) = spots[spot]
     w = {"type": "WayPoint", "waitTime": wait, "navAgentSpeed": speed, "animationToReachWaypoint": walk_anim,
          "animationToPlay": anim}
     if not detect:

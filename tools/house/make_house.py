@@ -86,8 +86,9 @@ def manager():
 
 
 def spawner(levels):
-    """`levels`: each episode's level templates, episode 1 first."""
-    lists = {"levelEp%d" % (i + 1): [lv["name"] for lv in templates] for i, templates in enumerate(levels)}
+    """`levels`: each episode's level templates, in the order of EPISODES."""
+    lists = {"levelEp%d" % episode.number: [lv["name"] for lv in templates]
+             for episode, templates in zip(EPISODES, levels)}
     lists = dict({"levelEp1": [], "levelEp2": [], "levelEp3": []}, **lists)
     return obj("Spawner", comps=[dict({"type": "LevelSpawner", "Mom": "Mom", "Dad": "Dad", "Player": "Player",
                                        "playerCam": "Player/PlayerCam"}, **lists,
@@ -126,6 +127,9 @@ def outputs():
              "animators/HeadBob.json": head_bob_animator()}
     for name, data in furniture_prefabs().items():
         files["prefabs/%s.json" % name] = data
+    for episode in EPISODES:
+        for name, data in episode.prefabs().items():
+            files["prefabs/%s.json" % name] = data
     out = {path: (json.dumps(data, indent=1) + "\n").encode() for path, data in files.items()}
     out["textures/" + LIGHTMAP] = lightmap
     for name, data in texture_files().items():

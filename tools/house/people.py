@@ -15,9 +15,12 @@ def rounded(name, c, s, color, shape="capsule"):
     return part(name, c, (s[0], s[1] / 2, s[2]) if shape in ("capsule", "cylinder") else s, color, shape)
 
 
-def adult(name, head_tag, look):
+def adult(name, head_tag, look, role=None):
     """A box-person: bones named for the procedural poses (Body, Head, arms, legs), each a pivot at
-    its joint with the drawn pieces below it, plus the eye point and the sight volume."""
+    its joint with the drawn pieces below it, plus the eye point and the sight volume. `role`
+    ("Mom" or "Dad", the adult's own name when left out) picks the sight and animation events
+    the adult shares with Mom or Dad."""
+    role = role or name
     h = look["height"]          # overall scale
     hip = 0.95 * h
     shirt, legs_c, hair, shoes = look["shirt"], look["legs"], look["hair"], (0.15, 0.12, 0.1)
@@ -68,7 +71,7 @@ def adult(name, head_tag, look):
         # The sight volume turns with the model: ahead while walking, the waypoint's way while there.
         obj("Sight", (0, 1.5, 0), comps=[
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 4.5], "size": [5, 2.2, 9]},
-            {"type": "LineOfSight", "isMom": name == "Mom", "pointForRaycast": "Model/Body/Head/EyePoint",
+            {"type": "LineOfSight", "isMom": role == "Mom", "pointForRaycast": "Model/Body/Head/EyePoint",
              "alertComp": "Relay"}])])
     return {"name": name, "tag": "Enemy", "components": [
         # the agent turns the adult the way it walks; the model's own turn gives a waypoint's facing
@@ -80,7 +83,7 @@ def adult(name, head_tag, look):
         {"type": "WayPointMovement", "Obj": "Model"},
         {"type": "EnemyAnimationController", "animatorController": "", "Neighbor": "", "Obj": "Model",
          "alerComp": "Relay"},
-        {"type": name + "AnimEvents", "myFootStep": "Footsteps"},
+        {"type": role + "AnimEvents", "myFootStep": "Footsteps"},
         {"type": "SituationSounds", "mAudioSource": "Reactions", **REACTION_LINES[name]},
         {"type": "RandomSounds", "duringPatroling": MUTTERS[name]}],
         "children": [model, obj("Relay", tag="alert", comps=[
@@ -102,15 +105,21 @@ def adult(name, head_tag, look):
 
 
 # Each adult's voice and steps.
-FOOTSTEP = {"Mom": "footstep_2", "Dad": "footstep_wood"}
-CHASE_SHOUT = {"Mom": "voice_chase_mom", "Dad": "voice_chase_dad"}
+FOOTSTEP = {"Mom": "footstep_2", "Dad": "footstep_wood", "Owner": "footstep_2", "Soldier": "footstep_wood"}
+CHASE_SHOUT = {"Mom": "voice_chase_mom", "Dad": "voice_chase_dad", "Owner": "voice_chase_owner",
+               "Soldier": "voice_chase_soldier"}
 MUTTERS = {"Mom": ["voice_mom_mutter_1", "voice_mom_mutter_2", "voice_mom_mutter_3"],
-           "Dad": ["voice_mutter_1", "voice_mutter_2", "voice_mutter_3"]}
+           "Dad": ["voice_mutter_1", "voice_mutter_2", "voice_mutter_3"],
+           "Owner": ["voice_owner_mutter_1", "voice_owner_mutter_2", "voice_owner_mutter_3"],
+           "Soldier": ["voice_soldier_mutter_1", "voice_soldier_mutter_2", "voice_soldier_mutter_3"]}
 _TRAPS = {"shoutBeforeLeave": "voice_shout_before_leave", "shoutInFear": "voice_shout_in_fear",
           "snoring": "snoring", "animalTrap": "animal_trap", "animalTrapAfter": "voice_animal_trap_after",
           "mouseTrap": "mouse_trap", "mouseTrapAfter": "voice_mouse_trap_after"}
 REACTION_LINES = {"Mom": dict(_TRAPS, pinReaction="lady_pin", ladyScreem="lady_scream"),
-                  "Dad": dict(_TRAPS, pinReaction="voice_pin_reaction", ladyScreem="scream")}
+                  "Dad": dict(_TRAPS, pinReaction="voice_pin_reaction", ladyScreem="scream"),
+                  "Owner": dict(_TRAPS, pinReaction="lady_pin", ladyScreem="lady_scream",
+                                shoutInFear="voice_owner_shout"),
+                  "Soldier": dict(_TRAPS, pinReaction="voice_pin_reaction", ladyScreem="scream")}
 # The reaction states that say their line, and when in the state's round.
 REACTION_EVENTS = {"PinReaction": [(0.05, "playPinReaction")], "ShoutInFear": [(0.05, "ShoutInFear")],
                    "ShoutBeforeLeave": [(0.05, "ShoutBeforeleave")], "Screaming": [(0.05, "LadyScreem")],
@@ -153,6 +162,38 @@ def dad():
                        rounded("GlassesR", (0.055, 0.155, 0.137), (0.075, 0.065, 0.012), (0.55, 0.66, 0.76),
                                "sphere"),
                        part("Bridge", (0, 0.165, 0.137), (0.04, 0.012, 0.01), (0.15, 0.15, 0.15))]})
+
+
+def owner():
+    """The mystery house's owner: tall and thin in a long dark dress, grey hair in a bun, and a
+    pair of narrow spectacles over a pinched face."""
+    grey = (0.62, 0.62, 0.64)
+    return adult("Owner", "MomHead", {
+        "height": 1.0, "width": 0.34, "shirt": (0.22, 0.16, 0.28), "skirt": (0.16, 0.11, 0.2),
+        "legs": (0.2, 0.18, 0.2), "hair": grey, "collar": (0.85, 0.82, 0.78), "lips": (0.45, 0.15, 0.2),
+        "sleeve": (0.2, 0.14, 0.26),
+        "head_extra": [rounded("Bun", (0, 0.27, -0.1), (0.15, 0.13, 0.15), grey, "sphere"),
+                       rounded("SpectacleL", (-0.055, 0.155, 0.137), (0.07, 0.03, 0.012), (0.15, 0.15, 0.15),
+                               "sphere"),
+                       rounded("SpectacleR", (0.055, 0.155, 0.137), (0.07, 0.03, 0.012), (0.15, 0.15, 0.15),
+                               "sphere"),
+                       part("Brooch", (0, -0.06, 0.13), (0.04, 0.04, 0.02), (0.8, 0.1, 0.15), "sphere")]},
+                 role="Mom")
+
+
+def soldier():
+    """The basement's guard: broad, in camouflage green with a helmet, boots and a rifle slung on
+    his back."""
+    olive, dark = (0.33, 0.38, 0.22), (0.2, 0.22, 0.14)
+    return adult("Soldier", "DadHead", {
+        "height": 1.06, "width": 0.48, "shirt": olive, "legs": dark, "hair": (0.15, 0.12, 0.08),
+        "belt": (0.12, 0.1, 0.08), "sleeve": (0.3, 0.35, 0.2),
+        "head_extra": [rounded("Helmet", (0, 0.24, -0.01), (0.33, 0.17, 0.33), dark, "sphere"),
+                       rounded("HelmetRim", (0, 0.2, 0), (0.36, 0.03, 0.36), dark, "cylinder"),
+                       rounded("Stubble", (0, 0.06, 0.1), (0.14, 0.06, 0.06), (0.5, 0.4, 0.3), "sphere"),
+                       part("Rifle", (0.12, -0.45, -0.2), (0.06, 0.7, 0.06), (0.1, 0.1, 0.1)),
+                       part("RifleStock", (0.12, -0.78, -0.2), (0.08, 0.18, 0.1), (0.35, 0.22, 0.12))]},
+                 role="Dad")
 
 
 # Each adult state and the pose that shows it, in the order of the state numbers.
