@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Gravity.h"
 #include "game/core/EpisodeSet.h"
+#include "game/core/ScientistLab.h"
 #include "game/core/Level2PlayerActivate.h"
 #include "game/core/Level6Cutout.h"
 #include "game/core/LevelBoundedArea.h"
@@ -46,6 +47,7 @@ void registerCoreTypes(engine::TypeRegistry& registry) {
   registry.add<Finish>("Finish");
   registry.add<LevelBoundedArea>("LevelBoundedArea");
   registry.add<EpisodeSet>("EpisodeSet");
+  registry.add<ScientistLab>("ScientistLab");
   registry.add<Level2PlayerActivate>("Level2PlayerActivate");
   registry.add<Level6Cutout>("Level6Cutout");
   registry.add<LevelEndingSituation>("LevelEndingSituation");

@@ -30,7 +30,9 @@ bool LevelComplete::hasNextLevel() const {
 }
 
 void LevelComplete::onEnable() {
-  if (!hasNextLevel()) {
+  if (outcome::inLab(engine())) {
+    if (nextBtn) nextBtn->setActive(false);  // the lab has no next level and saves no progress
+  } else if (!hasNextLevel()) {
     if (nextBtn) nextBtn->setActive(false);
     if (episodeComplete) episodeComplete->setActive(true);
     PreferenceManager::setEpisodeComplete(Constant::CurrEP);
@@ -43,15 +45,19 @@ void LevelComplete::onEnable() {
   if (engine::SceneObject* child = engine().findWithTag(Constant::TAG::PLAYER))
     if (auto* voice = child->getComponent<engine::AudioSource>()) voice->setVolume(0);
 
+  if (!outcome::inLab(engine())) saveProgress();
+  if (engine::SceneObject* badge = engine().findWithTag("EnabledImg")) badge->setActive(false);
+  if (engine::SceneObject* hudObject = engine().findWithTag(Constant::TAG::HUD))
+    if (auto* hud = hudObject->getComponent<HUD>()) hud->disableCountrols();
+}
+
+void LevelComplete::saveProgress() {
   Constant::levelValue = PreferenceManager::getLevelLockingIndex();
   if (Constant::CurrLevel >= Constant::levelValue) {
     ++Constant::levelValue;
     PreferenceManager::setLevelLockingIndex(Constant::levelValue);
   }
-  if (engine::SceneObject* badge = engine().findWithTag("EnabledImg")) badge->setActive(false);
   PreferenceManager::setCurrentLevel(Constant::CurrLevel + 1);
-  if (engine::SceneObject* hudObject = engine().findWithTag(Constant::TAG::HUD))
-    if (auto* hud = hudObject->getComponent<HUD>()) hud->disableCountrols();
 }
 
 void LevelComplete::OnNextPressed() {
@@ -65,7 +71,7 @@ void LevelComplete::OnNextPressed() {
 
 void LevelComplete::OnRetryPressed() {
   outcome::setActive(BGsound, true);
-  Constant::ReplayLevel = LevelSpawner::currentLevel;
+  if (!outcome::inLab(engine())) Constant::ReplayLevel = LevelSpawner::currentLevel;
   if (waitBG) waitBG->setActive(true);
   outcome::restoreTime(engine());
   invoke("LoadGamePlay", 0);
@@ -82,7 +88,7 @@ void LevelComplete::OnHomePressed() {
 
 void LevelComplete::LoadGamePlay() {
   gameObject().setActive(false);
-  engine().loadScene(Constant::SCENE::GAME_PLAY);
+  engine().loadScene(outcome::playedScene(engine()));
 }
 
 void LevelComplete::LoadMenu() {

@@ -31,4 +31,6 @@ class LevelComplete : public engine::Component {
 
  private:
   bool hasNextLevel() const;
+  // The unlock index and the current level after a won level of an episode.
+  void saveProgress();
 };

@@ -21,7 +21,7 @@ void LevelFail::onEnable() {
 }
 
 void LevelFail::OnRetryPressed() {
-  Constant::ReplayLevel = LevelSpawner::currentLevel;
+  if (!outcome::inLab(engine())) Constant::ReplayLevel = LevelSpawner::currentLevel;
   if (waitBG) waitBG->setActive(true);
   LoadGamePlay();
 }
@@ -45,7 +45,7 @@ void LevelFail::LoadScientistGamePlay() {
 
 void LevelFail::LoadGamePlay() {
   outcome::restoreTime(engine());
-  engine().loadScene(Constant::SCENE::GAME_PLAY);
+  engine().loadScene(outcome::playedScene(engine()));
   gameObject().setActive(false);
 }
 

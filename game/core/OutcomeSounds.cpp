@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/ads/Adds.h"
+#include "game/core/Constant.h"
 
 namespace outcome {
 
@@ -34,3 +35,9 @@ void showInterstitial() {
 }
 
 }  // namespace outcome
+
+bool outcome::inLab(engine::Engine& e) { return e.sceneName() == Constant::SCENE::GAME_PLAY_SCIENTIST; }
+
+const char* outcome::playedScene(engine::Engine& e) {
+  return inLab(e) ? Constant::SCENE::GAME_PLAY_SCIENTIST : Constant::SCENE::GAME_PLAY;
+}

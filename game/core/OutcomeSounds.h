@@ -19,5 +19,9 @@ void silenceDangerMusic(engine::Engine& e);
 // whatever stopped it (a win during a paused moment) or sped it up (a reaction).
 void restoreTime(engine::Engine& e);
 void showInterstitial();
+// The scene being played, which Retry plays again: the lab ("CrazyScientistGamePlay") is a scene
+// of its own, with no levels and no progress to save; every other play is "GamePlay".
+bool inLab(engine::Engine& e);
+const char* playedScene(engine::Engine& e);
 
 }  // namespace outcome

@@ -53,8 +53,13 @@ int PreferenceManager::getCurrentLevel() { return read(levelKey().c_str(), 1); }
 void PreferenceManager::setCurrentLevel(int currLevel) {
   if (currLevel <= 14) write(levelKey().c_str(), currLevel);
 }
-int PreferenceManager::getLevelLockingIndex() { return read(LOCK_LEVEL, 1); }
-void PreferenceManager::setLevelLockingIndex(int value) { write(LOCK_LEVEL, value); }
+std::string PreferenceManager::lockKey() {
+  bool first = Constant::CurrEP == 0 || Constant::CurrEP == 1;
+  return first ? std::string(LOCK_LEVEL) : std::string(LOCK_LEVEL) + std::to_string(Constant::CurrEP);
+}
+
+int PreferenceManager::getLevelLockingIndex() { return read(lockKey().c_str(), 1); }
+void PreferenceManager::setLevelLockingIndex(int value) { write(lockKey().c_str(), value); }
 
 int PreferenceManager::getHideTutorialPlayed() { return read(HIDE_TUTORIAL_PLAYED, 0); }
 void PreferenceManager::setHideTutorialPlayed() { write(HIDE_TUTORIAL_PLAYED, 1); }

@@ -48,8 +48,12 @@ class PreferenceManager {
   // "Level" + the episode (0 for the first episode, then 2 or 3); levels above 14 are ignored.
   static int getCurrentLevel();
   static void setCurrentLevel(int currLevel);
+  // The highest level of the selected episode the player may start. Each episode keeps its own:
+  // "LevelLocked" for the first (as saved by every earlier version), "LevelLocked2" and
+  // "LevelLocked3" for the others, so winning in one episode never opens levels of another.
   static int getLevelLockingIndex();
   static void setLevelLockingIndex(int value);
+  static std::string lockKey();
 
   static int getHideTutorialPlayed();
   static void setHideTutorialPlayed();

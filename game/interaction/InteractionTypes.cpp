@@ -19,6 +19,10 @@
 #include "game/interaction/DoorOpenByCrowBar.h"
 #include "game/interaction/EnemyInteraction.h"
 #include "game/interaction/Interactable.h"
+#include "game/interaction/FreeCat.h"
+#include "game/interaction/KeyBeneathDoorMat.h"
+#include "game/interaction/OpenCage.h"
+#include "game/interaction/sideTable.h"
 #include "game/interaction/LevelEnd.h"
 #include "game/interaction/LevelSwitches.h"
 #include "game/interaction/LooseChair.h"
@@ -37,6 +41,12 @@
 #include "game/interaction/VandalizeReaction.h"
 #include "game/interaction/WaterBasketTrap.h"
 #include "game/interaction/WaterTrap.h"
+// The crazy scientist's lab
+#include "game/interaction/ACBreak.h"
+#include "game/interaction/ControlTerminal.h"
+#include "game/interaction/LightInteraction.h"
+#include "game/interaction/MagicObjectScript.h"
+#include "game/interaction/ObjectInteraction.h"
 // The mystery house's mission objects.
 #include "game/interaction/Chokey.h"
 #include "game/interaction/FreezerScript.h"
@@ -53,6 +63,7 @@
 #include "game/interaction/CollectBucket.h"
 #include "game/interaction/OpenWindow.h"
 #include "game/interaction/PhotoSnap.h"
+#include "game/interaction/Rose.h"
 
 void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<Interactable>("Interactable");
@@ -94,6 +105,12 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<Next>("Next");
   registry.add<DetectPinObject>("DetectPinObject");
 
+  // Mission objects of the neighbour's house.
+  registry.add<sideTable>("sideTable");
+  registry.add<KeyBeneathDoorMat>("KeyBeneathDoorMat");
+  registry.add<OpenCage>("OpenCage");
+  registry.add<FreeCat>("FreeCat");
+
   // Activities and the level switches that make one house serve every level.
   registry.add<Rotate>("Rotate");
   registry.add<FidgetSpinner>("FidgetSpinner");
@@ -114,6 +131,13 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<SetActive>("SetActive");
   registry.add<PositionSetter>("PositionSetter");
   registry.add<DisableNext>("DisableNext");
+
+  // The crazy scientist's lab.
+  registry.add<ObjectInteraction>("ObjectInteraction");
+  registry.add<ControlTerminal>("ControlTerminal");
+  registry.add<MagicObjectScript>("MagicObjectScript");
+  registry.add<LightInteraction>("LightInteraction");
+  registry.add<ACBreak>("ACBreak");
   // The mystery house's mission objects.
   registry.add<Chokey>("Chokey");
   registry.add<FreezerScript>("FreezerScript");
@@ -130,6 +154,8 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<CollectBucket>("CollectBucket");
   registry.add<OpenWindow>("OpenWindow");
   registry.add<PhotoSnap>("PhotoSnap");
+  registry.add<GiveRose>("GiveRose");
+  registry.add<EnableRose>("EnableRose");
 }
 
 void resetInteractionStatics() {

@@ -32,24 +32,28 @@ struct Menu {
   std::vector<std::string> requested;
 };
 
-TEST(MenuLevelSelect, LevelButtonsStartOnlyUnlockedLevelsThatExist) {
+// Each episode has its own unlock index: episode 1's "LevelLocked" (as earlier versions saved it)
+// never opens a level of episode 2 or 3, nor theirs one of episode 1.
+TEST(MenuLevelSelect, LevelButtonsStartOnlyLevelsTheEpisodeUnlockedAndHas) {
   struct Case {
-    int unlocked, pressed, episode, ep3Levels;
+    int episode, lock1, lock2, lock3, pressed, ep3Levels;
     bool starts;
   };
   const Case cases[] = {
-      {1, 1, 0, 0, true},  {1, 2, 0, 0, false}, {4, 4, 0, 0, true},  {4, 5, 0, 0, false},
-      {14, 3, 3, 0, false},  // episode 3 has no levels built
-      {14, 3, 3, 5, true},   {14, 6, 3, 5, false},
+      {0, 1, 1, 1, 1, 5, true},  {0, 1, 9, 9, 2, 5, false}, {1, 4, 1, 1, 4, 5, true}, {0, 4, 1, 1, 5, 5, false},
+      {2, 14, 1, 1, 2, 5, false},  // episode 1's progress opens nothing in episode 2
+      {2, 1, 3, 1, 3, 5, true},    {3, 14, 1, 4, 4, 5, true},  {3, 1, 1, 14, 6, 5, false},  // past its last
+      {3, 1, 1, 14, 3, 0, false},  // episode 3 without levels
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("unlocked " + std::to_string(c.unlocked) + " pressed " + std::to_string(c.pressed) + " episode " +
-                 std::to_string(c.episode));
+    SCOPED_TRACE("episode " + std::to_string(c.episode) + " pressed " + std::to_string(c.pressed));
     Menu m("menu-buttons");
     ASSERT_TRUE(m.load());
-    PreferenceManager::setLevelLockingIndex(c.unlocked);
+    m.game.e.prefs().setInt("LevelLocked", c.lock1);
+    m.game.e.prefs().setInt("LevelLocked2", c.lock2);
+    m.game.e.prefs().setInt("LevelLocked3", c.lock3);
     Constant::CurrEP = c.episode;
-    m.menu->levelsInEpisode[2] = c.ep3Levels;
+    m.menu->levelsInEpisode = {14, 5, c.ep3Levels};
     m.menu->BtnPressed(c.pressed);
     EXPECT_EQ(m.at("Canvas/WaitingBG") != nullptr, c.starts);
     EXPECT_EQ(PreferenceManager::getCurrentLevel(), c.starts ? c.pressed : 1);
@@ -58,26 +62,42 @@ TEST(MenuLevelSelect, LevelButtonsStartOnlyUnlockedLevelsThatExist) {
   }
 }
 
-TEST(MenuLevelSelect, EpisodeEntriesEnterOnlyEpisodesWithTheSavedLevelBuilt) {
+// An entry resumes at the level saved for its episode, under "Level2" / "Level3"; a finished
+// episode (its win saved the level after its last) resumes at its last level.
+TEST(MenuLevelSelect, EpisodeEntriesResumeAtTheirEpisodesSavedLevel) {
   struct Case {
-    int entry, levelsBuilt, savedLevel;
-    bool enters;
+    int entry, levelsBuilt, savedLevel, resumesAt;  // 0: stays in the menu
   };
-  const Case cases[] = {{2, 0, 1, false}, {2, 5, 1, true}, {2, 5, 6, false}, {3, 0, 1, false}, {3, 5, 5, true}};
+  const Case cases[] = {{2, 0, 1, 0}, {2, 5, 1, 1}, {2, 5, 6, 5}, {3, 0, 1, 0}, {3, 5, 4, 4}, {1, 14, 7, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE("episode " + std::to_string(c.entry) + " built " + std::to_string(c.levelsBuilt) + " saved " +
                  std::to_string(c.savedLevel));
     Menu m("menu-episodes");
     ASSERT_TRUE(m.load());
+    Constant::CurrEP = c.entry == 1 ? 3 : 0;  // episode 1's entry plays it after another episode
     m.menu->levelsInEpisode[static_cast<std::size_t>(c.entry - 1)] = c.levelsBuilt;
-    m.game.e.prefs().setInt("Level" + std::to_string(c.entry), c.savedLevel);
-    if (c.entry == 2) m.menu->Episode2Tap();
-    else m.menu->Episode3Tap();
-    EXPECT_EQ(Constant::CurrEP, c.enters ? c.entry : 0);
-    EXPECT_EQ(PreferenceManager::getCurrentLevel(), c.enters ? c.savedLevel : 1);  // entries never write it
+    std::string key = "Level" + std::to_string(c.entry == 1 ? 0 : c.entry);
+    m.game.e.prefs().setInt(key, c.savedLevel);
+    const char* entries[] = {"Episode1", "Episode2", "Episode3"};
+    auto* entry = m.at(std::string("Canvas/MainPanel/BottomBar/") + entries[c.entry - 1]);
+    ASSERT_TRUE(entry);
+    if (c.levelsBuilt > 0) entry->getComponent<engine::Button>()->interactable = true;
+    entry->getComponent<engine::Button>()->click();
+    bool enters = c.resumesAt > 0;
+    int episodeAfter = c.entry == 1 ? (enters ? 1 : 3) : (enters ? c.entry : 0);
+    EXPECT_EQ(Constant::CurrEP, episodeAfter);
+    EXPECT_EQ(m.game.e.prefs().getInt(key, 1), enters ? c.resumesAt : c.savedLevel);
     m.game.e.frame(1 / 60.f);
-    EXPECT_EQ(m.firstSwitch(), c.enters ? "GamePlay" : "");
+    EXPECT_EQ(m.firstSwitch(), enters ? "GamePlay" : "");
   }
+}
+
+TEST(MenuLevelSelect, TheLabButtonOpensTheScientistsLab) {
+  Menu m("menu-lab");
+  ASSERT_TRUE(m.load());
+  ASSERT_TRUE(m.at("Canvas/MainPanel/Lab")->getComponent<engine::Button>()->click());
+  m.game.e.frame(1 / 60.f);
+  EXPECT_EQ(m.firstSwitch(), Constant::SCENE::GAME_PLAY_SCIENTIST);
 }
 
 TEST(MenuLevelSelect, ClosedEpisodesShowComingSoonAndRefusePresses) {
@@ -87,6 +107,37 @@ TEST(MenuLevelSelect, ClosedEpisodesShowComingSoonAndRefusePresses) {
   EXPECT_TRUE(m.at("Canvas/MainPanel/BottomBar/Episode3/Soon"));
   EXPECT_FALSE(m.at("Canvas/MainPanel/BottomBar/Episode1/Soon"));
   EXPECT_FALSE(m.at("Canvas/MainPanel/BottomBar/Episode2")->getComponent<engine::Button>()->click());
+}
+
+// The level screen offers the selected episode's levels: no difficulty entry past its last level,
+// no button for a level it lacks, and its name over the screen.
+TEST(MenuLevelSelect, LevelScreenShowsTheLevelsOfTheSelectedEpisode) {
+  struct Case {
+    int episode, levels;
+    bool medium, hard;
+    int lastShown;
+    const char* title;
+  };
+  const Case cases[] = {{0, 14, true, true, 14, "OUR HOUSE"}, {2, 5, false, false, 5, "MRS. BRAMBLE"},
+                        {2, 8, true, false, 8, "MRS. BRAMBLE"}, {3, 5, false, false, 5, "MYSTERY HOUSE"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("episode " + std::to_string(c.episode) + " with " + std::to_string(c.levels));
+    Menu m("menu-episode-levels");
+    ASSERT_TRUE(m.load());
+    Constant::CurrEP = c.episode;
+    m.menu->levelsInEpisode = {14, c.levels, c.levels};
+    m.menu->OnPlayButtonPressed();
+    engine::SceneObject* screen = m.at("Canvas/LevelScreen");
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->findChild("EpisodeMenu/Easy")->activeSelf());
+    EXPECT_EQ(screen->findChild("EpisodeMenu/Medium")->activeSelf(), c.medium);
+    EXPECT_EQ(screen->findChild("EpisodeMenu/Hard")->activeSelf(), c.hard);
+    for (int level = 1; level <= 14; ++level) {
+      std::string button = "Panels/Panel" + std::to_string((level - 1) / 5) + "/Level" + std::to_string(level);
+      EXPECT_EQ(screen->findChild(button)->activeSelf(), level <= c.lastShown) << button;
+    }
+    EXPECT_EQ(screen->findChild("Episode")->getComponent<engine::Text>()->text, c.title);
+  }
 }
 
 TEST(MenuLevelSelect, LockMarksFollowTheUnlockIndex) {

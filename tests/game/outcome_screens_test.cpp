@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/Constant.h"
 #include "game/core/LevelSpawner.h"
@@ -63,8 +64,9 @@ TEST_F(OutcomeFixture, ReachingTheEndWinsAfterTwoSecondsAndSavesProgress) {
   EXPECT_FALSE(source("Danger").enabled());
 }
 
-// Progress saved as the screen opens: the locking index (shared by every episode) rises only
-// past the highest level reached, the current level stops at 14, and the last level has no Next.
+// Progress saved as the screen opens: the episode's own locking index rises only past the highest
+// level reached (the other episodes' indexes stay), the current level stops at 14, and the last
+// level has no Next.
 TEST_F(OutcomeFixture, CompletingALevelRaisesTheLockOnlyAtTheTop) {
   struct Case {
     int episode, level, lock;
@@ -74,7 +76,8 @@ TEST_F(OutcomeFixture, CompletingALevelRaisesTheLockOnlyAtTheTop) {
       {1, 2, 5, 5, 3, true},
       {1, 5, 5, 6, 6, false},   // past the episode's three levels
       {1, 14, 14, 15, 14, false},
-      {3, 4, 4, 5, 5, false},   // episode 3 shares the lock with the others
+      {3, 4, 4, 5, 5, false},   // episode 3 keeps a lock of its own
+      {2, 3, 3, 4, 4, false},
       {0, 1, 1, 2, 2, true},
   };
   for (const Case& c : cases) {
@@ -87,8 +90,15 @@ TEST_F(OutcomeFixture, CompletingALevelRaisesTheLockOnlyAtTheTop) {
     Constant::CurrLevel = c.level;
     PreferenceManager::setLevelLockingIndex(c.lock);
     PreferenceManager::setCurrentLevel(c.level);
+    const char* keys[] = {"LevelLocked", "LevelLocked2", "LevelLocked3"};
+    const char* own = keys[c.episode <= 1 ? 0 : c.episode - 1];
+    for (const char* key : keys)
+      if (key != own) g.e.prefs().setInt(key, 9);
     hud().ShowLevelWin();
     EXPECT_EQ(PreferenceManager::getLevelLockingIndex(), c.lockAfter);
+    EXPECT_EQ(g.e.prefs().getInt(own, 0), c.lockAfter);
+    for (const char* key : keys)
+      if (key != own) EXPECT_EQ(g.e.prefs().getInt(key, 0), 9) << key;
     EXPECT_EQ(PreferenceManager::getCurrentLevel(), c.currentAfter);
     EXPECT_EQ(active("Canvas/HUD/LevelWin/Next"), c.next);
   }
@@ -187,6 +197,18 @@ TEST_F(OutcomeFixture, PauseIsRefusedOnTheOutcomeScreens) {
   hud().ShowLevelWin();
   press("Canvas/HUD/PauseButton");
   EXPECT_FALSE(active("Canvas/HUD/Pause"));
+}
+
+// The pause button leaves with the other play controls: from the caught shot on and under the win card.
+TEST_F(OutcomeFixture, ThePauseButtonHidesOnceTheLevelIsDecided) {
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "caught");
+    SetUp();
+    ASSERT_TRUE(active("Canvas/HUD/PauseButton"));
+    if (won) hud().ShowLevelWin();
+    else hud().LevelFailed(2);
+    EXPECT_FALSE(active("Canvas/HUD/PauseButton"));
+  }
 }
 
 TEST_F(OutcomeFixture, LevelWinObjectWinsFiveSecondsAfterItIsSwitchedOn) {

@@ -30,16 +30,20 @@ def copy_with(assets, out_dir, level, edit):
     return copy
 
 
-def play_headless(binary, assets, out_dir, name, level, lines, start=None):
-    """Plays the script lines from a fresh data folder, on level `level` of the game-play scene or
-    from the scene `start`: None when the script passed, else why not."""
+def play_headless(binary, assets, out_dir, name, level, lines, start=None, episode=1, progress=None):
+    """Plays the script lines from a fresh data folder, on level `level` of episode `episode` of
+    the game-play scene or from the scene `start`, with the store holding `progress` when given:
+    None when the script passed, else why not."""
     script = os.path.join(out_dir, name + ".script")
     open(script, "w").write("\n".join(lines) + "\n")
     data = os.path.join(out_dir, "data-" + name)
     shutil.rmtree(data, ignore_errors=True)
-    if not start:
-        played_before.seed(data, level)
-    scene = ["--scene", start] if start else ["--scene", "GamePlay", "--episode", "1", "--level", str(level)]
+    os.makedirs(data)
+    if progress:
+        json.dump(progress, open(os.path.join(data, "progress.json"), "w"))
+    elif not start:
+        played_before.seed(data, level, episode)
+    scene = ["--scene", start] if start else ["--scene", "GamePlay", "--episode", str(episode), "--level", str(level)]
     run = subprocess.run([binary, "--headless"] + scene + ["--script", script, "--data-dir", data],
                          env=dict(os.environ, PRANKHOUSE_ASSET_DIR=assets), capture_output=True, text=True, timeout=180)
     print(run.stdout.strip())

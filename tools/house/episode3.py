@@ -14,7 +14,7 @@ suspicious owner and the soldier in her basement, and the captive in his cell) a
 """
 from cinematics import opening_flight
 from levels import USE_BUTTON, hint_steps, point
-from mystery_house import BASEMENT, HIDDEN_DOOR_Z, JAMMED_WINDOW, X0, at, wx
+from mystery_house import BASEMENT, HIDDEN_DOOR_Z, JAMMED_WINDOW, at
 from people import part, rounded
 from scene import box, obj, rnd, trigger
 

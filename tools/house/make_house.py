@@ -26,12 +26,13 @@ except ImportError:
 
 from furniture import furniture_prefabs  # noqa: E402
 from episodes import EPISODES, episode_sets  # noqa: E402
+from episode2_more import animators as episode2_more_animators  # noqa: E402
 from hud import hud_canvas  # noqa: E402
 from hud_views import scene_objects as hud_view_objects  # noqa: E402
 from levels import STARTS  # noqa: E402
 from lightbake import LIGHT_RANGE, bake  # noqa: E402
-from materials import dress, texture_files  # noqa: E402
-from people import adult_animator, child_rig, dad, head_bob_animator, mom  # noqa: E402
+from materials import dress, dress_furniture, texture_files  # noqa: E402
+from people import adult_animator, bramble, child_rig, dad, head_bob_animator, mom  # noqa: E402
 from scene import obj  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets")
@@ -68,7 +69,7 @@ def sound_objects():
                 {"type": "EnvironmentSoundChange", "exteriorSound": "Ambience/YardAmbience",
                  "interiorSound": "Ambience/HouseAmbience"}]),
             # Danger music while an adult chases the child, or hunts for it after it hid, close by.
-            obj("DangerWatch", comps=[{"type": "DangerMusic", "music": "DangerMusic", "adults": ["Mom", "Dad"],
+            obj("DangerWatch", comps=[{"type": "DangerMusic", "music": "DangerMusic", "adults": ["Mom", "Dad", "Neighbor"],
                                        "Target": "Player"}]),
             obj("DangerMusic", tag="DangerSound", active=False, comps=[
                 {"type": "AudioSource", "clip": "music_danger", "loop": True, "playOnEnable": True, "volume": 0.6,
@@ -123,10 +124,12 @@ def outputs():
     """Each written file's path under assets/ and its bytes."""
     scene, lightmap = game_play_scene()
     files = {"scenes/GamePlay.json": scene, "prefabs/Mom.json": mom(), "prefabs/Dad.json": dad(),
-             "animators/Adult.json": adult_animator(),
+             "prefabs/Neighbor.json": bramble(), "animators/Adult.json": adult_animator(),
+             "animators/Lady.json": adult_animator(pace=1.2),
              "animators/HeadBob.json": head_bob_animator()}
     for name, data in furniture_prefabs().items():
-        files["prefabs/%s.json" % name] = data
+        files["prefabs/%s.json" % name] = dress_furniture(name, data)
+    files.update(episode2_more_animators())  # the secondary characters' states
     for episode in EPISODES:
         for name, data in episode.prefabs().items():
             files["prefabs/%s.json" % name] = data

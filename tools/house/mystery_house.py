@@ -16,9 +16,9 @@ jammed kitchen window are north of the house. The levels' own pieces (mission ob
 hidden door's lever, the adults' routes) are in episode3.py.
 """
 from furniture import door
-from house import (DOOR_H, DOOR_W, INNER_T, SLAB, WALL_T, WALL, WOOD, DARK_WOOD, GLASS, GRASS, METAL, PATH,
-                   ROOF, TRIM, door_opening, floor_finish, furniture, glass_pane, hide_spot, point_light, slab,
-                   stair_flight, wall, window_frame, window_opening)
+from house import (STAIR_W, DOOR_H, DOOR_W, INNER_T, WALL_T, WALL, WOOD, DARK_WOOD, GRASS, METAL, PATH,
+                   ROOF, door_opening, floor_finish, furniture, glass_pane, hide_spot, point_light, slab,
+                   stairs, wall, window_frame, window_opening)
 from scene import box, collider, obj
 
 X0 = -80.0          # the house's centre on x
@@ -29,7 +29,7 @@ STONE = (0.45, 0.45, 0.48)
 CELL_BARS = (0.25, 0.25, 0.27)
 
 # The secret room's stairs: down from its floor toward the south, into the basement's stairwell.
-STAIR_X = (-11.6, -10.5)
+STAIR_X = (-11.6, -11.6 + STAIR_W)
 STAIR_Z0 = 1.5                  # the foot, in the basement
 STAIR_Z1 = STAIR_Z0 + 16 * 0.3  # the top, at the secret room's floor
 HIDDEN_DOOR_Z = 7.0             # the hidden door, in the study's west wall (x -8)
@@ -84,10 +84,9 @@ def structure():
     out += wall("BedroomHallWall", "z", wx(2.0), 6.0, 12.0, g, h, INNER_T, WALL, [door_opening(9.0)])
     out += wall("LivingBedroomWall", "x", 6.0, wx(2.0), wx(8.0), g, h, INNER_T, WALL)
     # The secret stairs and the rail round their opening.
-    out += stair_flight(wx(STAIR_X[0]), wx(STAIR_X[1]), STAIR_Z0, BASEMENT, prefix="Secret")
+    out += stairs(wx(STAIR_X[0]), STAIR_Z0, BASEMENT)
     out.append(box("StairRailEast", (wx(STAIR_X[1] + 0.05), 0.5, (STAIR_Z0 + STAIR_Z1) / 2 - 0.5),
                    (0.06, 1.0, STAIR_Z1 - STAIR_Z0 - 1.0), DARK_WOOD))
-    out.append(box("StairRailSouth", (wx(sum(STAIR_X) / 2), 0.5, STAIR_Z0 - 0.04), (1.2, 1.0, 0.06), DARK_WOOD))
     out.append(collider("UnderSecretStairs", (wx(STAIR_X[1] + 0.05), BASEMENT + 1.0, (STAIR_Z0 + STAIR_Z1) / 2 + 0.6),
                         (0.1, 2.0, STAIR_Z1 - STAIR_Z0 - 1.2)))
     # Basement walls: round the outside, the stairwell's (with the boarded doorway) and the

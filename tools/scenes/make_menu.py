@@ -2,7 +2,7 @@
 """Writes assets/scenes/Menu.json: the main menu (title, Mom and Dad standing in a room, the level
 screen with easy/medium/hard panels, episode entries, settings, exit and rewarded-offer panels).
 Laid out for a 1280x720 landscape screen. Run it again after changing the layout here."""
-import json, os
+import json, os, sys
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 
@@ -74,6 +74,22 @@ def button(name, caption, pos, size, color, clicks, font=28, anchor=(0.5, 0.5), 
 
 
 MENU = "MenuLogic"  # the MainMenu object
+EPISODE_NAMES = ["OUR HOUSE", "MRS. BRAMBLE", "MYSTERY HOUSE"]
+
+
+def levels_in_episodes():
+    """How many levels each episode has, from the level spawner's lists in "GamePlay" (written by
+    tools/house/make_house.py, which runs first): the menu offers exactly those."""
+    with open(os.path.join(ROOT, "assets", "scenes", "GamePlay.json")) as f:
+        scene = json.load(f)
+    stack = list(scene["objects"])
+    while stack:
+        o = stack.pop()
+        for c in o.get("components", []):
+            if c["type"] == "LevelSpawner":
+                return [len(c.get("levelEp%d" % n, [])) for n in (1, 2, 3)]
+        stack.extend(o.get("children", []))
+    raise SystemExit("GamePlay.json has no LevelSpawner")
 
 
 def menu_call(op, arg=None):
@@ -187,8 +203,11 @@ level_screen = node("LevelScreen", [rect(stretch=True), image([0.05, 0.04, 0.10,
      "episodes": ["Canvas/LevelScreen/Panels/Panel0", "Canvas/LevelScreen/Panels/Panel1", "Canvas/LevelScreen/Panels/Panel2"],
      "episodeMenu": "Canvas/LevelScreen/EpisodeMenu",
      "lockedMedium": "Canvas/LevelScreen/EpisodeMenu/Medium/Lock",
-     "lockedHard": "Canvas/LevelScreen/EpisodeMenu/Hard/Lock"}], [
+     "lockedHard": "Canvas/LevelScreen/EpisodeMenu/Hard/Lock",
+     "entries": ["Canvas/LevelScreen/EpisodeMenu/" + e for e in ("Easy", "Medium", "Hard")],
+     "episodeTitle": "Canvas/LevelScreen/Episode", "episodeNames": EPISODE_NAMES}], [
     label("Title", "SELECT LEVEL", (0, 290), (800, 80), 56, GOLD, True),
+    label("Episode", EPISODE_NAMES[0], (0, 232), (800, 40), 28, CREAM, True),
     node("EpisodeMenu", [rect((0, 0), (900, 260))], [
         difficulty_entry("Easy", "EASY", "Levels 1 - 5", -290, GREEN, "ShowEasyEpisodes"),
         difficulty_entry("Medium", "MEDIUM", "Finish level 5", 0, ORANGE, "ShowMediumEpisodes", lock="Lock"),
@@ -222,12 +241,12 @@ def episode_entry(name, title, subtitle, x, color, op, soon):
 bottom_bar = node("BottomBar", [rect((0, 0), (1280, 150), anchor=(0.5, 0), pivot=(0.5, 0)),
                                 image([0.08, 0.06, 0.14, 0.65]), {"type": "BottumBar"}], [
     label("Heading", "EPISODES", (-300, 62), (300, 26), 20, GOLD, True),
-    episode_entry("Episode1", "OUR HOUSE", "Mom and Dad", -300, TEAL, "Episode1Tap", False),
-    episode_entry("Episode2", "MRS. BRAMBLE", "The neighbour", 0, PURPLE, "Episode2Tap", True),
+    episode_entry("Episode1", EPISODE_NAMES[0], "Mom and Dad", -300, TEAL, "Episode1Tap", False),
+    episode_entry("Episode2", EPISODE_NAMES[1], "The neighbour", 0, PURPLE, "Episode2Tap", True),
     button("Privacy", "Privacy", (560, -30), (110, 40), [0.3, 0.3, 0.4, 0.9], menu_call("PrivacyPolicyButtonPressed"), 16),
     button("Facebook", "f", (530, 25), (50, 40), [0.23, 0.35, 0.6, 1], menu_call("FaceBookButtonPressed"), 22),
     button("Twitter", "t", (590, 25), (50, 40), [0.25, 0.6, 0.9, 1], menu_call("TwitterButtonPressed"), 22),
-    episode_entry("Episode3", "MYSTERY HOUSE", "Who lives there?", 300, [0.30, 0.30, 0.42, 1], "Episode3Tap", True),
+    episode_entry("Episode3", EPISODE_NAMES[2], "Who lives there?", 300, [0.30, 0.30, 0.42, 1], "Episode3Tap", True),
 ])
 
 def counter(name, caption, color, y):
@@ -259,6 +278,9 @@ main_panel = node("MainPanel", [rect(stretch=True)], [
     button("Settings", "SETTINGS", (-110, -50), (180, 60), TEAL, menu_call("ActiveSettingPanel"), 22, anchor=(1, 1)),
     button("Exit", "EXIT", (80, -50), (120, 60), RED, menu_call("ActiveExitPanel"), 22, anchor=(0, 1)),
     button("Gift", "FREE GIFT", (-110, -125), (180, 60), PURPLE, menu_call("ShowRewardedPanel"), 22, anchor=(1, 1)),
+    # The crazy scientist's lab, a bonus outside the episodes.
+    button("Lab", "THE LAB", (-110, -275), (180, 60), [0.25, 0.62, 0.38, 1], menu_call("ScientistTap"), 22,
+           anchor=(1, 1)),
     bottom_bar,
 ])
 
@@ -392,7 +414,7 @@ logic = node(MENU, [{
     "DescriptionText": "Canvas/WaitingBG/Mission/Description", "storyBoard": SB, "loadImg": "Canvas/WaitingBG/Spinner",
     "rewardedPanel": "Canvas/RewardedPanel", "textNotRewarded": "Canvas/RewardedPanel/Box/NotRewarded",
     "mainMenuPanel": "Canvas/MainPanel", "settingPanel": "Canvas/SettingPanel", "exitPanel": "Canvas/ExitPanel",
-    "levelsInEpisode": [14, 0, 0],
+    "levelsInEpisode": levels_in_episodes(),
     "episode2Entry": "Canvas/MainPanel/BottomBar/Episode2", "episode3Entry": "Canvas/MainPanel/BottomBar/Episode3",
     "episode2Soon": "Canvas/MainPanel/BottomBar/Episode2/Soon", "episode3Soon": "Canvas/MainPanel/BottomBar/Episode3/Soon",
     "episode2Next": "Canvas/MainPanel/BottomBar/Episode2/Next", "episode3Next": "Canvas/MainPanel/BottomBar/Episode3/Next",
@@ -405,6 +427,15 @@ music = {"name": "MenuMusic", "components": [{"type": "AudioSource", "clip": "mu
 ads = {"name": "Adds", "components": [{"type": "Adds"}]}
 
 scene = {"objects": room + [logic, music, ads, canvas]}
-with open(os.path.join(ROOT, "assets", "scenes", "Menu.json"), "w") as f:
+MENU_PATH = os.path.join(ROOT, "assets", "scenes", "Menu.json")
+if "--check" in sys.argv:
+    # The menu must offer the levels the game-play scene has: after new levels, run this again.
+    with open(MENU_PATH) as f:
+        written = next(c for o in json.load(f)["objects"] for c in o.get("components", []) if c["type"] == "MainMenu")
+    if written["levelsInEpisode"] != logic["components"][0]["levelsInEpisode"]:
+        sys.exit("Menu.json offers %s levels per episode, GamePlay.json has %s: run tools/scenes/make_menu.py"
+                 % (written["levelsInEpisode"], logic["components"][0]["levelsInEpisode"]))
+    sys.exit(0)
+with open(MENU_PATH, "w") as f:
     json.dump(scene, f, indent=1)
     f.write("\n")

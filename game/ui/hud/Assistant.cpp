@@ -27,6 +27,7 @@ void Assistant::describe(engine::TypeBuilder<Assistant>& t) {
       .field("joyStick", &Assistant::joyStick)
       .field("mainCameraObject", &Assistant::mainCameraObject)
       .field("closeBtn", &Assistant::closeBtn)
+      .field("briefing", &Assistant::briefing)
       .op("ShowAssistant", &Assistant::ShowAssistant)
       .op("Skip", &Assistant::Skip)
       .op("onCloseTap", &Assistant::onCloseTap)
@@ -38,7 +39,9 @@ void Assistant::describe(engine::TypeBuilder<Assistant>& t) {
       .op("DisablePlayer", &Assistant::DisablePlayer);
 }
 
-std::string Assistant::currentText() { return AssistantText::instruction(Constant::CurrEP, LevelSpawner::currentLevel); }
+std::string Assistant::currentText() const {
+  return briefing.empty() ? AssistantText::instruction(Constant::CurrEP, LevelSpawner::currentLevel) : briefing;
+}
 
 void Assistant::awake() {
   // The first level after launch, and the first after a level-complete screen, offer no skip.
@@ -87,6 +90,7 @@ void Assistant::holdPlay(bool hold) {
 }
 
 void Assistant::Skip() {
+  skipped = true;
   if (!CineCam)
     if (engine::SceneObject* cam = engine().findWithTag(Constant::TAG::CineCam))
       CineCam = cam->getComponent<CameraWayPointMovement>();

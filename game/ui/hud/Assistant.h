@@ -19,9 +19,12 @@ class Assistant : public engine::Component {
 
   engine::Ref<CameraWayPointMovement> CineCam;
   engine::Ref<engine::Text> instruction;
+  // A scene's own briefing (the lab's), told instead of the episode's level briefing when set.
+  std::string briefing;
   engine::Ref<engine::SceneObject> Panel;
   engine::Ref<engine::Text> timer;
   bool startMovement = false;
+  bool skipped = false;  // the player skipped the opening (read by what plays after it)
   engine::Ref<engine::SceneObject> pauseObject;
   engine::Ref<engine::SceneObject> skipBtn;
   engine::Ref<engine::SceneObject> joyStick;
@@ -42,7 +45,7 @@ class Assistant : public engine::Component {
   void DisablePlayer() {}
 
   // The paragraph of the level being played; "" for a level the tables have no text for.
-  static std::string currentText();
+  std::string currentText() const;
 
   void awake() override;
   void update() override;

@@ -65,7 +65,8 @@ void HUD::OnCollect(bool /*isTutorial*/) {
 }
 
 engine::Routine HUD::CollectObject(engine::Ref<engine::SceneObject> collectObj) {
-  if (!collectObj) co_return;
+  // An object already collected (put away at the end of its flight) is not collected again.
+  if (!collectObj || !collectObj->activeInHierarchy()) co_return;
   engine::Tweens& tw = engine::tweens(engine());
   engine::Vec3 from = collectObj->transform().position();
   engine::Vec3 camera = playerCam ? playerCam->transform().position() : from;

@@ -1,6 +1,10 @@
 #include "game/ui/menu/EpisodeManager.h"
 
+#include "engine/ui/Widgets.h"
+#include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
+#include "game/ui/menu/LevelScreen.h"
+#include "game/ui/menu/MainMenu.h"
 
 void EpisodeManager::describe(engine::TypeBuilder<EpisodeManager>& t) {
   t.field("episodes", &EpisodeManager::episodes)
@@ -8,6 +12,9 @@ void EpisodeManager::describe(engine::TypeBuilder<EpisodeManager>& t) {
       .required()
       .field("lockedMedium", &EpisodeManager::lockedMedium)
       .field("lockedHard", &EpisodeManager::lockedHard)
+      .field("entries", &EpisodeManager::entries)
+      .field("episodeTitle", &EpisodeManager::episodeTitle)
+      .field("episodeNames", &EpisodeManager::episodeNames)
       .op("ShowEasyEpisodes", &EpisodeManager::ShowEasyEpisodes)
       .op("ShowMediumEpisodes", &EpisodeManager::ShowMediumEpisodes)
       .op("ShowHardEpisodes", &EpisodeManager::ShowHardEpisodes)
@@ -20,6 +27,24 @@ void EpisodeManager::onEnable() {
   int index = PreferenceManager::getLevelLockingIndex();
   if (lockedMedium) lockedMedium->setActive(index <= kMediumAfter);
   if (lockedHard) lockedHard->setActive(index <= kHardAfter);
+  showEpisodeLevels();
+}
+
+void EpisodeManager::showEpisodeLevels() {
+  const MainMenu* menu = engine().findObjectOfType<MainMenu>();
+  if (!menu) return;
+  int episode = Constant::CurrEP == 2 || Constant::CurrEP == 3 ? Constant::CurrEP : 1;
+  auto slot = static_cast<std::size_t>(episode - 1);
+  if (episodeTitle && slot < episodeNames.size()) episodeTitle->text = episodeNames[slot];
+  int levels = menu->levelsIn(episode);
+  const int firstOfPanel[3] = {1, kMediumAfter + 1, kHardAfter + 1};
+  for (std::size_t i = 0; i < entries.size() && i < 3; ++i)
+    if (entries[i]) entries[i]->setActive(levels >= firstOfPanel[i]);
+  for (const auto& panel : episodes) {
+    if (!panel) continue;
+    for (LevelScreen* button : panel->getComponentsInChildren<LevelScreen>(true))
+      button->gameObject().setActive(button->index <= levels);
+  }
 }
 
 bool EpisodeManager::closeOpenPanel() {

@@ -56,6 +56,7 @@ void MainMenu::describe(engine::TypeBuilder<MainMenu>& t) {
       .op("Episode1Tap", &MainMenu::Episode1Tap)
       .op("Episode2Tap", &MainMenu::Episode2Tap)
       .op("Episode3Tap", &MainMenu::Episode3Tap)
+      .op("ScientistTap", &MainMenu::ScientistTap)
       .op("ActiveSettingPanel", &MainMenu::ActiveSettingPanel)
       .op("BackFromSettingPanel", &MainMenu::BackFromSettingPanel)
       .op("ActiveExitPanel", &MainMenu::ActiveExitPanel)
@@ -183,41 +184,45 @@ void MainMenu::LoadingAndDescription() {
 void MainMenu::loadGamePlay() { engine().loadScene(Constant::SCENE::GAME_PLAY); }
 
 bool MainMenu::enterEpisode(int episode) {
-  int saved = PreferenceManager::getCurrentLevel();  // of the episode already selected
+  int previous = Constant::CurrEP;
+  Constant::CurrEP = episode;
+  int saved = PreferenceManager::getCurrentLevel();
+  // A finished episode resumes at its last level (the win saved the one after it).
+  if (saved > levelsIn(episode) && levelsIn(episode) > 0) {
+    saved = levelsIn(episode);
+    PreferenceManager::setCurrentLevel(saved);
+  }
   if (levelExists(episode, saved)) return true;
   engine().log().write("Episode " + std::to_string(episode) + " has no level " + std::to_string(saved) +
                        " yet; staying in the menu");
+  Constant::CurrEP = previous;
   return false;
 }
 
+// The first episode's entry plays the parents' house even after another episode was chosen.
 void MainMenu::Episode1Tap() {
-  if (!enterEpisode(Constant::CurrEP)) return;
+  if (!enterEpisode(1)) return;
   show(waitingBG, true);
   loadGamePlay();
 }
 
 void MainMenu::Episode2Tap() {
   Constant::LogDesignEvent("MainMenu:Episode2");
-  int previous = Constant::CurrEP;
-  Constant::CurrEP = 2;
-  if (!enterEpisode(2)) {
-    Constant::CurrEP = previous;
-    return;
-  }
+  if (!enterEpisode(2)) return;
   LoadingAndDescription();
   loadGamePlay();
 }
 
 void MainMenu::Episode3Tap() {
   Constant::LogDesignEvent("MainMenu:Episode3");
-  int previous = Constant::CurrEP;
-  Constant::CurrEP = 3;
-  if (!enterEpisode(3)) {
-    Constant::CurrEP = previous;
-    return;
-  }
+  if (!enterEpisode(3)) return;
   show(waitingBG, true);
   loadGamePlay();
+}
+
+void MainMenu::ScientistTap() {
+  show(waitingBG, true);
+  engine().loadScene(Constant::SCENE::GAME_PLAY_SCIENTIST);
 }
 
 void MainMenu::ActiveSettingPanel() {

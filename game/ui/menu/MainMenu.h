@@ -51,6 +51,8 @@ class MainMenu : public engine::Component {
   void Episode1Tap();
   void Episode2Tap();
   void Episode3Tap();
+  // The crazy scientist's lab ("CrazyScientistGamePlay"), a bonus outside the episodes.
+  void ScientistTap();
   void ActiveSettingPanel();
   void BackFromSettingPanel();
   void ActiveExitPanel();
@@ -76,7 +78,8 @@ class MainMenu : public engine::Component {
   static void describe(engine::TypeBuilder<MainMenu>& t);
 
  private:
-  // An episode entry: false (and a log line) when the episode's saved level is not built yet.
+  // An episode entry selects the episode; false (the episode unchanged, a log line) when its saved
+  // level is not built yet.
   bool enterEpisode(int episode);
   void openLink(const std::string& address, const char* what);
   void loadGamePlay();
