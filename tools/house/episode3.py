@@ -7,8 +7,9 @@ suspicious owner and the soldier in her basement, and the captive in his cell) a
    spray can from the study to draw her away; the donuts on the table are a bonus.
 3. The secret lever: the study's drawers hold a photo of it behind the pictures; take them down,
    pull the lever and step through the hidden door while she walks between bedroom and hall.
-4. The secret basement: through the hidden door again, down the stairs; the stairwell's doorway is
-   boarded up and the crowbar is in a crate in the secret room. Through it the lab waits.
+4. The secret basement: through the hidden door again; a clown statue to smash at the head of the
+   stairs; the stairwell's doorway below is boarded up and the crowbar is in a crate in the secret
+   room. Through it the lab waits, its experiment flaring up.
 5. The prison: the soldier guards the captive's cell; take the two photos (the cell and the
    captive) without being seen.
 """
@@ -219,7 +220,7 @@ METAL_RED = (0.75, 0.15, 0.1)
 def crowbar_mission(level):
     """The crate in the secret room holds the crowbar; the stairwell's doorway below is boarded up:
     with the crowbar its volume wakes, and the use button tears the boards off."""
-    crate = obj("Crate", at(-11.3, 0, 7.2), comps=[
+    crate = obj("Crate", at(-9.0, 0, 1.2), comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.6, 2, 1.6]},
         {"type": "OpenBox", "Canvas": "Canvas/HUD/Items/UsePanel/UseButton", "Crowbar": level + "/Crowbar",
          "particle": level + "/Crate/Glint"}], children=[
@@ -229,7 +230,7 @@ def crowbar_mission(level):
             box("Boards", (0, 0, -0.3), (0.92, 0.05, 0.62), (0.6, 0.45, 0.25), solid=False)]),
         box("Glint", (0, 0.7, 0), (0.1, 0.1, 0.1), (1, 1, 0.7), solid=False, shape="sphere", emissive=(0.8, 0.8, 0.5))])
     crate["children"][1]["components"][0]["enabled"] = False
-    bar = [box("Bar", at(-11.3, 0.75, 7.2), (0.05, 0.05, 0.7), (0.75, 0.15, 0.1), solid=False, rot=(0, 30, 0))]
+    bar = [box("Bar", at(-9.0, 0.75, 1.2), (0.05, 0.05, 0.7), (0.75, 0.15, 0.1), solid=False, rot=(0, 30, 0))]
     boards = [box("Board%d" % i, at(-8.1, B + y, 3.0), (0.06, 0.18, 1.3), (0.5, 0.36, 0.2), solid=False,
                   rot=(r, 0, 0)) for i, (y, r) in enumerate([(0.5, 8), (1.1, -6), (1.7, 5), (2.0, -4)])]
     # the boards block the doorway for real until they come off (not static: the nav mesh runs
@@ -244,11 +245,39 @@ def crowbar_mission(level):
                   boards + [blocker], size=(1.4, 2, 1.6),
                   extra=[{"type": "DoorOpenByCrowBar", "DependencyObjectId": CROWBAR, "interactionBtn": USE_BUTTON}])
     door["components"][0]["enabled"] = False
-    crowbar = usable(level, "Crowbar", at(-11.3, 0, 7.2),
+    crowbar = usable(level, "Crowbar", at(-9.0, 0, 1.2),
                      {"type": "CollectCrowbar", "ObjectID": CROWBAR, "cageCollider": level + "/BoardedDoor",
                       "shouldUpdateHint": False}, bar,
                      active=False)
     return [crate, crowbar, door, fallen]
+
+
+def clown_statue(level):
+    """A grinning clown statue at the head of the secret stairs, blocking the way down: the use
+    button smashes it to pieces. It stands on a collider of its own (not static: the nav mesh runs
+    past it once it is gone)."""
+    at_ = at(-11.05, 0, 5.9)
+    white, red, yellow = (0.95, 0.93, 0.9), (0.85, 0.1, 0.12), (0.95, 0.8, 0.15)
+    solid = obj("SolidClown", at_, children=[
+        obj("Block", (0, 0.8, 0), scale=(0.9, 1.6, 0.5), comps=[{"type": "BoxCollider"}]),
+        box("Body", (0, 0.55, 0), (0.55, 0.9, 0.45), yellow, solid=False, shape="capsule"),
+        box("Ruff", (0, 1.05, 0), (0.55, 0.12, 0.5), white, solid=False, shape="cylinder"),
+        box("Head", (0, 1.3, 0), (0.36, 0.4, 0.36), white, solid=False, shape="sphere"),
+        box("Nose", (0, 1.3, -0.19), (0.09, 0.09, 0.09), red, solid=False, shape="sphere"),
+        box("Grin", (0, 1.2, -0.17), (0.2, 0.04, 0.03), red, solid=False),
+        box("HairL", (-0.2, 1.38, 0), (0.14, 0.16, 0.2), red, solid=False, shape="sphere"),
+        box("HairR", (0.2, 1.38, 0), (0.14, 0.16, 0.2), red, solid=False, shape="sphere"),
+        box("Hat", (0, 1.6, 0), (0.16, 0.22, 0.16), (0.3, 0.2, 0.6), solid=False, shape="cylinder")])
+    broken = obj("BrokenClown", at_, active=False, children=[
+        box("Shard%d" % i, (x, 0.06, z), (sx, 0.1, sz), c, solid=False, rot=(0, r, 0))
+        for i, (x, z, sx, sz, c, r) in enumerate([(-0.3, 0.2, 0.3, 0.2, yellow, 20), (0.25, -0.1, 0.25, 0.3, yellow, -35),
+                                                  (0.0, 0.35, 0.2, 0.2, white, 60), (-0.1, -0.3, 0.12, 0.12, red, 0),
+                                                  (0.35, 0.3, 0.18, 0.14, white, 15)])])
+    smash = usable(level, "Clown", at(-11.05, 0, 6.9),
+                   {"type": "destruction", "solidClown": level + "/SolidClown", "brokenClown": level + "/BrokenClown",
+                    "smashClownSound": level + "/Clown", "mObject": level + "/SolidClown"},
+                   [], size=(1.4, 2, 1.2), extra=[voice("clown_smash")])
+    return [solid, broken, smash]
 
 
 def scientist_lab(level, under=None):
@@ -344,8 +373,9 @@ LEVELS = [
          hint_steps=[at(-9.6, 0, 6.6)],
          hints=["Wait until she leaves the study, then pull the lever again.",
                 "There is a crate in the secret room. Open it.",
+                "A clown statue blocks the stairs: smash it.",
                 "Take the crowbar down the stairs and break the boards off: the secret basement is behind them."],
-         mission=lambda lv: pictures_and_lever(lv, with_pictures=False) + crowbar_mission(lv)
+         mission=lambda lv: pictures_and_lever(lv, with_pictures=False) + crowbar_mission(lv) + clown_statue(lv)
          + end_volume(lv, at(-4.5, B, 3.0), (2.0, 2, 3.0))),
     dict(start="secret", flight=["prison_view", "lab_view"],
          owner=[("hall_north", 8, "IDLE"), ("kitchen_table", 8, "Dusting")], owner_start="hall_south",
