@@ -100,13 +100,18 @@ TEST(MenuLevelSelect, TheLabButtonOpensTheScientistsLab) {
   EXPECT_EQ(m.firstSwitch(), Constant::SCENE::GAME_PLAY_SCIENTIST);
 }
 
+// An episode the game-play scene has no levels for shows "COMING SOON" and refuses presses; one
+// with levels opens.
 TEST(MenuLevelSelect, ClosedEpisodesShowComingSoonAndRefusePresses) {
-  Menu m("menu-soon");
-  ASSERT_TRUE(m.load());
-  EXPECT_TRUE(m.at("Canvas/MainPanel/BottomBar/Episode2/Soon"));
-  EXPECT_TRUE(m.at("Canvas/MainPanel/BottomBar/Episode3/Soon"));
-  EXPECT_FALSE(m.at("Canvas/MainPanel/BottomBar/Episode1/Soon"));
-  EXPECT_FALSE(m.at("Canvas/MainPanel/BottomBar/Episode2")->getComponent<engine::Button>()->click());
+  for (int episode : {1, 2, 3}) {
+    SCOPED_TRACE(episode);
+    Menu m("menu-soon");
+    ASSERT_TRUE(m.load());
+    std::string entry = "Canvas/MainPanel/BottomBar/Episode" + std::to_string(episode);
+    bool open = m.menu->levelExists(episode, 1);
+    EXPECT_EQ(m.at(entry + "/Soon") != nullptr, !open);
+    EXPECT_EQ(m.at(entry)->getComponent<engine::Button>()->click(), open);
+  }
 }
 
 // The level screen offers the selected episode's levels: no difficulty entry past its last level,
