@@ -130,6 +130,9 @@ def outputs():
     for name, data in furniture_prefabs().items():
         files["prefabs/%s.json" % name] = dress_furniture(name, data)
     files.update(episode2_more_animators())  # the secondary characters' states
+    for episode in EPISODES:
+        for name, data in episode.prefabs().items():
+            files["prefabs/%s.json" % name] = data
     out = {path: (json.dumps(data, indent=1) + "\n").encode() for path, data in files.items()}
     out["textures/" + LIGHTMAP] = lightmap
     for name, data in texture_files().items():
