@@ -96,6 +96,7 @@ TEST(MenuLevelSelect, TheLabButtonOpensTheScientistsLab) {
   Menu m("menu-lab");
   ASSERT_TRUE(m.load());
   ASSERT_TRUE(m.at("Canvas/MainPanel/Lab")->getComponent<engine::Button>()->click());
+  EXPECT_EQ(m.at("Canvas/WaitingBG/Mission/Description")->getComponent<engine::Text>()->text, MainMenu::kLabText);
   m.game.e.frame(1 / 60.f);
   EXPECT_EQ(m.firstSwitch(), Constant::SCENE::GAME_PLAY_SCIENTIST);
 }
