@@ -1,13 +1,15 @@
-// Frames of the whole game in a real window while a camera flies a fixed path through the house:
-// it stands at eye height in every room, the yard and the porch and turns once around in each. Mom,
-// Dad and the HUD run as in play. Prints one JSON line: wall time and processor time (every thread
+// Frames of the whole game in a real window while a camera flies a fixed path through a house: it
+// stands at eye height in every room, the yard and the porch and turns once around in each. The
+// adults and the HUD run as in play. Episode 1's house has its stops listed below; any other
+// episode's house is visited at its level's patrol points (up to 14, spread out), since those lie
+// in the rooms its adults walk through. Prints one JSON line: wall time and processor time (every thread
 // of the process, the GL driver's too) per frame, median and the slowest 5 %.
 //
 //   xvfb-run -a -s "-screen 0 1280x720x24" taskset -c 0,1 build/bench/house_flight_bench
 //   bench/render_compare.sh OLD_REV   # this build and OLD_REV's side by side, on 2 cores and 1
 //
-// Flags: --frames-per-room N (default 36), --level N (default 7), --label TEXT, --screenshots DIR
-// (a PNG of each stop's first view, room01.png...).
+// Flags: --frames-per-room N (default 36), --episode N (default 1), --level N (default 7, or 1 in
+// other episodes), --label TEXT, --screenshots DIR (a PNG of each stop's first view, room01.png...).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +29,7 @@
 #include "game/Game.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
+#include "game/enemy/WayPoint.h"
 
 namespace {
 
@@ -34,8 +37,8 @@ struct Station {
   float x, y, z;  // eye position
 };
 
-// Ground floor, upper floor, outside.
-const Station kStations[] = {
+// Episode 1's house: ground floor, upper floor, outside.
+const Station kEpisode1Stations[] = {
     {-6.5f, 1.5f, 3.5f}, {-6.5f, 1.5f, 10.5f}, {0, 1.5f, 3}, {0, 1.5f, 11}, {6.5f, 1.5f, 4}, {6.5f, 1.5f, 11},
     {-6.5f, 4.7f, 3.5f}, {-6.5f, 4.7f, 9}, {-6.5f, 4.7f, 12.5f}, {6.5f, 4.7f, 4}, {6.5f, 4.7f, 11}, {0, 4.7f, 7},
     {0, 1.6f, -3}, {-12, 1.6f, -10},
@@ -59,13 +62,44 @@ double quantile(std::vector<double> v, double share) {
   return v[std::min(i, v.size() - 1)];
 }
 
+// Eye-height stops at up to `count` of the active patrol points, each the farthest from those
+// already taken (the first is the first point), so that they spread over the whole house.
+std::vector<Station> patrolStations(engine::Engine& e, std::size_t count) {
+  std::vector<engine::Vec3> points;
+  for (WayPoint* w : e.findObjectsOfType<WayPoint>()) points.push_back(w->transform().position());
+  std::vector<Station> out;
+  std::vector<float> nearest(points.size(), 1e30f);
+  for (std::size_t pick = 0; !points.empty() && out.size() < count;) {
+    const engine::Vec3& p = points[pick];
+    out.push_back({p.x, p.y + 1.5f, p.z});
+    for (std::size_t i = 0; i < points.size(); ++i) nearest[i] = std::min(nearest[i], (points[i] - p).sqrLength());
+    pick = static_cast<std::size_t>(std::max_element(nearest.begin(), nearest.end()) - nearest.begin());
+    if (nearest[pick] < 1.0f) break;  // every point is within a metre of a stop
+  }
+  return out;
+}
+
+// A line of /proc/self/status in MiB ("VmHWM": peak resident, "RssAnon": private now).
+double statusMiB(const char* key) {
+  double kib = -1;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    std::size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+      if (!std::strncmp(line, key, n) && line[n] == ':') kib = std::atof(line + n + 1);
+    std::fclose(f);
+  }
+  return kib / 1024;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  int framesPerRoom = 36, level = 7;
+  int framesPerRoom = 36, episode = 1, level = 0;
   std::string label = "this build", shots;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--frames-per-room")) framesPerRoom = std::max(1, std::atoi(argv[i + 1]));
+    else if (!std::strcmp(argv[i], "--episode")) episode = std::atoi(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--level")) level = std::atoi(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--label")) label = argv[i + 1];
     else if (!std::strcmp(argv[i], "--screenshots")) shots = argv[i + 1];
@@ -93,13 +127,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   render->setTargetFrameRate(0);
-  Constant::CurrEP = 1;
+  if (level <= 0) level = episode == 1 ? 7 : 1;
+  Constant::CurrEP = episode;
   PreferenceManager::setCurrentLevel(level);
   engine::SceneReport report;
+  double windowOpen = wallSeconds() - start;
   if (!e.loadSceneNow("GamePlay", report)) {
     std::fprintf(stderr, "%s\n", report.text().c_str());
     return 2;
   }
+  double sceneLoaded = wallSeconds() - start;
   e.frame(1 / 60.f);  // the level is spawned
   double firstFrame = wallSeconds() - start;
   // The flying camera replaces the child's (and any other view the level shows).
@@ -114,9 +151,15 @@ int main(int argc, char** argv) {
     if (engine::SceneObject* canvas = e.find("Canvas")) canvas->setActive(false);
   for (int i = 0; i < 10; ++i) e.frame(1 / 60.f);  // warm: every program and mesh in use is ready
 
+  std::vector<Station> stations(std::begin(kEpisode1Stations), std::end(kEpisode1Stations));
+  if (episode != 1) stations = patrolStations(e, stations.size());
+  if (stations.empty()) {
+    std::fprintf(stderr, "episode %d level %d has no patrol points to stand at\n", episode, level);
+    return 2;
+  }
   std::vector<double> wall, cpu;
   int room = 0;
-  for (const Station& s : kStations) {
+  for (const Station& s : stations) {
     ++room;
     for (int f = 0; f < framesPerRoom; ++f) {
       float yaw = 360.f * static_cast<float>(f) / static_cast<float>(framesPerRoom);
@@ -152,10 +195,11 @@ int main(int argc, char** argv) {
     std::fclose(f);
   }
   std::printf(
-      "{\"label\": \"%s\", \"frames\": %zu, \"wall_ms_median\": %.2f, \"wall_ms_slowest5\": %.2f, "
-      "\"fps_median\": %.1f, \"cpu_ms_median\": %.2f, \"cpu_ms_slowest5\": %.2f, \"first_frame_s\": %.3f, "
-      "\"draw_calls\": %d, \"load1\": %.2f}\n",
-      label.c_str(), wall.size(), quantile(wall, 0.5), quantile(wall, 0.95), 1000 / quantile(wall, 0.5),
-      quantile(cpu, 0.5), quantile(cpu, 0.95), firstFrame, render->lastFrameStats().drawCalls, load[0]);
+      "{\"label\": \"%s\", \"episode\": %d, \"level\": %d, \"frames\": %zu, \"wall_ms_median\": %.2f, \"wall_ms_slowest5\": %.2f, "
+      "\"fps_median\": %.1f, \"cpu_ms_median\": %.2f, \"cpu_ms_slowest5\": %.2f, \"window_s\": %.3f, \"scene_loaded_s\": %.3f, \"first_frame_s\": %.3f, "
+      "\"draw_calls\": %d, \"rss_peak_mib\": %.1f, \"rss_private_mib\": %.1f, \"load1\": %.2f}\n",
+      label.c_str(), episode, level, wall.size(), quantile(wall, 0.5), quantile(wall, 0.95), 1000 / quantile(wall, 0.5),
+      quantile(cpu, 0.5), quantile(cpu, 0.95), windowOpen, sceneLoaded, firstFrame, render->lastFrameStats().drawCalls, statusMiB("VmHWM"),
+      statusMiB("RssAnon"), load[0]);
   return 0;
 }

@@ -2,7 +2,7 @@
 # The house fly-through of this build and of an older revision, side by side in one run, on two
 # cores and on one (taskset), under Xvfb at 1280x720:
 #
-#   bench/render_compare.sh OLD_REV [BUILD_DIR]
+#   bench/render_compare.sh OLD_REV [BUILD_DIR] [BENCH FLAGS...]   e.g. ... build --episode 2
 #
 # OLD_REV is exported to /tmp/prankhouse-compare-OLD_REV (git archive), this benchmark's source is
 # copied in and only the benchmark is built there (through ccache). Runs alternate old, new, old,
@@ -12,6 +12,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 old_rev=${1:?usage: bench/render_compare.sh OLD_REV [BUILD_DIR]}
 build=${2:-$here/build}
+shift $(($# < 2 ? $# : 2))
+flags=("$@")  # passed to both benchmarks
 cores2=${CORES2:-0,1}
 cores1=${CORES1:-0}
 rounds=${ROUNDS:-2}
@@ -31,7 +33,7 @@ cmake --build "$old_src/build" -j 4 --target house_flight_bench >/dev/null
 cmake --build "$build" -j 4 --target house_flight_bench >/dev/null
 
 run() {  # cores label binary
-  xvfb-run -a -s "-screen 0 1280x720x24" taskset -c "$1" "$3" --label "$2" --frames-per-room "$frames" 2>/dev/null |
+  xvfb-run -a -s "-screen 0 1280x720x24" taskset -c "$1" "$3" --label "$2" --frames-per-room "$frames" "${flags[@]}" 2>/dev/null |
     tail -n 1
 }
 for cores in "$cores2" "$cores1"; do

@@ -1,12 +1,17 @@
 #include "engine/audio/AudioClip.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 
 namespace engine {
 
@@ -103,6 +108,47 @@ std::shared_ptr<ClipData> readWavFile(const std::string& path, std::string& erro
   return fail(bytes.size(), haveFormat ? "no data chunk" : "no format chunk");
 }
 
+std::shared_ptr<ClipData> readOggFile(const std::string& path, std::string& error) {
+  int why = 0;
+  stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &why, nullptr);
+  if (!v) {
+    error = path + (why == VORBIS_file_open_failure ? ": cannot open the file"
+                                                     : ": not an Ogg Vorbis file (error " + std::to_string(why) + ")");
+    return nullptr;
+  }
+  stb_vorbis_info info = stb_vorbis_get_info(v);
+  auto clip = std::make_shared<ClipData>();
+  clip->channels = info.channels;
+  clip->sampleRate = static_cast<int>(info.sample_rate);
+  if (info.channels == 1 || info.channels == 2) {
+    clip->samples.resize(static_cast<std::size_t>(stb_vorbis_stream_length_in_samples(v)) * info.channels);
+    std::size_t done = 0;
+    while (done < clip->samples.size()) {
+      int frames = stb_vorbis_get_samples_short_interleaved(v, info.channels, clip->samples.data() + done,
+                                                            static_cast<int>(clip->samples.size() - done));
+      if (frames <= 0) break;
+      done += static_cast<std::size_t>(frames) * info.channels;
+    }
+    clip->samples.resize(done);
+  }
+  int late = stb_vorbis_get_error(v);
+  stb_vorbis_close(v);
+  if (info.channels != 1 && info.channels != 2) {
+    error = path + ": " + std::to_string(info.channels) + " channels (mono or stereo only)";
+    return nullptr;
+  }
+  if (clip->samples.empty()) {
+    error = path + ": no samples" + (late ? " (damaged stream, error " + std::to_string(late) + ")" : "");
+    return nullptr;
+  }
+  return clip;
+}
+
+std::shared_ptr<ClipData> readSoundFile(const std::string& path, std::string& error) {
+  bool ogg = path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0;
+  return ogg ? readOggFile(path, error) : readWavFile(path, error);
+}
+
 bool writeWavFile(const std::string& path, int channels, int sampleRate, const std::vector<std::int16_t>& samples,
                   std::string& error) {
   std::string out;
@@ -133,14 +179,17 @@ bool writeWavFile(const std::string& path, int channels, int sampleRate, const s
 
 AudioClip loadAudioClip(const std::string& assetDir, const std::string& name, std::string& error) {
   static std::unordered_map<std::string, std::weak_ptr<const ClipData>> cache;
-  std::string file = name.size() > 4 && name.compare(name.size() - 4, 4, ".wav") == 0 ? name : name + ".wav";
+  auto ends = [&](const char* ext) { return name.size() > 4 && name.compare(name.size() - 4, 4, ext) == 0; };
+  std::string file = ends(".wav") || ends(".ogg") ? name : name + ".ogg";
   if (!isSafeAssetName(file)) {
     error = "\"" + name + "\" is not a valid clip name (letters, digits, '_', '-', '.', and '/' between folders)";
     return {};
   }
+  std::error_code ec;
+  if (file != name && !std::filesystem::exists(assetDir + "/audio/" + file, ec)) file = name + ".wav";
   std::string path = assetDir + "/audio/" + file;
   if (auto hit = cache[path].lock()) return AudioClip(hit);
-  std::shared_ptr<ClipData> data = readWavFile(path, error);
+  std::shared_ptr<ClipData> data = readSoundFile(path, error);
   if (!data) return {};
   data->name = file.substr(0, file.size() - 4);
   cache[path] = data;

@@ -1,5 +1,6 @@
-// Sound clips: PCM samples loaded from WAV files under <assetDir>/audio/, shared by every source
-// that plays them. Scene data names a clip by its file name without ".wav" ("door_open").
+// Sound clips: PCM samples loaded from WAV or Ogg Vorbis files under <assetDir>/audio/, shared by
+// every source that plays them. Scene data names a clip by its file name without the extension
+// ("door_open"); long sounds (music, ambience) ship compressed as .ogg, short ones as .wav.
 #pragma once
 
 #include <cstdint>
@@ -42,10 +43,15 @@ class AudioClip {
 // Reads a PCM WAV file (8 or 16 bit, mono or stereo). On failure returns null and sets `error`
 // to a message naming the file and the byte offset of the problem.
 std::shared_ptr<ClipData> readWavFile(const std::string& path, std::string& error);
+// Reads an Ogg Vorbis file (mono or stereo), decoded whole. Null and `error` naming the file on failure.
+std::shared_ptr<ClipData> readOggFile(const std::string& path, std::string& error);
+// readOggFile for a name ending in ".ogg", readWavFile for any other.
+std::shared_ptr<ClipData> readSoundFile(const std::string& path, std::string& error);
 // Writes 16-bit PCM; false with `error` when the file cannot be written.
 bool writeWavFile(const std::string& path, int channels, int sampleRate, const std::vector<std::int16_t>& samples,
                   std::string& error);
-// The clip `name` of the asset folder (<assetDir>/audio/<name>.wav), loaded once and shared.
+// The clip `name` of the asset folder (<assetDir>/audio/<name>.ogg, else <name>.wav; or the file
+// a name with its extension gives), loaded once and shared.
 // An empty clip and `error` when the name is unsafe or the file is missing or broken.
 AudioClip loadAudioClip(const std::string& assetDir, const std::string& name, std::string& error);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 #include <unordered_map>
 
@@ -150,9 +151,10 @@ void main() {
 )";
 
 // Edge smoothing over the finished 3D image, before the 2D layer (the FXAA idea, cut down for
-// software GL). The colour pass leaves each pixel's brightness in alpha; two filtered fetches
-// between a pixel and its diagonal neighbours tell flat pixels, most of the frame, which keep
-// their colour. Across an edge, the pixel is blended along it.
+// software GL), enlarging it to the frame's size where it was drawn smaller. The colour pass
+// leaves each pixel's brightness in alpha; two filtered fetches between a pixel and its diagonal
+// neighbours tell flat pixels, most of the frame, which keep their colour. Across an edge, the
+// pixel is blended along it.
 const char* kPostVertex = R"(
 void main() {
   vec2 corner = vec2(float((gl_VertexID & 1) * 2), float((gl_VertexID >> 1) * 2));
@@ -163,12 +165,13 @@ void main() {
 const char* kPostFragment = R"(
 out vec4 fragColor;
 uniform sampler2D uFrame;
-uniform vec2 uTexel;  // one pixel
+uniform vec2 uTexel;       // one pixel of the frame
+uniform vec2 uSceneTexel;  // one pixel of the 3D image
 void main() {
   vec2 uv = gl_FragCoord.xy * uTexel;
   vec4 m = texture(uFrame, uv);
   // Each filtered fetch between four pixels is their mean: together a small blur around this one.
-  vec4 up = texture(uFrame, uv + 0.5 * uTexel), down = texture(uFrame, uv - 0.5 * uTexel);
+  vec4 up = texture(uFrame, uv + 0.5 * uSceneTexel), down = texture(uFrame, uv - 0.5 * uSceneTexel);
   float contrast = max(abs(m.a - up.a), abs(m.a - down.a));
   fragColor = vec4(mix(m.rgb, 0.5 * (up.rgb + down.rgb), smoothstep(0.03, 0.15, contrast) * 0.7), 1.0);
 }
@@ -211,7 +214,13 @@ void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
 constexpr int kShadowMapSize = 1024;
+// The 3D image's share of the window's width and height under software GL. Full size: drawn
+// smaller, it saves less than the enlarging and smoothing pass costs on two cores.
+constexpr float kSoftwareScale = 1;
 constexpr int kFramesToRest = 30;  // a caster still for this long is drawn into the static shadow map
+// Below this radius on screen (in pixels of the 3D image) a round shape's coarse mesh is drawn:
+// its outline then strays from the fine one's by about a pixel.
+constexpr float kCoarsePixels = 24;
 
 GLuint compile(GLenum kind, const char* body, bool gles, const char* defines, std::string& error) {
   std::string source = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
@@ -283,6 +292,20 @@ Mat4 ortho(float halfWidth, float halfHeight, float nearPlane, float farPlane) {
   return r;
 }
 
+// PRANKHOUSE_RENDER_SCALE (a share of the window's size, 0.25 to 1), else `fallback`.
+float scaleSetting(Engine& engine, float fallback) {
+  const char* text = std::getenv("PRANKHOUSE_RENDER_SCALE");
+  if (!text || !*text) return fallback;
+  char* end = nullptr;
+  float value = std::strtof(text, &end);
+  if (*end || !(value >= 0.25f && value <= 1)) {
+    engine.log().write(std::string("render: PRANKHOUSE_RENDER_SCALE='") + text +
+                       "' is not a share of the window from 0.25 to 1; drawing at " + std::to_string(fallback));
+    return fallback;
+  }
+  return value;
+}
+
 // Which of the first `count` lights reach an item's bounding sphere (bit i for light i): the
 // others would add nothing to any of its pixels.
 std::uint32_t lightsReaching(const DrawItem& item, const std::vector<const SceneLights::Point*>& points, int count) {
@@ -302,6 +325,13 @@ struct GpuMesh {
   GLsizei indexCount = 0;
   Vec3 boundsCenter;
   float boundsRadius = 0;
+  std::unique_ptr<GpuMesh> coarse;  // fewer triangles for a small image, where the shape has one
+
+  ~GpuMesh() {
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ebo);
+  }
 };
 
 // What the shaders read per instance (locations 3 to 13).
@@ -329,17 +359,21 @@ struct GlRenderer::Impl {
   // frames show: untextured materials skip the texture fetch, baked boxes all light sums.
   MeshProgram meshPrograms[kMeshProgramKinds];
   GLuint depthProgram = 0, program2D = 0, postProgram = 0;
-  GLint depthViewProjection = -1, projection2D = -1, postTexel = -1;
+  GLint depthViewProjection = -1, projection2D = -1, postTexel = -1, postSceneTexel = -1;
   bool depthFailed = false, postFailed = false;
   GLuint white = 0;
-  // The 3D image (a texture, for the edge smoothing) and the finished frame it is smoothed into,
-  // under the 2D layer.
+  // The 3D image (a texture, at `scale` of the frame's size) and the finished frame it is
+  // smoothed and enlarged into, under the 2D layer; none while drawing into the window.
   GLuint sceneFbo = 0, sceneColor = 0, sceneDepth = 0;
   GLuint fbo = 0, colorBuffer = 0;
   GLuint postVao = 0;
-  int width = 0, height = 0;
-  // Smoothing is a full-screen pass of three filtered fetches per pixel: cheap on a GPU, but a
-  // quarter of the frame's time on two cores of software GL, which draws straight into the frame.
+  int width = 0, height = 0, sceneWidth = 0, sceneHeight = 0;
+  // The 3D image's share of the frame (PRANKHOUSE_RENDER_SCALE for a slow machine): drawn smaller,
+  // the one pass that enlarges it also smooths its edges.
+  float scale = 1;
+  bool software = false;
+  // The post pass runs. Else (software GL at full size) the cameras and the 2D layer draw straight
+  // into the window, which saves a full-screen copy per frame.
   bool smoothing = true;
   bool frameDrawn = false, sceneDrawn = false;
   // The scene's baked light.
@@ -385,9 +419,13 @@ struct GlRenderer::Impl {
 
   explicit Impl(Engine& e) : engine(e) {}
   // Where cameras draw: the 3D image when it is smoothed into the frame, else the frame itself.
-  GLuint cameraTarget() const { return smoothing ? sceneFbo : fbo; }
+  GLuint cameraTarget() const { return smoothing ? sceneFbo : 0; }
+  GLuint frameTarget() const { return smoothing ? fbo : 0; }
+  // The targets for the frame's size (none when everything is drawn into the window).
+  void makeTargets();
 
   const GpuMesh* mesh(const std::string& name);
+  std::unique_ptr<GpuMesh> upload(const MeshData& data);
   // `mipmaps` off for textures whose texels must not blend with far ones (the lightmap's blocks).
   GLuint fileTexture(const std::string& name, bool mipmaps = true, Vec2* size = nullptr);
   GLuint textureOf(const DrawItem& item) {
@@ -419,12 +457,7 @@ GlRenderer::GlRenderer(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {
 
 GlRenderer::~GlRenderer() {
   Impl& m = *impl_;
-  for (auto& [name, mesh] : m.meshes)
-    if (mesh) {
-      glDeleteVertexArrays(1, &mesh->vao);
-      glDeleteBuffers(1, &mesh->vbo);
-      glDeleteBuffers(1, &mesh->ebo);
-    }
+  m.meshes.clear();
   for (auto& [name, t] : m.fileTextures)
     if (t.id) glDeleteTextures(1, &t.id);
   glDeleteTextures(1, &m.white);
@@ -452,8 +485,9 @@ bool GlRenderer::init(bool gles, std::string& error) {
   m.gles = gles;
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   std::string name = renderer ? renderer : "";
-  m.smoothing = name.find("llvmpipe") == std::string::npos && name.find("softpipe") == std::string::npos &&
-                name.find("swrast") == std::string::npos;
+  m.software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+               name.find("swrast") != std::string::npos;
+  setScale(scaleSetting(m.engine, m.software ? kSoftwareScale : 1));
   // The 2D program draws the first frame (a splash, a menu) and tells whether the context runs
   // these shaders at all; the 3D ones follow when a camera first draws.
   m.program2D = link(k2DVertex, k2DFragment, gles, error);
@@ -556,6 +590,12 @@ const GpuMesh* GlRenderer::Impl::mesh(const std::string& name) {
       return nullptr;
     }
   }
+  auto g = upload(data);
+  if (isBuiltinMesh(name) && hasCoarseBuiltinMesh(name)) g->coarse = upload(makeBuiltinMesh(name, true));
+  return (meshes[name] = std::move(g)).get();
+}
+
+std::unique_ptr<GpuMesh> GlRenderer::Impl::upload(const MeshData& data) {
   auto g = std::make_unique<GpuMesh>();
   glGenVertexArrays(1, &g->vao);
   glGenBuffers(1, &g->vbo);
@@ -577,7 +617,7 @@ const GpuMesh* GlRenderer::Impl::mesh(const std::string& name) {
   g->indexCount = static_cast<GLsizei>(data.indices.size());
   g->boundsCenter = data.boundsCenter;
   g->boundsRadius = data.boundsRadius;
-  return (meshes[name] = std::move(g)).get();
+  return g;
 }
 
 GLuint GlRenderer::Impl::fileTexture(const std::string& name, bool mipmaps, Vec2* size) {
@@ -630,11 +670,6 @@ void GlRenderer::forgetSceneAssets() {
       ++it;
       continue;
     }
-    if (it->second) {
-      glDeleteVertexArrays(1, &it->second->vao);
-      glDeleteBuffers(1, &it->second->vbo);
-      glDeleteBuffers(1, &it->second->ebo);
-    }
     it = impl_->meshes.erase(it);
   }
 }
@@ -664,36 +699,19 @@ void GlRenderer::destroy(TextureHandle t) { glDeleteTextures(1, &t.id); }
 
 // ---- Frame ------------------------------------------------------------------------------------
 
+void GlRenderer::setScale(float share) {
+  Impl& m = *impl_;
+  m.scale = std::clamp(share, 0.25f, 1.0f);
+  m.smoothing = !m.software || m.scale < 1;
+  m.width = 0;  // targets made anew at the next frame
+}
+
 void GlRenderer::beginFrame(int width, int height) {
   Impl& m = *impl_;
-  if (width != m.width || height != m.height || !m.fbo) {
-    if (!m.fbo) {
-      glGenFramebuffers(1, &m.fbo);
-      glGenRenderbuffers(1, &m.colorBuffer);
-      glGenFramebuffers(1, &m.sceneFbo);
-      glGenTextures(1, &m.sceneColor);
-      glGenRenderbuffers(1, &m.sceneDepth);
-    }
+  if (width != m.width || height != m.height) {
     m.width = width;
     m.height = height;
-    glBindRenderbuffer(GL_RENDERBUFFER, m.sceneDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, m.colorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m.colorBuffer);
-    if (m.smoothing) {
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, m.sceneColor);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glBindFramebuffer(GL_FRAMEBUFFER, m.sceneFbo);
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m.sceneColor, 0);
-    }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m.sceneDepth);
+    m.makeTargets();
     m.frameDrawn = false;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, m.cameraTarget());
@@ -704,15 +722,63 @@ void GlRenderer::beginFrame(int width, int height) {
   m.sceneDrawn = false;
 }
 
+void GlRenderer::Impl::makeTargets() {
+  auto release = [](GLuint& fb, GLuint& color, GLuint& depth, GLuint& texture) {
+    glDeleteFramebuffers(1, &fb);
+    glDeleteRenderbuffers(1, &color);
+    glDeleteRenderbuffers(1, &depth);
+    glDeleteTextures(1, &texture);
+    fb = color = depth = texture = 0;
+  };
+  if (!smoothing) {  // everything is drawn into the window
+    release(fbo, colorBuffer, sceneDepth, sceneColor);
+    glDeleteFramebuffers(1, &sceneFbo);
+    sceneFbo = 0;
+    sceneWidth = width;
+    sceneHeight = height;
+    return;
+  }
+  if (!fbo) {
+    glGenFramebuffers(1, &fbo);
+    glGenRenderbuffers(1, &colorBuffer);
+    glGenFramebuffers(1, &sceneFbo);
+    glGenTextures(1, &sceneColor);
+    glGenRenderbuffers(1, &sceneDepth);
+  }
+  sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+  sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+  glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, sceneWidth, sceneHeight);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sceneColor);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sceneWidth, sceneHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+}
+
 void GlRenderer::Impl::finishScene() {
   if (!smoothing) return;  // the cameras drew into the frame
   glBindFramebuffer(GL_FRAMEBUFFER, fbo);
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   if (!postProgram && !postFailed && sceneDrawn) postProgram = makePostProgram();
-  if (!sceneDrawn || !postProgram) {
+  if (!sceneDrawn) {  // menus: nothing to enlarge
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  if (!postProgram) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     return;
   }
@@ -721,6 +787,7 @@ void GlRenderer::Impl::finishScene() {
   glDisable(GL_CULL_FACE);
   glUseProgram(postProgram);
   glUniform2f(postTexel, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+  glUniform2f(postSceneTexel, 1.0f / static_cast<float>(sceneWidth), 1.0f / static_cast<float>(sceneHeight));
   useTexture(0, sceneColor);
   glBindVertexArray(postVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -736,6 +803,7 @@ GLuint GlRenderer::Impl::makePostProgram() {
     return 0;
   }
   postTexel = glGetUniformLocation(id, "uTexel");
+  postSceneTexel = glGetUniformLocation(id, "uSceneTexel");
   glUseProgram(id);
   glUniform1i(glGetUniformLocation(id, "uFrame"), 0);
   return id;
@@ -886,7 +954,19 @@ void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLight
 }
 
 void GlRenderer::Impl::drawCasters(const std::vector<const DrawItem*>& casters, RenderStats& stats) {
-  std::vector<const DrawItem*> byMesh = casters;
+  // Over the whole house, each texel of the sun's map is centimetres wide: coarse shapes do.
+  std::vector<DrawItem> coarse;
+  coarse.reserve(casters.size());
+  std::vector<const DrawItem*> byMesh;
+  byMesh.reserve(casters.size());
+  for (const DrawItem* item : casters) {
+    if (item->mesh->coarse) {
+      coarse.push_back(*item);
+      coarse.back().mesh = item->mesh->coarse.get();
+      item = &coarse.back();
+    }
+    byMesh.push_back(item);
+  }
   std::stable_sort(byMesh.begin(), byMesh.end(), [](auto* a, auto* b) { return a->mesh < b->mesh; });
   uploadBatches(byMesh, {}, false);
   for (const Batch& b : batches) drawBatch(b);
@@ -927,7 +1007,7 @@ void setPointLights(const MeshProgram& program, std::uint32_t set, const std::ve
 void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& items, const SceneLights& lights,
                             RenderStats& stats) {
   Impl& m = *impl_;
-  Rect vp = viewportPixels(camera.rect, {static_cast<float>(m.width), static_cast<float>(m.height)});
+  Rect vp = viewportPixels(camera.rect, {static_cast<float>(m.sceneWidth), static_cast<float>(m.sceneHeight)});
   if (vp.width < 1 || vp.height < 1) return;
   ++stats.cameras;
   auto x = static_cast<GLint>(vp.x), y = static_cast<GLint>(vp.y);
@@ -977,6 +1057,11 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
     GLuint texture;
     const DrawItem* item;
   };
+  // Items whose image is small are drawn from their shape's coarse mesh: a copy of the item
+  // carries it (the depth and colour passes must draw the same triangles).
+  std::vector<DrawItem> coarse;
+  coarse.reserve(items.size());
+  float pixelsPerUnit = vp.height / (2 * ty);  // at unit distance
   std::vector<Visible> visible;
   visible.reserve(items.size());
   for (const DrawItem& item : items) {
@@ -988,7 +1073,13 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
       ++stats.culled;
       continue;
     }
-    visible.push_back({c.z - r, item.mesh, m.textureOf(item), &item});
+    const DrawItem* shown = &item;
+    if (item.mesh->coarse && r * pixelsPerUnit < kCoarsePixels * std::max(c.z, cv.nearPlane)) {
+      coarse.push_back(item);
+      coarse.back().mesh = item.mesh->coarse.get();
+      shown = &coarse.back();
+    }
+    visible.push_back({c.z - r, shown->mesh, m.textureOf(item), shown});
   }
   std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) { return a.depth < b.depth; });
   std::unordered_map<std::uint64_t, float> batchDepth;  // nearest depth of each batch
@@ -1075,7 +1166,7 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
 void GlRenderer::draw2D(const Draw2DQueue& queue, RenderStats& stats) {
   Impl& m = *impl_;
   m.finishScene();
-  glBindFramebuffer(GL_FRAMEBUFFER, m.fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, m.frameTarget());
   m.frameDrawn = true;
   if (queue.batches().empty()) return;
   glViewport(0, 0, m.width, m.height);
@@ -1111,8 +1202,11 @@ void GlRenderer::draw2D(const Draw2DQueue& queue, RenderStats& stats) {
   glBindVertexArray(0);
 }
 
+bool GlRenderer::drawsIntoWindow() const { return !impl_->smoothing; }
+
 void GlRenderer::blitToWindow() {
   Impl& m = *impl_;
+  if (!m.fbo) return;  // drawn there
   glBindFramebuffer(GL_READ_FRAMEBUFFER, m.fbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, m.width, m.height, 0, 0, m.width, m.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -1125,7 +1219,8 @@ bool GlRenderer::readFrame(std::vector<std::uint8_t>& rgba, int& width, int& hei
   width = m.width;
   height = m.height;
   rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.fbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, m.frameTarget());
+  if (!m.frameTarget()) glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   // GL's rows run bottom first; images run top first.

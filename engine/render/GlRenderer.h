@@ -57,6 +57,8 @@ class GlRenderer : public TextureStore {
   bool init(bool gles, std::string& error);
   // The scene's baked light: an image under textures/ (none: "") holding light up to `range`.
   void setLightmap(const std::string& file, float range);
+  // The 3D image's share of the frame's size, clamped to 0.25..1.
+  void setScale(float share);
   // Prepares the frame's colour target at the drawable size.
   void beginFrame(int width, int height);
   // Resolves meshes and bounds of the renderers; items that cannot be drawn are left out.
@@ -66,9 +68,12 @@ class GlRenderer : public TextureStore {
                   RenderStats& stats);
   // Smooths the edges of what the cameras drew, then draws the 2D layer over it.
   void draw2D(const Draw2DQueue& queue, RenderStats& stats);
-  // Copies the frame to the window's back buffer.
+  // Copies the frame to the window's back buffer (where it is not drawn there already).
   void blitToWindow();
-  // The last frame's pixels, RGBA rows top first.
+  // Whether the frame is drawn straight into the window's back buffer, which the window's swap
+  // leaves undefined: the frame is then read back before the swap (readFrame).
+  bool drawsIntoWindow() const;
+  // The frame's pixels, RGBA rows top first.
   bool readFrame(std::vector<std::uint8_t>& rgba, int& width, int& height);
   void forgetSceneAssets();
 

@@ -105,30 +105,31 @@ void capRings(std::vector<Ring>& rings, float radius, float y, bool top, int ste
   }
 }
 
-MeshData sphere() {
+// `k` divides the steps around and along: 2 for the coarse version.
+MeshData sphere(int k) {
   MeshData m;
   std::vector<Ring> rings;
-  capRings(rings, 0.5f, 0, false, 8);
+  capRings(rings, 0.5f, 0, false, 8 / k);
   rings.pop_back();
-  capRings(rings, 0.5f, 0, true, 8);
-  addLathe(m, rings, 24);
+  capRings(rings, 0.5f, 0, true, 8 / k);
+  addLathe(m, rings, 24 / k);
   return m;
 }
 
-MeshData capsule() {
+MeshData capsule(int k) {
   MeshData m;
   std::vector<Ring> rings;
-  capRings(rings, 0.5f, -0.5f, false, 6);
-  capRings(rings, 0.5f, 0.5f, true, 6);
-  addLathe(m, rings, 20);
+  capRings(rings, 0.5f, -0.5f, false, 6 / k);
+  capRings(rings, 0.5f, 0.5f, true, 6 / k);
+  addLathe(m, rings, 20 / k);
   return m;
 }
 
-MeshData cylinder() {
+MeshData cylinder(int k) {
   MeshData m;
-  addLathe(m, {{0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}}, 24);
-  addDisc(m, 1, 0.5f, 1, 24);
-  addDisc(m, -1, 0.5f, -1, 24);
+  addLathe(m, {{0.5f, -1, 1, 0}, {0.5f, 1, 1, 0}}, 24 / k);
+  addDisc(m, 1, 0.5f, 1, 24 / k);
+  addDisc(m, -1, 0.5f, -1, 24 / k);
   return m;
 }
 
@@ -144,13 +145,16 @@ bool isBuiltinMesh(std::string_view name) {
   return std::find(n.begin(), n.end(), name) != n.end();
 }
 
-MeshData makeBuiltinMesh(std::string_view name) {
+bool hasCoarseBuiltinMesh(std::string_view name) { return name == "sphere" || name == "capsule" || name == "cylinder"; }
+
+MeshData makeBuiltinMesh(std::string_view name, bool coarse) {
   MeshData m;
+  int k = coarse ? 2 : 1;
   if (name == "box") m = box();
   else if (name == "plane") m = plane();
-  else if (name == "sphere") m = sphere();
-  else if (name == "capsule") m = capsule();
-  else if (name == "cylinder") m = cylinder();
+  else if (name == "sphere") m = sphere(k);
+  else if (name == "capsule") m = capsule(k);
+  else if (name == "cylinder") m = cylinder(k);
   m.finish();
   return m;
 }

@@ -32,7 +32,10 @@ struct MeshData {
 // (2 tall).
 const std::vector<std::string>& builtinMeshNames();
 bool isBuiltinMesh(std::string_view name);
-MeshData makeBuiltinMesh(std::string_view name);  // empty for an unknown name
+// Empty for an unknown name. `coarse`: the round shapes with half the steps around (and along),
+// for things that cover few pixels.
+MeshData makeBuiltinMesh(std::string_view name, bool coarse = false);
+bool hasCoarseBuiltinMesh(std::string_view name);
 
 // Reads a Wavefront OBJ file (triangulated, with normals computed where the file has none).
 // OBJ files are right-handed; X is mirrored into the engine's left-handed space. False with a

@@ -51,6 +51,9 @@ class RenderSystem : public EngineSystem {
   int targetFrameRate() const;
   void setVsync(bool on);
   void setWindowSize(int width, int height);  // the size out of full screen, in screen pixels
+  // The 3D view's share of the window's width and height (0.25 to 1), enlarged and smoothed into
+  // the frame: less to shade on a slow machine. PRANKHOUSE_RENDER_SCALE sets it at start.
+  void setRenderScale(float share);
   void setFullscreen(bool on);
   bool fullscreen() const;
   bool hasFocus() const;

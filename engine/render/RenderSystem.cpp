@@ -177,6 +177,9 @@ struct RenderSystem::Impl {
   // The scene's "lightmap" setting: {"file": image under textures/, "range": brightest light}.
   void readLightmap();
   void pace();
+  // Draws the frame into the window's back buffer (or the renderer's own frame) without showing it.
+  void drawFrame();
+  bool frameShown = false;  // a frame has been swapped to the window
 };
 
 bool RenderSystem::Impl::openWindow() {
@@ -354,6 +357,10 @@ void RenderSystem::setWindowSize(int width, int height) {
   if (impl_->window && width > 0 && height > 0) SDL_SetWindowSize(impl_->window, width, height);
 }
 
+void RenderSystem::setRenderScale(float share) {
+  if (impl_->gl) impl_->gl->setScale(share);
+}
+
 void RenderSystem::setFullscreen(bool on) {
   Impl& m = *impl_;
   if (!m.window || on == m.fullscreen) return;
@@ -384,6 +391,15 @@ void RenderSystem::render() {
     m.queue->clear();
     return;
   }
+  m.drawFrame();
+  m.gl->blitToWindow();
+  SDL_GL_SwapWindow(m.window);
+  m.frameShown = true;
+  m.pace();
+}
+
+void RenderSystem::Impl::drawFrame() {
+  Impl& m = *this;
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(m.window, &w, &h);
   m.gl->beginFrame(std::max(w, 1), std::max(h, 1));
@@ -406,12 +422,7 @@ void RenderSystem::render() {
     if (c->isActiveAndEnabled()) cameras.push_back(c);
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   for (Camera* c : cameras) m.gl->drawCamera(*c, items, lights, m.stats);
-  m.gl->draw2D(*m.queue, m.stats);
-  m.queue->clear();
-
-  m.gl->blitToWindow();
-  SDL_GL_SwapWindow(m.window);
-  m.pace();
+  m.gl->draw2D(*m.queue, m.stats);  // the queue is kept until the next frame, for a screenshot's redraw
 }
 
 void RenderSystem::sceneUnloaded() {
@@ -422,6 +433,11 @@ void RenderSystem::sceneUnloaded() {
 bool RenderSystem::saveScreenshot(const std::string& path) {
   Impl& m = *impl_;
   PixelImage frame;
+  if (m.gl && m.gl->drawsIntoWindow() && m.frameShown) {  // the swap took the frame: draw it again
+    RenderStats shown = m.stats;
+    m.drawFrame();
+    m.stats = shown;
+  }
   if (!m.gl || !m.gl->readFrame(frame.rgba, frame.width, frame.height)) {
     m.engine.log().write("render: screenshot " + path + ": no frame has been drawn" + (m.gl ? "" : " (no window)"));
     return false;

@@ -1,6 +1,7 @@
 #include "game/core/EpisodeSet.h"
 
 #include "game/core/Constant.h"
+#include "game/core/GameManagerScript.h"
 #include "game/core/LevelSpawner.h"
 
 void EpisodeSet::describe(engine::TypeBuilder<EpisodeSet>& t) {
@@ -24,7 +25,12 @@ void EpisodeSet::awake() {
   if (!playing) return;
   LevelSpawner* spawner = engine().findObjectOfType<LevelSpawner>();
   if (!spawner) return;
-  if (Mom) spawner->Mom = Mom;
+  if (Mom) {
+    spawner->Mom = Mom;
+    // Hiding tells the adult's alert relay to stop looking: it must be this episode's adult's.
+    if (engine::SceneObject* relay = Mom->findChild("Relay"))
+      if (auto* manager = engine().findObjectOfType<GameManagerScript>()) manager->neighbor = relay;
+  }
   if (Dad) spawner->Dad = Dad;
   if (!momCatchClip.empty()) spawner->momCatchClip = momCatchClip;
   if (!dadCatchClip.empty()) spawner->dadCatchClip = dadCatchClip;

@@ -46,7 +46,15 @@ void LevelSpawner::awake() {
   Constant::CurrLevel = currentLevel;
 }
 
-void LevelSpawner::start() { CreateLevel(); }
+// A free-exploration template (one that carries an ExploreLevelData) is built for exploring:
+// the adults stay as the scene holds them until a prank calls them.
+void LevelSpawner::start() {
+  const LevelData* templ = levelTemplate();
+  if (templ && templ->getComponent<ExploreLevelData>())
+    CreateExploreLevel();
+  else if (templ)
+    CreateLevel();
+}
 
 LevelData* LevelSpawner::levelTemplate() {
   const auto& levels = getLevels();

@@ -1,5 +1,5 @@
-// The boss's shortcut back to the child, armed once a prank has gone off. So far only the arming
-// that the pranks' reactions call.
+// The boss's shortcut back to the child: once a prank reaction has gone off, each time the child
+// enters this volume the level's main adult is moved to the spot tagged "EnemyRedirectPos".
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,6 +9,7 @@ class BossReposition : public engine::Component {
   bool workDone = false;
 
   void WorkDone() { workDone = true; }
+  void onTriggerEnter(engine::Collider& other) override;
 
   static void describe(engine::TypeBuilder<BossReposition>& t) {
     t.field("workDone", &BossReposition::workDone).op("WorkDone", &BossReposition::WorkDone);

@@ -24,6 +24,14 @@
 #include "game/enemy/VandalizeRun.h"
 #include "game/enemy/WayPoint.h"
 #include "game/enemy/WayPointMovement.h"
+#include "game/enemy/Animation_Controller.h"
+#include "game/enemy/CallBoss.h"
+#include "game/enemy/DisableRandomMovement.h"
+#include "game/enemy/LookToTarget.h"
+#include "game/enemy/NPC_Controller.h"
+#include "game/enemy/RunAway.h"
+#include "game/enemy/VandalizeAnimationChange.h"
+#include "game/enemy/WayPointMovementNPC.h"
 
 void registerEnemyTypes(engine::TypeRegistry& registry) {
   registry.addEnum<Enemy_States>({
@@ -63,6 +71,19 @@ void registerEnemyTypes(engine::TypeRegistry& registry) {
   registry.add<VandalizeRun>("VandalizeRun");
   registry.add<EnemyDoorInteraction>("EnemyDoorInteraction");
   registry.add<BossReposition>("BossReposition");
+  // Secondary characters and the scripted moments of the adults.
+  registry.addEnum<ANIMATION_STATES>({{"IDLE", 0}, {"WALK", 1}, {"RUN", 2}, {"SIT_WORK", 3}, {"SIT_LAUGH", 4},
+                                      {"STAND_LAUGHT", 5}, {"SIT", 6}, {"SIT_TALK", 7}, {"Take_Flower", 8}});
+  registry.add<Animation_Controller>("Animation_Controller");
+  registry.add<WayPointNPC>("WayPointNPC");
+  registry.add<WayPointMovementNPC>("WayPointMovementNPC");
+  registry.add<NPC_Controller>("NPC_Controller");
+  registry.add<VandalizeAnimationChange>("VandalizeAnimationChange");
+  registry.add<RunAway>("RunAway");
+  registry.add<CallBoss>("CallBoss");
+  registry.add<DisableRandomMovement>("DisableRandomMovement");
+  registry.add<LookInOneDirection>("LookInOneDirection");
+  registry.add<LookToTarget>("LookToTarget");
 }
 
 void resetEnemyStatics() {

@@ -1,4 +1,5 @@
-// An adult's run to vandalize, scripted for one level. So far only its class-wide event.
+// An adult's run to vandalize, scripted for one level: when it starts, every adult's animation
+// driver switches to its run.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -7,6 +8,8 @@
 class VandalizeRun : public engine::Component {
  public:
   static inline BasicCallBack runAnim;
+
+  void start() override { runAnim.raise(); }
 
   static void resetStatics() { runAnim.clear(); }
 };

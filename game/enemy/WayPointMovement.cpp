@@ -78,6 +78,9 @@ void WayPointMovement::onTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().compareTag(Constant::TAG::WAY_POINT)) return;
   if (nextLocation < 0 || nextLocation >= static_cast<int>(wayPointsData.size())) return;
   if (isAlerted()) return;
+  // Another adult's waypoint on the way is none of this one's business: taking it would switch its
+  // volume off, and its own adult, walking there, would never arrive.
+  if (!onRoute(other.gameObject().getComponent<WayPoint>())) return;
 
   other.setEnabled(false);
   if (isDistracted) {
@@ -113,6 +116,13 @@ void WayPointMovement::redowayPointsMovement() {
 }
 
 void WayPointMovement::redowayPointsMovementWithoutWait() { startRoutine(Move(0)); }
+
+void WayPointMovement::resumeLeg() {
+  WayPoint* target = wayPointAt(nextLocation);
+  if (!target || !agentEnabled() || NavAgent->hasPath() || isAlerted() || isDistracted) return;
+  auto* volume = target->getComponent<engine::BoxCollider>();
+  if (volume && volume->enabled()) NavAgent->setDestination(target->transform().position());
+}
 
 void WayPointMovement::lookAtTarget(engine::Vec3 targetAngle, float time, bool isLocal) {
   if (Obj) engine::tweens(engine()).rotate(*Obj, targetAngle, time, isLocal ? engine::Space::Local : engine::Space::World);
@@ -153,6 +163,12 @@ void WayPointMovement::RedirectPath(engine::Ref<WayPoint> temp) {
 bool WayPointMovement::isAlerted() const {
   auto* controller = getComponent<NeighbourController>();
   return controller && controller->isAlert;
+}
+
+bool WayPointMovement::onRoute(const WayPoint* w) const {
+  for (const auto& entry : wayPointsData)
+    if (entry.get() == w) return true;
+  return false;
 }
 
 WayPoint* WayPointMovement::wayPointAt(int index) const {

@@ -54,6 +54,9 @@ class WayPointMovement : public engine::Component {
   void SetActiveObject();
   engine::Routine PickRandomTargetLocation(engine::Vec3 center, float range);
   void RedirectPath(engine::Ref<WayPoint> temp);
+  // A switched-off agent forgets its path: switched on again, the adult walks on to the waypoint
+  // it was walking to (one it has not reached yet).
+  void resumeLeg();
 
   void awake() override;
   void start() override;
@@ -66,6 +69,7 @@ class WayPointMovement : public engine::Component {
   bool isAlerted() const;
   // The route entry at `index`, or null (with a log line naming the route) when it is missing.
   WayPoint* wayPointAt(int index) const;
+  bool onRoute(const WayPoint* w) const;
   EnemyAnimationController* animationController() const;
   bool agentEnabled() const;
 };

@@ -19,6 +19,10 @@
 #include "game/interaction/DoorOpenByCrowBar.h"
 #include "game/interaction/EnemyInteraction.h"
 #include "game/interaction/Interactable.h"
+#include "game/interaction/FreeCat.h"
+#include "game/interaction/KeyBeneathDoorMat.h"
+#include "game/interaction/OpenCage.h"
+#include "game/interaction/sideTable.h"
 #include "game/interaction/LevelEnd.h"
 #include "game/interaction/LevelSwitches.h"
 #include "game/interaction/LooseChair.h"
@@ -43,6 +47,23 @@
 #include "game/interaction/LightInteraction.h"
 #include "game/interaction/MagicObjectScript.h"
 #include "game/interaction/ObjectInteraction.h"
+// The mystery house's mission objects.
+#include "game/interaction/Chokey.h"
+#include "game/interaction/FreezerScript.h"
+#include "game/interaction/SwapPictures.h"
+#include "game/interaction/destruction.h"
+#include "game/interaction/JamWindow.h"
+#include "game/interaction/SecretObject.h"
+#include "game/interaction/VandalizeFloor.h"
+#include "game/interaction/SprayPaint.h"
+#include "game/interaction/DonutCollection.h"
+#include "game/interaction/CollectCrowbar.h"
+#include "game/interaction/OpenBox.h"
+#include "game/interaction/LockedDoor.h"
+#include "game/interaction/CollectBucket.h"
+#include "game/interaction/OpenWindow.h"
+#include "game/interaction/PhotoSnap.h"
+#include "game/interaction/Rose.h"
 
 void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<Interactable>("Interactable");
@@ -84,6 +105,12 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<Next>("Next");
   registry.add<DetectPinObject>("DetectPinObject");
 
+  // Mission objects of the neighbour's house.
+  registry.add<sideTable>("sideTable");
+  registry.add<KeyBeneathDoorMat>("KeyBeneathDoorMat");
+  registry.add<OpenCage>("OpenCage");
+  registry.add<FreeCat>("FreeCat");
+
   // Activities and the level switches that make one house serve every level.
   registry.add<Rotate>("Rotate");
   registry.add<FidgetSpinner>("FidgetSpinner");
@@ -111,6 +138,24 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<MagicObjectScript>("MagicObjectScript");
   registry.add<LightInteraction>("LightInteraction");
   registry.add<ACBreak>("ACBreak");
+  // The mystery house's mission objects.
+  registry.add<Chokey>("Chokey");
+  registry.add<FreezerScript>("FreezerScript");
+  registry.add<SwapPictures>("SwapPictures");
+  registry.add<destruction>("destruction");
+  registry.add<JamWindow>("JamWindow");
+  registry.add<SecretObject>("SecretObject");
+  registry.add<VandalizeFloor>("VandalizeFloor");
+  registry.add<SprayPaint>("SprayPaint");
+  registry.add<DonutCollection>("DonutCollection");
+  registry.add<CollectCrowbar>("CollectCrowbar");
+  registry.add<OpenBox>("OpenBox");
+  registry.add<LockedDoor>("LockedDoor");
+  registry.add<CollectBucket>("CollectBucket");
+  registry.add<OpenWindow>("OpenWindow");
+  registry.add<PhotoSnap>("PhotoSnap");
+  registry.add<GiveRose>("GiveRose");
+  registry.add<EnableRose>("EnableRose");
 }
 
 void resetInteractionStatics() {

@@ -36,14 +36,19 @@ void HeadBobbing::phaseStep(float direction) {
 void HeadBobbing::update() {
   engine::SceneObject* camera = camera_.get();
   bobbingAmount = bobbingRatio * heightDependency;
+  // The camera follows both steps of the frame: moved by the last step's change alone, it crept
+  // up a little every frame and never came back down.
+  const float before = currentBobbing;
   phaseStep(1);
   stateMask |= isWalking | isStopping;
   phaseStep(phase > 0 ? 1.0f : -1.0f);
   if (!camera) return;
+  float rise = currentBobbing - before;
   if (stateMask & isStepping) {
     camera->transform().setLocalPosition(OriginalCameraLocalPosition);
     phase = engine::mathf::pi;
     stateMask &= ~isWalking;
+    rise = currentBobbing;  // from the camera's own height
   }
-  camera->transform().translate(engine::Vec3::up() * bobbingDelta);
+  camera->transform().translate(engine::Vec3::up() * rise);
 }

@@ -32,7 +32,7 @@ TEST(AudioAssets, EverySoundOfTheListIsShippedAndLoads) {
   for (auto& f : fs::directory_iterator(kRepo / "assets/audio")) {
     total += f.file_size();
     std::string error;
-    EXPECT_TRUE(engine::readWavFile(f.path().string(), error)) << error;
+    EXPECT_TRUE(engine::readSoundFile(f.path().string(), error)) << error;
   }
   EXPECT_LT(total, 15u << 20);
 }

@@ -1,9 +1,11 @@
-// The WAV reader: the formats the game ships, and broken files refused with the file and place.
+// The sound readers (WAV, Ogg Vorbis): the formats the game ships, and broken files refused with
+// the file and place.
 #include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/audio/AudioClip.h"
 
@@ -65,6 +67,50 @@ TEST_F(WavTest, BrokenFilesAreRefusedNamingFileAndPlace) {
   std::string error;
   EXPECT_EQ(engine::readWavFile((dir / "absent.wav").string(), error), nullptr);
   EXPECT_NE(error.find("absent.wav: cannot open the file"), std::string::npos) << error;
+}
+
+// A half-second stereo chime, a tone on the left and silence on the right, encoded by oggenc.
+TEST_F(WavTest, OggVorbisDecodesWholeWithItsChannelsApart) {
+  std::string error;
+  auto chime = engine::readSoundFile(PRANKHOUSE_TEST_FIXTURES "/audio/audio/chime_left.ogg", error);
+  ASSERT_TRUE(chime) << error;
+  EXPECT_EQ(chime->channels, 2);
+  EXPECT_EQ(chime->sampleRate, 22050);
+  EXPECT_EQ(chime->frames(), 11025u);
+  int left = 0, right = 0;
+  for (std::size_t i = 0; i < chime->samples.size(); i += 2) {
+    left = std::max(left, std::abs(int(chime->samples[i])));
+    right = std::max(right, std::abs(int(chime->samples[i + 1])));
+  }
+  EXPECT_NEAR(left, 12000, 1500);
+  EXPECT_LT(right, 600);
+
+  // Scene data names the clip without its extension; the compressed file is found.
+  engine::AudioClip clip = engine::loadAudioClip(PRANKHOUSE_TEST_FIXTURES "/audio", "chime_left", error);
+  ASSERT_TRUE(clip) << error;
+  EXPECT_EQ(clip.name(), "chime_left");
+  EXPECT_NEAR(clip.length(), 0.5f, 1e-3f);
+}
+
+TEST_F(WavTest, BrokenOggFilesAreRefusedNamingTheFile) {
+  struct Case { const char* name; std::string bytes; const char* message; };
+  std::string real;
+  {
+    std::ifstream in(PRANKHOUSE_TEST_FIXTURES "/audio/audio/chime_left.ogg", std::ios::binary);
+    real.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const Case cases[] = {
+      {"text.ogg", "hello, not a sound", ": not an Ogg Vorbis file"},
+      {"headers_only.ogg", real.substr(0, 200), ": "},
+  };
+  for (const Case& c : cases) {
+    std::string path = write(c.name, c.bytes), error;
+    EXPECT_EQ(engine::readSoundFile(path, error), nullptr) << c.name;
+    EXPECT_NE(error.find(path + c.message), std::string::npos) << c.name << ": " << error;
+  }
+  std::string error;
+  EXPECT_EQ(engine::readSoundFile((dir / "absent.ogg").string(), error), nullptr);
+  EXPECT_NE(error.find("absent.ogg: cannot open the file"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -91,29 +91,35 @@ TEST(RenderCameraMath, MatricesAgreeWithTheRayMaths) {
 TEST(RenderMesh, BuiltinShapesFaceOutwardOnScreen) {
   const Vec3 eye{0.3f, 0.8f, -6};
   engine::Mat4 viewProjection = engine::Mat4::perspective(60, 1, 0.1f, 100) * engine::Mat4::view(eye, {});
-  for (const std::string& name : engine::builtinMeshNames()) {
-    engine::MeshData m = engine::makeBuiltinMesh(name);
-    ASSERT_FALSE(m.indices.empty()) << name;
-    int front = 0;
-    for (std::size_t t = 0; t < m.indices.size(); t += 3) {
-      Vec3 w[3], p[3];
-      for (int i = 0; i < 3; ++i) {
-        w[i] = m.vertices[m.indices[t + i]].position;
-        p[i] = viewProjection.transformPoint(w[i]);
+  for (bool coarse : {false, true}) {
+    for (const std::string& name : engine::builtinMeshNames()) {
+      SCOPED_TRACE(coarse ? "coarse" : "fine");
+      engine::MeshData m = engine::makeBuiltinMesh(name, coarse);
+      ASSERT_FALSE(m.indices.empty()) << name;
+      if (coarse && engine::hasCoarseBuiltinMesh(name)) {
+        EXPECT_LE(m.indices.size() * 2, engine::makeBuiltinMesh(name).indices.size()) << name << ": not much coarser";
       }
-      float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
-      // Every shape is convex around its centre except the plane, whose outside is up.
-      Vec3 centre = (w[0] + w[1] + w[2]) / 3;
-      Vec3 outward = name == "plane" ? Vec3::up() : centre;
-      Vec3 n = Vec3::cross(w[1] - w[0], w[2] - w[0]);
-      if (Vec3::dot(n, outward) < 0) n = -n;
-      float facing = Vec3::dot(n, eye - centre);
-      if (std::fabs(area) < 1e-7f || std::fabs(facing) < 1e-5f) continue;  // seen edge-on
-      EXPECT_EQ(area > 0, facing > 0) << name << " triangle " << t / 3;
-      front += facing > 0;
+      int front = 0;
+      for (std::size_t t = 0; t < m.indices.size(); t += 3) {
+        Vec3 w[3], p[3];
+        for (int i = 0; i < 3; ++i) {
+          w[i] = m.vertices[m.indices[t + i]].position;
+          p[i] = viewProjection.transformPoint(w[i]);
+        }
+        float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+        // Every shape is convex around its centre except the plane, whose outside is up.
+        Vec3 centre = (w[0] + w[1] + w[2]) / 3;
+        Vec3 outward = name == "plane" ? Vec3::up() : centre;
+        Vec3 n = Vec3::cross(w[1] - w[0], w[2] - w[0]);
+        if (Vec3::dot(n, outward) < 0) n = -n;
+        float facing = Vec3::dot(n, eye - centre);
+        if (std::fabs(area) < 1e-7f || std::fabs(facing) < 1e-5f) continue;  // seen edge-on
+        EXPECT_EQ(area > 0, facing > 0) << name << " triangle " << t / 3;
+        front += facing > 0;
+      }
+      EXPECT_GT(front, 0) << name;
+      for (const auto& v : m.vertices) EXPECT_LE(Vec3::distance(v.position, m.boundsCenter), m.boundsRadius + 1e-4f);
     }
-    EXPECT_GT(front, 0) << name;
-    for (const auto& v : m.vertices) EXPECT_LE(Vec3::distance(v.position, m.boundsCenter), m.boundsRadius + 1e-4f);
   }
   EXPECT_TRUE(engine::makeBuiltinMesh("teapot").indices.empty());
 }

@@ -69,11 +69,12 @@ double difference(const PixelImage& a, const PixelImage& b, int x0, int y0, int 
   return sum / (3.0 * (x1 - x0) * (y1 - y0));
 }
 
-// Distinct colours at a coarse grain: a blank or flat frame has a handful.
-std::size_t colourCount(const PixelImage& image) {
+// Distinct colours at a coarse grain, over the whole image or a rectangle (top-left origin): a
+// blank or flat frame has a handful.
+std::size_t colourCount(const PixelImage& image, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) {
   std::set<int> colours;
-  for (int y = 0; y < image.height; y += 4)
-    for (int x = 0; x < image.width; x += 4) {
+  for (int y = y0; y < (y1 < 0 ? image.height : y1); y += 4)
+    for (int x = x0; x < (x1 < 0 ? image.width : x1); x += 4) {
       engine::Color c = image.pixel(x, y);
       colours.insert(int(c.r * 15) << 8 | int(c.g * 15) << 4 | int(c.b * 15));
     }
@@ -161,6 +162,21 @@ TEST_F(RenderScreenshotGles, TheSameShadersDrawTheRoom) {
   PixelImage shot = shoot("demo_gles");
   EXPECT_EQ(shot.width, 640);
   EXPECT_GT(colourCount(shot), 40u);
+}
+
+// A slow machine's setting: the 3D view drawn at half the window's width and height is enlarged
+// into the whole frame, the same view a little softer; full size again gives the same frame.
+TEST_F(RenderScreenshot, AViewDrawnSmallerIsEnlargedIntoTheFrame) {
+  e.find("Canvas")->setActive(false);
+  PixelImage full = shoot("demo_full");
+  render->setRenderScale(0.5f);
+  PixelImage half = shoot("demo_half");
+  ASSERT_EQ(half.width, 1280);
+  ASSERT_EQ(half.height, 720);
+  EXPECT_LT(difference(full, half, 0, 0, 1280, 720), 0.03) << "not the same view";
+  EXPECT_GT(difference(full, half, 0, 0, 1280, 720), 0) << "not drawn smaller";
+  render->setRenderScale(1);
+  EXPECT_LT(difference(full, shoot("demo_full_again"), 0, 0, 1280, 720), 1e-6);
 }
 
 // Draws through the Draw2D service in the GUI pass: a clipped red bar and a run-time texture.

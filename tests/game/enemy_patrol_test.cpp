@@ -95,6 +95,25 @@ TEST(EnemyPatrol, AnAdultStartingOnItsFirstWaypointArrivesThereAndWalksOn) {
   EXPECT_EQ(watch.arrivals[1].index, 1);
 }
 
+// Dad, on his way to a waypoint of his own, walks through the waypoint Mom is on her way to: it stays hers.
+TEST(EnemyPatrol, AnotherAdultCrossingAWaypointLeavesItToItsOwnAdult) {
+  House h;
+  Watch watch(h);
+  auto* dadAgent = h.dad->getComponent<engine::NavMeshAgent>();
+  const engine::Vec3 dadHome = h.dad->transform().position();
+  h.dad->getComponent<WayPointMovement>()->Init({engine::Ref<WayPoint>(h.waypoints[0])}, 0, false, false);
+  h.momPatrol->Init(h.route(), 0, false, false);
+  h.runUntil([&] { return watch.arrivals.size() >= 1; }, 10);  // at W0, on her way to W1 next
+  h.run(0.6f);
+  dadAgent->warp(h.waypoints[1]->transform().position());
+  h.run(0.2f);
+  dadAgent->warp(dadHome);
+  h.runUntil([&] { return watch.arrivals.size() >= 3; }, 20);
+  std::vector<int> visited;
+  for (const Mark& m : watch.arrivals) visited.push_back(m.index);
+  EXPECT_EQ(visited, (std::vector<int>{0, 1, 2}));
+}
+
 TEST(EnemyPatrol, WrapResetsTheCurrentLocation) {
   House h;
   Watch watch(h);

@@ -15,6 +15,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/Game.h"
 #include "game/core/Constant.h"
+#include "game/core/Level2PlayerActivate.h"
 #include "game/core/PreferenceManager.h"
 #include "game/ui/hud/Assistant.h"
 
@@ -96,8 +97,9 @@ struct FullGame {
     if (expected) EXPECT_TRUE(o) << path;
     return o;
   }
-  // A level's start as a player meets it: the opening flight lands and each lesson it opens (the
-  // radar, the stun gun, the map) is read and closed.
+  // A level's start as a player meets it: the opening flight lands, the scripted moment after it
+  // (level 2's look at Mom, level 6's cut-out) plays out, and each lesson it opens (the radar, the
+  // stun gun, the map) is read and closed.
   void playStart() {
     run(0.1f);
     int quiet = 0;  // frames since the flight landed with no lesson up
@@ -111,7 +113,10 @@ struct FullGame {
           lesson = true;
         }
       }
-      quiet = !lesson && !f.e.findWithTag("CineCam") && f.e.time().timeScale == 1 ? quiet + 1 : 0;
+      engine::SceneObject* caption = f.e.find("Canvas") ? f.e.find("Canvas")->findChild("HUD/Lessons/CutOutCaption") : nullptr;
+      const bool opening = f.e.findWithTag("CineCam") || f.e.findObjectOfType<Level2PlayerActivate>() ||
+                           (caption && caption->activeInHierarchy());
+      quiet = !lesson && !opening && f.e.time().timeScale == 1 ? quiet + 1 : 0;
       if (quiet > 60) return;
       f.e.frame(1 / 60.f);
     }

@@ -95,3 +95,20 @@ TEST(LevelSpawner, EachEpisodePlaysInItsOwnHouseWithItsOwnAdults) {
 }
 
 }  // namespace
+
+// A template that carries an ExploreLevelData is built for exploring: the child is placed and the
+// hint bar hidden, and the adults keep to where the scene holds them, without a patrol.
+TEST(LevelSpawner, AnExplorationTemplateIsBuiltWithoutHintsOrPatrols) {
+  Play p;
+  Constant::CurrEP = 3;
+  PreferenceManager::setCurrentLevel(2);
+  ASSERT_TRUE(p.load("Play"));
+  const engine::Vec3 momAt = p.e.find("Mom")->transform().position();
+  p.run(2);
+  ASSERT_NE(p.e.find("Explore(Clone)"), nullptr);
+  EXPECT_NEAR(p.e.find("Player")->transform().position().x, 1, 0.05f);
+  EXPECT_NEAR(p.e.find("Player")->transform().position().z, -5, 0.05f);
+  EXPECT_EQ(p.e.find("Canvas/HUD/Hint/Bar"), nullptr);
+  EXPECT_TRUE(p.e.find("Mom")->getComponent<WayPointMovement>()->wayPointsData.empty());
+  EXPECT_LT(engine::Vec3::distance(p.e.find("Mom")->transform().position(), momAt), 0.05f);
+}

@@ -199,6 +199,18 @@ TEST_F(OutcomeFixture, PauseIsRefusedOnTheOutcomeScreens) {
   EXPECT_FALSE(active("Canvas/HUD/Pause"));
 }
 
+// The pause button leaves with the other play controls: from the caught shot on and under the win card.
+TEST_F(OutcomeFixture, ThePauseButtonHidesOnceTheLevelIsDecided) {
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "caught");
+    SetUp();
+    ASSERT_TRUE(active("Canvas/HUD/PauseButton"));
+    if (won) hud().ShowLevelWin();
+    else hud().LevelFailed(2);
+    EXPECT_FALSE(active("Canvas/HUD/PauseButton"));
+  }
+}
+
 TEST_F(OutcomeFixture, LevelWinObjectWinsFiveSecondsAfterItIsSwitchedOn) {
   engine::SceneObject* reaction = g.e.createObject("Reaction");
   reaction->setActive(false);

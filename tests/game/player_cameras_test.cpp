@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "game/player/CameraMovement.h"
 #include "game/player/CameraOrbit.h"
+#include "game/player/HeadBobbing.h"
 #include "game_test_support.h"
 
 namespace {
@@ -35,6 +36,32 @@ TEST(PlayerCameras, TheFollowCameraRisesAboveTheChildWhenAWallHidesIt) {
   // The standard point is blocked: the camera settles on a point higher up, toward above the child.
   EXPECT_GT(follow->newPos.y, 1.5f);
   EXPECT_GT(rig->transform().position().y, 1.2f);
+}
+
+// Minutes of bobbing leave the camera within its bob of the height it started at.
+TEST(PlayerCameras, HeadBobbingKeepsTheCameraNearItsHeight) {
+  gametest::GameFixture f("bob");
+  engine::registerPhysicsTypes(f.e.types());
+  engine::installPhysics(f.e);
+  engine::SceneObject* child = f.e.createObject("Child");
+  child->setActive(false);
+  child->addComponent<engine::CharacterMover>()->height = 1.2f;
+  auto* bob = child->addComponent<HeadBobbing>();
+  bob->bobbingFreq = 1.6f;
+  bob->bobbingRatio = 0.03f;
+  engine::SceneObject* camera = f.e.createObject("Camera", child);
+  camera->setTag("MainCamera");
+  camera->transform().setLocalPosition({0, 1.1f, 0});
+  child->setActive(true);
+  float low = 10, high = -10;
+  for (int i = 0; i < 60 * 120; ++i) {
+    f.e.frame(1 / 60.f);
+    low = std::min(low, camera->transform().localPosition().y);
+    high = std::max(high, camera->transform().localPosition().y);
+  }
+  const float bobRange = 2 * bob->bobbingRatio * 0.6f;  // twice the amount: ratio x half the height
+  EXPECT_GE(low, 1.1f - 1e-4f);
+  EXPECT_LE(high, 1.1f + bobRange + 1e-4f);
 }
 
 }  // namespace

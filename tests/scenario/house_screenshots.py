@@ -16,6 +16,9 @@ import played_before
 
 CLOSE_BRIEFING = ["expect inactive Canvas/HUD/AssistantLayer/Panel within 30", "wait 0.5"]
 # The first levels with the radar (and the power-ups) and with the map teach them as they begin.
+# level 2 opens with a look at Mom, level 6 with a shot of her upstairs, before the controls come
+WATCH_MOM = ["expect inactive Level2(Clone)/Opening/WatchMom within 10", "wait 0.5"]
+CUT_OUT = ["expect inactive Canvas/HUD/Lessons/CutOutCaption within 8", "wait 0.3"]
 RADAR_LESSON = ["expect active Canvas/HUD/RadarTutorial within 2", "press Canvas/HUD/RadarTutorial/Card/Ok",
                 "expect active Canvas/HUD/StunGunTutorial within 1", "press Canvas/HUD/StunGunTutorial/Card/Ok",
                 "wait 0.5"]
@@ -33,8 +36,8 @@ def until_placed(script):
 # whether the play controls show (pausing puts them away under the pause card)
 SHOTS = [
     ("yard", 1, CLOSE_BRIEFING, 200, True), ("bedroom", 3, CLOSE_BRIEFING + MAP_LESSON, 200, True),
-    ("stairs", 2, CLOSE_BRIEFING + RADAR_LESSON, 200, True),
-    ("pause", 6, CLOSE_BRIEFING + ["press Canvas/HUD/PauseButton", "wait 0.5", "expect active Canvas/HUD/Pause"], 25, False),
+    ("stairs", 2, CLOSE_BRIEFING + RADAR_LESSON + WATCH_MOM, 200, True),
+    ("pause", 6, CLOSE_BRIEFING + CUT_OUT + ["press Canvas/HUD/PauseButton", "wait 0.5", "expect active Canvas/HUD/Pause"], 25, False),
     ("puppy_fed", 10, until_placed("level10_feed_puppy.script"), 200, True),
 ]
 

@@ -36,9 +36,14 @@ AD_CLOSE = "tap 1235 45"   # the simulated ad's close button on a 1280x720 scree
 RADAR = (0.88 * 1280, 0.35 * 720)
 
 BRIEFED = "expect inactive %sAssistantLayer/Panel within 30" % HUD  # the opening flight and the briefing
+# level 2 opens with a look at Mom before the controls come; then Dad watches the hall from the
+# stairs for a while: the child goes up the hall once he has left
+WATCHED = ["expect inactive %s/Opening/WatchMom within 10" % L,
+           "wait_until far Dad 3.5 from House/Waypoints/Stairs timeout 60"]
 START = [BRIEFED,
          "expect active %sRadarTutorial within 2" % HUD, "press %sRadarTutorial/Card/Ok" % HUD]
-FIRST_START = START + ["expect active %sStunGunTutorial within 1" % HUD, "press %sStunGunTutorial/Card/Ok" % HUD]
+FIRST_START = START + ["expect active %sStunGunTutorial within 1" % HUD,
+                       "press %sStunGunTutorial/Card/Ok" % HUD] + WATCHED
 
 SPEND = FIRST_START + [
     "walk_to %s/StunSpot 0.5 20" % L,
@@ -46,7 +51,7 @@ SPEND = FIRST_START + [
     "press " + INVISIBLE, "expect pref INVISIBLECOUNTER 99",
     "expect outcome none",
 ]
-REWARDS = START + [
+REWARDS = START + WATCHED + [
     "expect pref STUNCOUNTER 1",  # saved by the first run
     "walk_to %s/StunSpot 0.5 20" % L,
     "press " + STUN, "expect pref STUNCOUNTER 0", "wait 5.5",
@@ -61,7 +66,8 @@ REWARDS = START + [
     "expect pref STUNCOUNTER 0", "expect active %sPowerUpNote" % HUD, "expect inactive %sRewardedPanel" % HUD,
     "expect outcome none",
 ]
-COUNTDOWN = ["wait 2", "expect outcome none", "expect outcome failed within 6",
+# the level's clock is stopped while the opening plays (its view is away with the other cameras)
+COUNTDOWN = ["wait 2", "expect outcome none"] + FIRST_START + ["expect outcome failed within 6",
              "expect active %sLevelFail within 6" % HUD]
 FACE_MOM = FIRST_START + ["walk_to %s/StunSpot 0.5 20" % L, "look_at Mom", "wait 0.3"]
 FACE_AWAY = FIRST_START + ["walk_to %s/StunSpot 0.5 20" % L, "look_at %s/Away" % L, "wait 0.3"]
@@ -159,7 +165,7 @@ def fresh(out_dir, name, level=LEVEL):
 def main(binary, assets, out_dir):
     os.makedirs(out_dir, exist_ok=True)
     copy = copy_assets(assets, out_dir, "assets")
-    timed = copy_assets(assets, out_dir, "assets-timed", level_time=3)
+    timed = copy_assets(assets, out_dir, "assets-timed", level_time=8)
     saved = fresh(out_dir, "charges")
     problems = [play(binary, copy, out_dir, "spend", SPEND, saved),
                 play(binary, copy, out_dir, "rewards", REWARDS, saved),

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays every level scenario for each seed, through run_scenario.sh as CI does: the check a level's
 # runs must pass before they go into CI, since no run may depend on the luck of a seed. A script's
-# name says where it plays: levelN_*.script level N of episode 1, epE_levelN_*.script (or
-# epE_lN_*.script) level N of episode E, scientist_*.script the scene "CrazyScientistGamePlay".
+# name says where it plays: levelN_*.script level N of episode 1, epE_levelN_*.script (or epE_lN_*)
+# level N of episode E, scientist_*.script the scene "CrazyScientistGamePlay".
 # Usage: seed_sweep.sh PRANKHOUSE [FIRST_SEED LAST_SEED] [SCRIPT...]   (seeds 1 to 20 by default)
 set -u
 bin="$1" first="${2:-1}" last="${3:-20}"
@@ -10,7 +10,7 @@ shift $(( $# < 3 ? $# : 3 ))
 here=$(cd "$(dirname "$0")" && pwd)
 assets="${PRANKHOUSE_ASSET_DIR:-$here/../../assets}"
 scripts=("$@")
-[ ${#scripts[@]} -gt 0 ] || scripts=("$here"/level[0-9]*_*.script "$here"/ep[23]_l[0-9]*_*.script "$here"/ep[23]_level[0-9]*_*.script "$here"/scientist_*.script)
+[ ${#scripts[@]} -gt 0 ] || scripts=("$here"/level[0-9]*_*.script "$here"/ep[23]_level[0-9]*_*.script "$here"/ep[23]_l[0-9]*_*.script "$here"/scientist_*.script)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Where a script plays, as the flags after the scene: "SCENE [--episode E --level N]".
@@ -19,7 +19,7 @@ where() {
   name=$(basename "$1")
   case "$name" in
     scientist_*) echo CrazyScientistGamePlay ;;
-    ep[0-9]_l*) echo "$name" | sed -E 's/^ep([0-9])_l(evel)?([0-9]+)_.*/GamePlay --episode \1 --level \3/' ;;
+    ep[0-9]_l*[0-9]*) echo "$name" | sed -E 's/^ep([0-9])_l(evel)?([0-9]+)_.*/GamePlay --episode \1 --level \3/' ;;
     *) echo "$name" | sed -E 's/^level([0-9]+)_.*/GamePlay --episode 1 --level \1/' ;;
   esac
 }

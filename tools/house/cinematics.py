@@ -37,8 +37,8 @@ VIEW_HEIGHT = 1.75    # eye height of the flight's camera
 
 def opening_flight(level, number, spots, start, names=None):
     """The rig and its points for level `number` (template name `level`); spots maps a spot name to
-    (position, yaw); start is the child's (position, yaw). Empty for a level without a flight.
-    `names`, the spots the flight passes, for a scene of its own (FLIGHTS gives the levels')."""
+    (position, yaw); start is the child's (position, yaw); `names`, the spots it begins at and
+    passes, defaults to the episode-1 level's (FLIGHTS). Empty for a level without a flight."""
     names = names or FLIGHTS.get(number)
     if not names:
         return []

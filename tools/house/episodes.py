@@ -5,6 +5,9 @@ spawner places in its levels. make_house.py writes them all into "GamePlay"; the
 from dataclasses import dataclass, field
 from typing import Callable, List, Optional
 
+from bramble_house import bramble_house
+from episode2 import CATCH_LINES as BRAMBLE_CATCH, her_people, level_templates as episode2_levels
+from episode2_more import levels as episode2_more_levels
 from house import house
 from levels import level_templates
 from scene import obj
@@ -29,6 +32,8 @@ class Episode:
 
 EPISODES = [
     Episode(1, house, parents_people, level_templates, others=["Indoors"]),
+    # Mrs. Bramble takes the spawner's Mom slot; her levels leave Dad out.
+    Episode(2, bramble_house, her_people, lambda: episode2_levels() + episode2_more_levels(), mom="Neighbor", mom_catch=BRAMBLE_CATCH),
 ]
 
 

@@ -44,6 +44,7 @@ BLACK = (0.08, 0.08, 0.09)
 STAIR_X0, STAIR_X1 = 1.8, 2.925
 STAIR_Z0, STEPS, RISE, RUN = 5.0, 16, 0.2, 0.3
 STAIR_Z1 = STAIR_Z0 + STEPS * RUN   # 9.8, where the upper floor opens
+STAIR_W = STAIR_X1 - STAIR_X0
 
 
 def wall(name, axis, at, a, b, y0, height, thick, color, openings=(), solid=True):
@@ -139,10 +140,12 @@ def floor_finish(name, y, x0, x1, z0, z1, color):
                shadows=False)
 
 
-def exterior_walls():
-    """Outer walls of both storeys, with the main door, windows and their glass."""
+def exterior_walls(sides=None, open_windows=None, siding=SIDING):
+    """Outer walls of both storeys, with the main door, windows and their glass. `sides`: name ->
+    (axis, at, from, to, outward sign, openings per storey); `open_windows`: the (side, storey,
+    start) of the windows left without glass. Both default to the parents' house."""
     out = []
-    sides = {
+    sides = sides or {
         # name: axis, at, from, to, outward sign, openings per storey
         "South": ("x", 0.0, -10.1, 10.1, -1,
                   [[door_opening(0.0, 1.4), window_opening(-8.0, -5.0), window_opening(5.0, 8.5)],
@@ -157,14 +160,15 @@ def exterior_walls():
                  [[window_opening(2.5, 5.0), window_opening(10.0, 12.5)],
                   [window_opening(2.5, 5.0), window_opening(10.2, 11.8, 0.25, 2.1)]]),
     }
-    open_windows = {("West", 0, 2.5), ("East", 1, 10.2)}  # the game room window, the study window
+    if open_windows is None:
+        open_windows = {("West", 0, 2.5), ("East", 1, 10.2)}  # the game room window, the study window
     for side, (axis, at, a, b, outward, storeys) in sides.items():
         for storey, openings in enumerate(storeys):
             y0 = storey * FLOOR_H
             height = STOREY if storey == 0 else STOREY + 0.2
             out += wall("%sWall%d" % (side, storey), axis, at, a, b, y0, height, WALL_T, WALL, openings)
             out += wall("%sSiding%d" % (side, storey), axis, at + outward * (WALL_T / 2 + 0.01), a, b, y0, height,
-                        0.02, SIDING, openings, solid=False)
+                        0.02, siding, openings, solid=False)
             for s, e, lo, hi in openings:
                 if hi == DOOR_H:
                     continue
@@ -174,9 +178,11 @@ def exterior_walls():
                 out += window_frame(label, axis, at + outward * WALL_T / 2, s, e, y0, lo, hi, outward)
         # the band between the storeys, outside
         if axis == "x":
-            out.append(box("%sBand" % side, (0, 3.1, at + outward * 0.13), (20.4, 0.2, 0.06), TRIM, solid=False))
+            out.append(box("%sBand" % side, ((a + b) / 2, 3.1, at + outward * 0.13), (b - a + 0.2, 0.2, 0.06), TRIM,
+                           solid=False))
         else:
-            out.append(box("%sBand" % side, (at + outward * 0.13, 3.1, 7), (0.06, 0.2, 14.4), TRIM, solid=False))
+            out.append(box("%sBand" % side, (at + outward * 0.13, 3.1, (a + b) / 2), (0.06, 0.2, b - a + 0.4), TRIM,
+                           solid=False))
     return out
 
 
@@ -204,58 +210,60 @@ def interior_walls():
     return out
 
 
-def stairs():
-    """Sixteen steps up the hall's east wall, a smooth ramp over their noses for walking, and the
-    railing round the opening upstairs."""
+def stairs(x0=STAIR_X0, z0=STAIR_Z0):
+    """Sixteen steps rising north from z0 along a wall east of them (x0 is their west side), a
+    smooth ramp over their noses for walking, and the railing round the opening upstairs."""
     out = []
-    width = STAIR_X1 - STAIR_X0
-    cx = (STAIR_X0 + STAIR_X1) / 2
+    x1, z1 = x0 + STAIR_W, z0 + STEPS * RUN
+    width = STAIR_W
+    cx = (x0 + x1) / 2
     for i in range(1, STEPS + 1):
-        z0 = STAIR_Z0 + (i - 1) * RUN
+        front = z0 + (i - 1) * RUN
         top = i * RISE
         color = WOOD if i % 2 else (0.6, 0.42, 0.25)
-        out.append(box("Step%02d" % i, (cx, top / 2, z0 + RUN / 2), (width, top, RUN), color, solid=False))
+        out.append(box("Step%02d" % i, (cx, top / 2, front + RUN / 2), (width, top, RUN), color, solid=False))
     # The ramp starts one tread before the first step at floor level and meets every step's nose.
     run = STEPS * RUN
     length = math.hypot(run, STEPS * RISE)
     angle = math.degrees(math.atan2(STEPS * RISE, run))
     nx, ny = -math.sin(math.radians(angle)), math.cos(math.radians(angle))  # surface normal (z, y)
-    mid_z, mid_y = STAIR_Z0 - RUN + run / 2, STEPS * RISE / 2
+    mid_z, mid_y = z0 - RUN + run / 2, STEPS * RISE / 2
     # Rising toward +z is a negative pitch (a positive pitch turns forward downward), as the banister.
     out.append(collider("StairRamp", (cx, mid_y - 0.05 * ny, mid_z - 0.05 * nx), (width, 0.1, length),
                         rot=(-angle, 0, 0)))
     # The top tread, solid: the ramp reaches the upper floor's height one tread short of the slab's
     # edge, and the nav mesh needs the two joined.
-    out.append(collider("StairLanding", (cx, FLOOR_H - SLAB / 2, STAIR_Z1 - RUN / 2), (width, SLAB, RUN)))
+    out.append(collider("StairLanding", (cx, FLOOR_H - SLAB / 2, z1 - RUN / 2), (width, SLAB, RUN)))
     # Under the stairs: closed off so nobody walks into the steps from the side.
-    out.append(collider("UnderStairs", (STAIR_X0 + 0.05, 1.0, (STAIR_Z0 + STAIR_Z1) / 2 + 0.6),
-                        (0.1, 2.0, STAIR_Z1 - STAIR_Z0 - 1.2)))
+    out.append(collider("UnderStairs", (x0 + 0.05, 1.0, (z0 + z1) / 2 + 0.6),
+                        (0.1, 2.0, z1 - z0 - 1.2)))
     # Railing upstairs along the opening's west and south edges, and a banister beside the steps.
     y = FLOOR_H
-    out.append(box("RailWest", (STAIR_X0 - 0.04, y + 0.5, (STAIR_Z0 + STAIR_Z1) / 2), (0.06, 1.0, STAIR_Z1 - STAIR_Z0),
+    out.append(box("RailWest", (x0 - 0.04, y + 0.5, (z0 + z1) / 2), (0.06, 1.0, z1 - z0),
                    DARK_WOOD))
-    out.append(box("RailSouth", (cx, y + 0.5, STAIR_Z0 - 0.04), (width + 0.1, 1.0, 0.06), DARK_WOOD))
-    out.append(box("Banister", (STAIR_X0 + 0.03, 0, 0), (0.06, 0.06, length), DARK_WOOD, solid=False,
+    out.append(box("RailSouth", (cx, y + 0.5, z0 - 0.04), (width + 0.1, 1.0, 0.06), DARK_WOOD))
+    out.append(box("Banister", (x0 + 0.03, 0, 0), (0.06, 0.06, length), DARK_WOOD, solid=False,
                    rot=(-angle, 0, 0)))
-    out[-1]["position"] = rnd([STAIR_X0 + 0.03, mid_y + 0.9, mid_z])
+    out[-1]["position"] = rnd([x0 + 0.03, mid_y + 0.9, mid_z])
     return out
 
 
-def roof():
-    out = slab("RoofSlab", 6.4, -10.2, 10.2, -0.2, 14.2, (0.8, 0.78, 0.74))
-    rise, half = 4.0, 7.6
+def roof(x0=-10.2, x1=10.2, z0=-0.2, z1=14.2, chimney=(-6.5, 10.5), rise=4.0, colour=ROOF, siding=SIDING):
+    """A gabled roof over the slab x0..x1, z0..z1 (the ridge along x), with a chimney at (x, z)."""
+    out = slab("RoofSlab", 6.4, x0, x1, z0, z1, (0.8, 0.78, 0.74))
+    cx, cz, half = (x0 + x1) / 2, (z0 + z1) / 2, (z1 - z0) / 2 + 0.4
     angle = math.degrees(math.atan2(rise, half))
     length = math.hypot(rise, half)
     for name, sign in (("RoofSouth", -1), ("RoofNorth", 1)):
-        out.append(box(name, (0, 6.4 + rise / 2, 7 + sign * half / 2), (21.0, 0.18, length), ROOF, solid=False,
-                       rot=(sign * angle, 0, 0)))
+        out.append(box(name, (cx, 6.4 + rise / 2, cz + sign * half / 2), (x1 - x0 + 0.6, 0.18, length), colour,
+                       solid=False, rot=(sign * angle, 0, 0)))
     # gable ends: stacked strips narrowing to the ridge
-    for name, x in (("GableWest", -10.0), ("GableEast", 10.0)):
+    for name, x in (("GableWest", x0 + 0.2), ("GableEast", x1 - 0.2)):
         for i in range(6):
             y = 6.4 + (i + 0.5) * rise / 6
             w = 2 * half * (1 - (i + 0.5) / 6)
-            out.append(box("%s%d" % (name, i), (x, y, 7), (0.2, rise / 6 + 0.01, w), SIDING, solid=False))
-    out.append(box("Chimney", (-6.5, 7.6, 10.5), (0.8, 2.2, 0.8), (0.6, 0.32, 0.26), solid=False))
+            out.append(box("%s%d" % (name, i), (x, y, cz), (0.2, rise / 6 + 0.01, w), siding, solid=False))
+    out.append(box("Chimney", (chimney[0], 7.6, chimney[1]), (0.8, 2.2, 0.8), (0.6, 0.32, 0.26), solid=False))
     return out
 
 

@@ -3,6 +3,7 @@ through the house and the hints of each mission."""
 import math
 
 from cinematics import closing_shot, opening_flight
+from episode1_extras import level_extras
 from house import FLOOR_H
 from furniture import door
 from scene import box, obj, rnd, trigger
@@ -17,7 +18,7 @@ SPOTS = {
     "stove": ((-7.0, 0, 12.75), 0), "kitchen_watch": ((-7.2, 0, 12.3), 180), "sink": ((-5.0, 0, 12.75), 0), "fridge": ((-8.75, 0, 12.0), -90),
     "kitchen_table": ((-6.3, 0, 8.4), 0), "pantry": ((-8.6, 0, 8.0), -90), "kitchen_door": ((-4.0, 0, 10.6), 90),
     # hall, living and dining rooms, game room
-    "hall_door": ((0, 0, 1.4), 180), "hall_mid": ((-0.8, 0, 6.5), 0), "hall_north": ((-0.5, 0, 12.5), 0),
+    "hall_door": ((0, 0, 1.4), 180), "hall_mid": ((-0.8, 0, 6.5), 0), "hall_watch": ((-0.6, 0, 5.0), 180), "hall_north": ((-0.5, 0, 12.5), 0),
     "stairs_foot": ((2.36, 0, 4.0), 0), "stairs_watch": ((2.6, 0, 4.2), 180), "stairs_side": ((3.9, 0, 4.4), 180), "sofa": ((5.8, 0, 3.6), 90), "armchair": ((8.6, 0, 7.15), 180),
     "tv": ((8.3, 0, 3.6), 90), "living_window": ((6.8, 0, 0.9), 180), "dining": ((6.5, 0, 9.9), 0),
     "sideboard": ((8.9, 0, 11.0), 90), "pool_table": ((-6.5, 0, 5.0), 180), "game_window": ((-8.8, 0, 2.2), -90),
@@ -27,25 +28,27 @@ SPOTS = {
     "bedroom": ((-6.0, U, 3.2), -90), "bedroom_desk": ((-5.2, U, 1.4), 180), "console": ((-6.5, U, 9.0), -90),
     "bathroom": ((-5.5, U, 12.6), 0), "washbasin": ((-4.6, U, 13.0), 0), "mom_bed": ((4.8, U, 2.3), 90),
     "mom_chair": ((8.8, U, 3.3), -90), "mom_dresser": ((4.3, U, 5.6), -90), "mom_tv": ((6.5, U, 4.5), 0),
-    "study_desk": ((6.8, U, 12.6), 0), "study_shelf": ((4.3, U, 9.6), -90), "study_door": ((4.0, U, 11.6), 90),
+    "study_desk": ((6.8, U, 12.6), 0), "study_middle": ((6.8, U, 11.2), 0), "study_shelf": ((4.3, U, 9.6), -90), "study_door": ((4.0, U, 11.6), 90),
     # outside
     "front_left": ((-4.5, 0, -3.0), 180), "front_right": ((4.5, 0, -3.0), 180), "front_path": ((0, 0, -8.0), 180),
-    "porch": ((0.9, 0, -1.4), 180), "car": ((14.8, 0, -6.0), 90), "car_mom": ((14.8, 0, -3.8), 180), "drive": ((16.5, 0, -12.0), 180),
+    "porch": ((0.9, 0, -1.4), 180), "car": ((14.8, 0, -6.0), 90), "ladder_watch": ((14.6, 0, 5.6), 0),
+    "east_yard": ((14.6, 0, 4.2), 0), "car_mom": ((14.8, 0, -3.8), 180), "drive": ((16.5, 0, -12.0), 180),
     "pool_side": ((9.0, 0, -10.3), 180), "pool_end": ((14.0, 0, -14.0), -90), "shed_door": ((-11.8, 0, -12.0), -90),
     "bicycle": ((-11.0, 0, -9.5), 180), "puppy": ((-11.6, 0, 5.5), -90), "garden_west": ((-14.0, 0, -2.0), -90),
+    "west_watch": ((-11.0, 0, -4.0), 0),
     "back_garden": ((-2.0, 0, 16.0), 0), "flower_bed": ((-2.0, 0, -4.2), 180),
 }
 
 STARTS = {  # where the child starts: position and yaw
     "gate": ((0, 0, -19.5), 0), "hall": ((-1.8, 0, 1.0), 40), "bedroom": ((-4.5, U, 1.5), -55),
-    "game_room": ((-4.0, 0, 1.6), -60), "yard_east": ((13.5, 0, 2.0), -20), "kitchen": ((-4.2, 0, 8.2), -45),
+    "game_room": ((-4.0, 0, 1.6), -60), "yard_east": ((10.5, 0, -2.2), 20), "kitchen": ((-4.2, 0, 8.2), -45),
     "living": ((4.2, 0, 1.0), 45), "console": ((-4.0, U, 10.0), -100), "upper_hall": ((-1.5, U, 1.0), 20),
     "yard_west": ((-9.5, 0, -4.0), 0),
 }
 
 
-def point(name, spot, wait, anim, speed=1.5, detect=True, walk_anim="Walk"):
-    (pos, yaw) = SPOTS[spot]
+def point(name, spot, wait, anim, speed=1.5, detect=True, walk_anim="Walk", spots=None):
+    (pos, yaw) = (spots or SPOTS)[spot]
     w = {"type": "WayPoint", "waitTime": wait, "navAgentSpeed": speed, "animationToReachWaypoint": walk_anim,
          "animationToPlay": anim}
     if not detect:
@@ -139,12 +142,15 @@ LEVELS = [
          hints=["The main door is closed: go to the game room.", "Climb out through the game room window.",
                 "Find the puppy's place and play with him."],
          mission="play_with_puppy"),
-    dict(start="yard_east", doors=["study"], mom_wait=15, dad_wait=12, mom_start="car_mom", dad_start="drive",
+    dict(start="yard_east", doors=["study"], mom_wait=15, mom_start="car_mom", dad_start="east_yard",
          mom=[("drive", 1, "IDLE"), ("front_path", 1, "IDLE"), ("hall_door", 2, "IDLE"), ("stove", 20, "Cooking")],
-         dad=[("car", 4, "GetInCar"), ("porch", 1, "IDLE"), ("hall_mid", 1, "IDLE"), ("stairs_top", 1, "IDLE"),
-              ("study_door", 10, "IDLE")],
-         hint_steps=[(14.0, 0, 6.0), (11.0, 2.6, 11.0)],
-         hints=["Mom and Dad are back from shopping soon!", "Climb the ladder beside the house.",
+         # Dad stops to frown at the ladder by the study window, unloads the car, then goes in and up
+         # to the study: the ladder is free while his back is turned, and the study only until he is up.
+         dad=[("ladder_watch", 14, "IDLE"), ("car", 10, "GetInCar"), ("porch", 1, "IDLE"), ("hall_mid", 1, "IDLE"),
+              ("stairs_top", 1, "IDLE"), ("study_door", 10, "IDLE")],
+         hint_steps=[(12.5, 0, 3.0), (11.0, 2.6, 11.0)],
+         hints=["Mom and Dad are back! Dad is looking at the ladder: wait until he goes back to the car.",
+                "Climb the ladder beside the house before Dad goes up to the study.",
                 "Get into the study room through its window."],
          remark="voice_self_talk_5", end_after_window=True,
          sounds={"door_heard": ((0.9, 0, -1.4), "open_door"), "window_in": ((9.9, U, 11.0), (1.0, 2.4, 1.8))},
@@ -153,16 +159,20 @@ LEVELS = [
          mom=[("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE"), ("mom_dresser", 5, "Dusting"),
               ("mom_bed", 4, "IDLE")], mom_loop=True,
          dad=[("tv", 5, "IDLE"), ("armchair", 10, "DozingInChair")], dad_loop=True,
+         # the controller on the bedroom desk moves the hint on as it is taken
          hint_steps=[(2.36, 0, 4.5), (-4.5, U, 9.0)],
-         hints=["The game console room is upstairs.", "Mom is tidying up there: time your moves.",
-                "Play a game on the console."],
+         hints=["Your game controller is in your bedroom upstairs.", "Mom is tidying up there: time your moves.",
+                "Now take it to the console room.", "Play a game on the console."],
          mission="console"),
     dict(start="living", doors=["main"], locks="one",
-         mom=[("stove", 6, "Cooking"), ("hall_door", 3, "IDLE"), ("sink", 5, "DishWashing")], mom_loop=True,
+         # Mom keeps an eye on the hall between the living room and the game room, then cooks a while
+         mom=[("hall_watch", 12, "IDLE"), ("stove", 8, "Cooking"), ("sink", 6, "DishWashing")], mom_loop=True,
+         mom_start="hall_mid",
          dad=[("pool_side", 6, "Dusting"), ("pool_end", 4, "IDLE"), ("shed_door", 5, "Work")], dad_loop=True,
          hint_steps=[(0.8, 0, 2.6), (-11.2, 0, 3.5)],
-         hints=["Mom locked the main door.", "Find another way out: the game room window.",
-                "Get to the swimming pool without Dad seeing you."],
+         hints=["Mom locked the main door and watches the hall: wait until she goes back to the kitchen.",
+                "Find another way out: the game room window.",
+                "Dad is at the pool: go for it while he works in the shed."],
          # the pool's basin: stepping down into it wins
          end=((9.0, -1.0, -14.0), (7.6, 1.1, 5.6))),
     dict(start="hall",
@@ -194,10 +204,11 @@ LEVELS = [
          mission="feed_puppy"),
     dict(start="living",
          mom=[("flower_bed", 6, "Dusting"), ("front_left", 3, "IDLE"), ("porch", 3, "PutKeyUnderMat")], mom_loop=True,
-         dad=[("bicycle", 5, "Work"), ("shed_door", 4, "IDLE"), ("garden_west", 4, "IDLE"), ("front_path", 3, "IDLE")],
-         dad_random=True, dad_loop=True,
-         hint_steps=[(-11.2, 0, 3.5), (-11.0, 0, -7.5)],
-         hints=["Your new bicycle is by the shed.", "Mom and Dad are in the garden: stay hidden.",
+         # Dad keeps an eye on the west side of the house, under the game room window, then works a
+         # while in the shed with his back to the bicycle
+         dad=[("west_watch", 12, "IDLE"), ("shed_door", 12, "Work"), ("garden_west", 5, "IDLE")], dad_loop=True,
+         hint_steps=[(-5.5, 0, 1.8), (-11.0, 0, -7.5)],
+         hints=["Your new bicycle is by the shed.", "Dad watches the game room window: wait until he goes into the shed.",
                 "Ride the bicycle."],
          mission="bicycle"),
     dict(start="bedroom",
@@ -212,12 +223,15 @@ LEVELS = [
                 "Try the new perfume."],
          mission="perfume", remark="voice_self_talk_12"),
     dict(start="console",
-         mom=[("upper_south", 3, "IDLE"), ("mom_dresser", 5, "Dusting"), ("bathroom", 5, "Dusting"), ("upper_hall", 2, "IDLE")],
+         mom=[("upper_south", 3, "IDLE"), ("mom_dresser", 8, "Dusting"), ("bathroom", 9, "Dusting"), ("upper_hall", 2, "IDLE")],
          mom_loop=True,
-         dad=[("study_desk", 15, "Work"), ("study_shelf", 4, "IDLE")], dad_loop=True,
+         # Dad works at his desk, his back to the room, the whole level
+         dad=[("study_desk", 600, "Work")], dad_start="study_middle",
+         # the remote on the study's reading chair moves the hint on as it is taken
          hint_steps=[(-1.5, U, 8.5), (4.5, U, 4.0)],
-         hints=["Your favourite show is on Mom's TV.", "Sneak into Mom's room when she leaves it.",
-                "Watch TV in Mom's room."],
+         hints=["Your favourite show is on Mom's TV, but Dad took the remote to his study.",
+                "Dad works at his desk: take the remote from the reading chair behind his back.",
+                "Sneak into Mom's room when she leaves it.", "Watch TV in Mom's room."],
          mission="tv"),
     dict(start="kitchen",
          # her round takes her through the child's bedroom once, between the console room and bathroom
@@ -351,22 +365,29 @@ def pool_mission(level):
 
 
 def console_mission(level):
-    """The console room's TV lights up with a game."""
+    """The game controller lies on the child's desk; taken to the console room, the TV lights up
+    with a game."""
+    controller = pickup(level, "GameController", (-5.0, U, 1.2), 35, (-5.0, U + 0.8, 0.45), (0.24, 0.05, 0.14),
+                        (0.15, 0.15, 0.18))
     x, y, z = -9.5, U + 1.05, 9.0
     screen = [box("Sky", (x, y + 0.12, z), (0.01, 0.4, 1.15), (0.3, 0.75, 1.0), solid=False, emissive=(0.2, 0.5, 0.7)),
               box("Land", (x, y - 0.2, z), (0.01, 0.25, 1.15), (0.2, 0.8, 0.3), solid=False, emissive=(0.1, 0.5, 0.15)),
               box("Hero", (x + 0.005, y - 0.02, z - 0.2), (0.01, 0.14, 0.08), (0.95, 0.2, 0.2), solid=False,
                   emissive=(0.7, 0.1, 0.1))]
-    return [activity(level, "PlayConsole", (-7.9, U, 9.0), screen, "console_tune", size=(2.0, 2, 2.0))]
+    return [controller, activity(level, "PlayConsole", (-7.9, U, 9.0), screen, "console_tune", size=(2.0, 2, 2.0),
+                                 needs=35)]
 
 
 def tv_mission(level):
-    """Mom's TV shows the child's favourite cartoon."""
+    """The TV remote lies on the reading chair in Dad's study; with it, Mom's TV shows the child's
+    favourite cartoon."""
+    remote = pickup(level, "TvRemote", (8.2, U, 9.4), 36, (8.75, U + 0.5, 8.95), (0.06, 0.04, 0.2),
+                    (0.12, 0.12, 0.14))
     x, y, z = 6.5, U + 1.05, 7.62
     show = [box("Cartoon", (x, y, z), (1.15, 0.62, 0.01), (0.95, 0.7, 0.2), solid=False, emissive=(0.6, 0.45, 0.1)),
             box("Sun", (x + 0.35, y + 0.15, z - 0.005), (0.16, 0.16, 0.01), (1.0, 0.95, 0.5), solid=False,
                 emissive=(0.8, 0.75, 0.3), shape="sphere")]
-    return [activity(level, "WatchTv", (6.5, U, 6.0), show, "tv_cartoon", size=(2.0, 2, 1.8))]
+    return [remote, activity(level, "WatchTv", (6.5, U, 6.0), show, "tv_cartoon", size=(2.0, 2, 1.8), needs=36)]
 
 
 def cake_mission(level):
@@ -511,6 +532,7 @@ def level_template(number, plan):
                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
                 {"type": "End", "relatedEffects": name + "/Effects"}]))
             children.append(obj("Effects"))
+    children += level_extras(number, name, children, data)
     return obj(name, comps=[data], children=children, active=False)
 
 

@@ -26,12 +26,13 @@ except ImportError:
 
 from furniture import furniture_prefabs  # noqa: E402
 from episodes import EPISODES, episode_sets  # noqa: E402
+from episode2_more import animators as episode2_more_animators  # noqa: E402
 from hud import hud_canvas  # noqa: E402
 from hud_views import scene_objects as hud_view_objects  # noqa: E402
 from levels import STARTS  # noqa: E402
 from lightbake import LIGHT_RANGE, bake  # noqa: E402
-from materials import dress, texture_files  # noqa: E402
-from people import adult_animator, child_rig, dad, head_bob_animator, mom  # noqa: E402
+from materials import dress, dress_furniture, texture_files  # noqa: E402
+from people import adult_animator, bramble, child_rig, dad, head_bob_animator, mom  # noqa: E402
 from scene import obj  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets")
@@ -68,7 +69,7 @@ def sound_objects():
                 {"type": "EnvironmentSoundChange", "exteriorSound": "Ambience/YardAmbience",
                  "interiorSound": "Ambience/HouseAmbience"}]),
             # Danger music while an adult chases the child, or hunts for it after it hid, close by.
-            obj("DangerWatch", comps=[{"type": "DangerMusic", "music": "DangerMusic", "adults": ["Mom", "Dad"],
+            obj("DangerWatch", comps=[{"type": "DangerMusic", "music": "DangerMusic", "adults": ["Mom", "Dad", "Neighbor"],
                                        "Target": "Player"}]),
             obj("DangerMusic", tag="DangerSound", active=False, comps=[
                 {"type": "AudioSource", "clip": "music_danger", "loop": True, "playOnEnable": True, "volume": 0.6,
@@ -86,8 +87,9 @@ def manager():
 
 
 def spawner(levels):
-    """`levels`: each episode's level templates, episode 1 first."""
-    lists = {"levelEp%d" % (i + 1): [lv["name"] for lv in templates] for i, templates in enumerate(levels)}
+    """`levels`: each episode's level templates, in the order of EPISODES."""
+    lists = {"levelEp%d" % episode.number: [lv["name"] for lv in templates]
+             for episode, templates in zip(EPISODES, levels)}
     lists = dict({"levelEp1": [], "levelEp2": [], "levelEp3": []}, **lists)
     return obj("Spawner", comps=[dict({"type": "LevelSpawner", "Mom": "Mom", "Dad": "Dad", "Player": "Player",
                                        "playerCam": "Player/PlayerCam"}, **lists,
@@ -122,10 +124,12 @@ def outputs():
     """Each written file's path under assets/ and its bytes."""
     scene, lightmap = game_play_scene()
     files = {"scenes/GamePlay.json": scene, "prefabs/Mom.json": mom(), "prefabs/Dad.json": dad(),
-             "animators/Adult.json": adult_animator(),
+             "prefabs/Neighbor.json": bramble(), "animators/Adult.json": adult_animator(),
+             "animators/Lady.json": adult_animator(pace=1.2),
              "animators/HeadBob.json": head_bob_animator()}
     for name, data in furniture_prefabs().items():
-        files["prefabs/%s.json" % name] = data
+        files["prefabs/%s.json" % name] = dress_furniture(name, data)
+    files.update(episode2_more_animators())  # the secondary characters' states
     out = {path: (json.dumps(data, indent=1) + "\n").encode() for path, data in files.items()}
     out["textures/" + LIGHTMAP] = lightmap
     for name, data in texture_files().items():

@@ -1,9 +1,11 @@
-"""Procedural surface textures for a house: wood floors, tiles, wallpaper and grass, drawn here in
-numpy and laid on the house's boxes by name (the renderer tiles them along the world's axes). The
-images stay near white, so each surface keeps its colour and gains a pattern.
+"""Procedural surface textures for a house: wood floors, tiles, wallpaper, grass and fabric, drawn
+here in numpy and laid on the house's boxes and the soft furniture's pieces by name (the renderer
+tiles them along the world's axes). The images stay near white, so each surface keeps its colour
+and gains a pattern.
 
-    dress(house_object)   # sets "texture" and "tiling" on the matching boxes' materials
-    texture_files()       # {file name under assets/textures/: PNG bytes}
+    dress(house_object)                 # sets "texture" and "tiling" on the matching boxes' materials
+    dress_furniture(name, prefab)       # the same for a furniture prefab's upholstery and bedding
+    texture_files()                     # {file name under assets/textures/: PNG bytes}
 """
 import numpy as np
 
@@ -69,12 +71,37 @@ def grass(size=128):
     return np.stack([value * 0.98, value, value * 0.95], axis=2)
 
 
+def fabric(size=128, threads=16):
+    """A coarse upholstery weave: threads alternately over and under, each lighter along its
+    middle and darker where it dips, with slubs of noise so a large cushion does not look printed."""
+    rng = np.random.default_rng(13)
+    y, x = np.mgrid[0:size, 0:size]
+    pitch = size // threads
+    u, v = (x % pitch + 0.5) / pitch, (y % pitch + 0.5) / pitch
+    over = ((x // pitch + y // pitch) % 2) == 0  # the warp lies on top here, the weft elsewhere
+    across = np.where(over, np.sin(np.pi * v), np.sin(np.pi * u))
+    value = 0.8 + 0.16 * across + 0.05 * _noise(rng, size, 16) + 0.03 * rng.random((size, size))
+    return np.stack([value, value * 0.99, value * 0.98], axis=2)
+
+
 # file name, image, metres the image spans
 TEXTURES = {
     "wood": ("house_wood.png", wood, 2.0),
     "tiles": ("house_tiles.png", tiles, 0.6),
     "wallpaper": ("house_wallpaper.png", wallpaper, 0.6),
     "grass": ("house_grass.png", grass, 1.5),
+    "fabric": ("house_fabric.png", fabric, 0.3),
+}
+
+# The pieces of each furniture prefab that are cloth.
+UPHOLSTERY = {
+    "Sofa": ("Seat", "Back", "ArmL", "ArmR", "CushionL", "CushionR", "Pillow"),
+    "Armchair": ("Seat", "Back", "ArmL", "ArmR"),
+    "Curtain": ("Left", "Right"),
+    "Bed": ("Mattress", "Blanket"),
+    "DoubleBed": ("Mattress", "Blanket"),
+    "BeanBag": ("Bag",),
+    "Lounger": ("Cushion",),
 }
 
 
@@ -91,17 +118,34 @@ def _kind(name, room):
         return "wallpaper"
     if name == "Meadow" or name.startswith("Grass"):
         return "grass"
+    if name in ("Rug", "Runner", "Mat", "DoorMat", "DogMat"):
+        return "fabric"
     return None
 
 
+def _lay(o, kind):
+    for c in o.get("components", []):
+        if c["type"] == "MeshRenderer":
+            name, _, tiling = TEXTURES[kind]
+            c["material"]["texture"] = name
+            c["material"]["tiling"] = tiling
+
+
+def dress_furniture(name, prefab):
+    """Lays the fabric on a furniture prefab's cloth pieces (UPHOLSTERY); returns the prefab."""
+    cloth = UPHOLSTERY.get(name, ())
+    for piece in prefab.get("children", []):
+        if piece.get("name") in cloth:
+            _lay(piece, "fabric")
+    return prefab
+
+
 def dress(o, room=""):
-    """Lays the textures on the house's floors, walls and lawns (by the names house.py gives)."""
+    """Lays the textures on the house's floors, walls, lawns and rugs (by the names house.py gives)."""
     for c in o.get("components", []):
         if c["type"] == "MeshRenderer" and c.get("mesh", "box") == "box" and "prefab" not in o:
             kind = _kind(o.get("name", ""), room)
             if kind:
-                name, _, tiling = TEXTURES[kind]
-                c["material"]["texture"] = name
-                c["material"]["tiling"] = tiling
+                _lay(o, kind)
     for child in o.get("children", []):
         dress(child, o.get("name", "") if child.get("name") == "Floor" else room)

@@ -64,23 +64,23 @@ def adult(name, head_tag, look):
         obj("Body", (0, hip, 0), children=torso + [
             obj("Head", (0, 0.68 * h, 0), tag=head_tag, children=head),
             arm("Left", -(look["width"] / 2 + 0.08)), arm("Right", look["width"] / 2 + 0.08)]),
-        leg("Left", -0.11), leg("Right", 0.11),
+        leg("Left", -0.11), leg("Right", 0.11)] + look.get("model_extra", []) + [
         # The sight volume turns with the model: ahead while walking, the waypoint's way while there.
         obj("Sight", (0, 1.5, 0), comps=[
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 0, 4.5], "size": [5, 2.2, 9]},
-            {"type": "LineOfSight", "isMom": name == "Mom", "pointForRaycast": "Model/Body/Head/EyePoint",
+            {"type": "LineOfSight", "isMom": head_tag == "MomHead", "pointForRaycast": "Model/Body/Head/EyePoint",
              "alertComp": "Relay"}])])
     return {"name": name, "tag": "Enemy", "components": [
         # the agent turns the adult the way it walks; the model's own turn gives a waypoint's facing
         {"type": "NavMeshAgent", "speed": 1.5, "acceleration": 20, "angularSpeed": 360, "stoppingDistance": 0.1},
         {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
-        {"type": "Animator", "controller": "Adult", "model": "Model"},
+        {"type": "Animator", "controller": look.get("animator", "Adult"), "model": "Model"},
         {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 15, "group": "Voice"},
         {"type": "NeighbourController", "bossDialogue": "", "myLineOfSight": "Model/Sight", "alert": "Relay"},
         {"type": "WayPointMovement", "Obj": "Model"},
         {"type": "EnemyAnimationController", "animatorController": "", "Neighbor": "", "Obj": "Model",
          "alerComp": "Relay"},
-        {"type": name + "AnimEvents", "myFootStep": "Footsteps"},
+        {"type": look.get("events", name + "AnimEvents"), "myFootStep": "Footsteps"},
         {"type": "SituationSounds", "mAudioSource": "Reactions", **REACTION_LINES[name]},
         {"type": "RandomSounds", "duringPatroling": MUTTERS[name]}],
         "children": [model, obj("Relay", tag="alert", comps=[
@@ -102,15 +102,19 @@ def adult(name, head_tag, look):
 
 
 # Each adult's voice and steps.
-FOOTSTEP = {"Mom": "footstep_2", "Dad": "footstep_wood"}
-CHASE_SHOUT = {"Mom": "voice_chase_mom", "Dad": "voice_chase_dad"}
+FOOTSTEP = {"Mom": "footstep_2", "Dad": "footstep_wood", "Neighbor": "footstep_2"}
+CHASE_SHOUT = {"Mom": "voice_chase_mom", "Dad": "voice_chase_dad", "Neighbor": "lady_chase"}
 MUTTERS = {"Mom": ["voice_mom_mutter_1", "voice_mom_mutter_2", "voice_mom_mutter_3"],
-           "Dad": ["voice_mutter_1", "voice_mutter_2", "voice_mutter_3"]}
+           "Dad": ["voice_mutter_1", "voice_mutter_2", "voice_mutter_3"],
+           "Neighbor": ["lady_mutter_1", "lady_mutter_2", "lady_mutter_3"]}
 _TRAPS = {"shoutBeforeLeave": "voice_shout_before_leave", "shoutInFear": "voice_shout_in_fear",
           "snoring": "snoring", "animalTrap": "animal_trap", "animalTrapAfter": "voice_animal_trap_after",
           "mouseTrap": "mouse_trap", "mouseTrapAfter": "voice_mouse_trap_after"}
 REACTION_LINES = {"Mom": dict(_TRAPS, pinReaction="lady_pin", ladyScreem="lady_scream"),
-                  "Dad": dict(_TRAPS, pinReaction="voice_pin_reaction", ladyScreem="scream")}
+                  "Dad": dict(_TRAPS, pinReaction="voice_pin_reaction", ladyScreem="scream"),
+                  "Neighbor": dict(_TRAPS, pinReaction="lady_pin", ladyScreem="lady_scream",
+                                   shoutBeforeLeave="lady_shout_before_leave", shoutInFear="lady_shout_in_fear",
+                                   animalTrapAfter="lady_animal_trap_after", mouseTrapAfter="lady_mouse_trap_after")}
 # The reaction states that say their line, and when in the state's round.
 REACTION_EVENTS = {"PinReaction": [(0.05, "playPinReaction")], "ShoutInFear": [(0.05, "ShoutInFear")],
                    "ShoutBeforeLeave": [(0.05, "ShoutBeforeleave")], "Screaming": [(0.05, "LadyScreem")],
@@ -155,6 +159,27 @@ def dad():
                        part("Bridge", (0, 0.165, 0.137), (0.04, 0.012, 0.01), (0.15, 0.15, 0.15))]})
 
 
+def bramble():
+    """Mrs. Bramble, the neighbour lady: grey hair in a bun, round glasses, a lilac cardigan over a
+    long skirt, pearls. The spawner places her in Mom's slot (her head carries Mom's tag, which the
+    sight's caught shot looks for); "LadyPelvis" is her hip bone's collider, which a pin on a seat
+    tells from the rest of her."""
+    grey, lilac = (0.78, 0.78, 0.8), (0.62, 0.45, 0.7)
+    glass = (0.6, 0.68, 0.78)
+    return adult("Neighbor", "MomHead", {
+        "height": 0.93, "width": 0.4, "shirt": lilac, "sleeve": (0.56, 0.4, 0.64), "skirt": (0.3, 0.33, 0.45),
+        "legs": (0.88, 0.74, 0.64), "hair": grey, "collar": (0.96, 0.94, 0.9), "lips": (0.75, 0.35, 0.4),
+        "animator": "Lady", "events": "MomAnimEvents",
+        "head_extra": [rounded("Bun", (0, 0.25, -0.13), (0.15, 0.13, 0.13), grey, "sphere"),
+                       rounded("Curls", (0, 0.25, 0.06), (0.28, 0.08, 0.12), grey, "sphere"),
+                       rounded("GlassesL", (-0.055, 0.155, 0.137), (0.075, 0.065, 0.012), glass, "sphere"),
+                       rounded("GlassesR", (0.055, 0.155, 0.137), (0.075, 0.065, 0.012), glass, "sphere"),
+                       part("Bridge", (0, 0.165, 0.137), (0.04, 0.012, 0.01), (0.75, 0.65, 0.3)),
+                       part("Pearls", (0, -0.06, 0.02), (0.17, 0.03, 0.15), (0.97, 0.95, 0.9), "cylinder")],
+        "model_extra": [obj("LadyPelvis", (0, 0.85, 0), comps=[
+            {"type": "SphereCollider", "radius": 0.18, "isKinematic": True}])]})
+
+
 # Each adult state and the pose that shows it, in the order of the state numbers.
 ADULT_STATES = [
     ("IDLE", "idle", 2), ("Walk", "walk", 1.1), ("Run", "run", 0.6), ("Work", "washDishes", 1.5),
@@ -170,9 +195,12 @@ ADULT_STATES = [
 ]
 
 
-def adult_animator():
+def adult_animator(pace=1.0):
+    """The adults' states; `pace` stretches the walks (an older lady takes her time)."""
     states = []
     for name, pose, duration in ADULT_STATES:
+        if pose in ("walk", "run"):
+            duration = round(duration * pace, 3)
         s = {"name": name, "pose": pose, "duration": duration, "loop": name not in ("VampireSlip",)}
         if pose in ("walk", "run"):
             s["events"] = [{"time": round(duration * 0.25, 3), "op": "playFootSound"},

@@ -97,8 +97,19 @@ def lesson_overlays():
         ui("DoorPrompt", [rect((0, 290), (640, 70), (0.5, 0)), passive(image(CARD))],
            [ui("Text", [stretch(), text("You found the spare key. In you go, quietly!", 26)])], active=False),
         ui("KitchenPrompt", [rect((0, 290), (640, 70), (0.5, 0)), passive(image(CARD))],
-           [ui("Text", [stretch(), text("Mom's coffee smells good... but she must not see you.", 24)])],
+           [ui("Text", [stretch(), text("Mmm, coffee from the kitchen! Mom is busy in there. Now, quietly...", 24)])],
            active=False),
+        # The search button, where a hiding place for something is searched (the doormat).
+        ui("SearchButton", [rect(USE[0], (120, 120), BOTTOM_RIGHT), image(GLOW), {"type": "Button", "onClick": [
+            {"target": "Canvas/HUD", "operation": "HidePickBtn"}]}],
+           [ui("Label", [stretch(), text("SEARCH", 22, INK, bold=True)])], active=False),
+        # A caption over a cut-out shot of the house.
+        ui("CutOutCaption", [rect((0, 200), (620, 64), (0.5, 0)), passive(image(CARD))],
+           [ui("Text", [stretch(), text("Meanwhile, Mom is tidying up upstairs...", 26)])], active=False),
+        # The camera flash of the child's snapshot as it gets in, and the photo's frame left behind.
+        ui("Snapshot", [stretch(), passive(image((1, 1, 1, 0))), {"type": "FadeInOut", "flash": L + "Snapshot",
+                                                               "startDelay": 0, "Border": L + "Snapshot/Border"}],
+           [dict(halo("Border", (0, 0), (1240, 680), (0.5, 0.5)), active=False)], active=False),
     ])
 
 
@@ -106,7 +117,8 @@ def lesson_refs():
     """The HUD's fields that name the overlays."""
     return {"TutorialPanel": L + "Panel", "hideTutorial": L + "Hide", "tutorialHideButton": L + "Hide/HideButton",
             "RotateTutorialScreen": L + "LookAround", "joyStickControl": H + "Joystick",
-            "forwardJoystickTutorial": L + "Forward", "backwardJoystickControl": L + "Backward"}
+            "forwardJoystickTutorial": L + "Forward", "backwardJoystickControl": L + "Backward",
+            "pickBtn": L + "SearchButton"}
 
 
 def child_prompts():
@@ -229,19 +241,28 @@ def level1_lessons(level):
         obj("HedgeHint", HEDGE, comps=[
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": [2.0, 2.4, 1.6]},
             {"type": "HintUpdater", "shouldUpdateHint": True, "nextObj": level + "/PorchHint",
-             "currentObj": level + "/HedgeHint"}]),
+             "currentObj": level + "/HedgeHint"},
+            {"type": "HideBtnBllink"}]),
         trail(level, "TrailToDoor", [(HEDGE[0] - 0.6, HEDGE[2] - 0.4), (1.0, -4.5), (0.2, -1.6), (0, 0.6)],
               active=False),
         obj("PorchHint", (0, 0, -2.6), active=False, comps=[
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": [3.0, 2.4, 1.4]},
             {"type": "HintUpdater", "shouldUpdateHint": True}]),
-        # The spare key on the doormat, and the prompt at the door once it is found.
-        obj("SpareKey", MAT, tag="key", comps=[
+        # The smell of coffee on the way to the porch.
+        volume("CoffeeSmell", (0.8, 0, -5.4), (2.6, 2, 1.0), "kitchen"),
+        # The spare key under the doormat: standing on the mat offers SEARCH, which takes the key;
+        # found, it lets the prompt at the door show.
+        obj("Doormat", MAT, tag="SearchingObject", comps=[
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.4, 2, 0.9]},
-            {"type": "TutorialVolume"}], children=[
+            {"type": "Interactable", "ObjectID": 12, "interactionBtn": L + "SearchButton",
+             "mObject": "%s/Doormat/Key" % level, "objCol": "%s/Doormat" % level, "shouldUpdateHint": False,
+             "targetParticle": "%s/SpareKey" % level}], children=[
             box("Mat", (0, 0.01, 0), (1.0, 0.02, 0.6), (0.45, 0.3, 0.2), solid=False, shadows=False),
             box("Key", (0.2, 0.035, 0.05), (0.16, 0.02, 0.05), (0.95, 0.8, 0.25), solid=False,
                 emissive=(0.5, 0.4, 0.1), shadows=False)]),
+        obj("SpareKey", (MAT[0], 0, MAT[2] + 0.4), tag="key", active=False, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [2.4, 2, 2.2]},
+            {"type": "TutorialVolume"}]),
         volume("FrontDoor", (0, 0, -1.2), (2.0, 2, 0.8), "door"),
     ]
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Makes the game's sounds from tools/sounds/list.json into assets/audio/ (22050 Hz mono 16-bit WAV).
+"""Makes the game's sounds from tools/sounds/list.json into assets/audio/ (22050 Hz mono 16-bit WAV;
+a sound of OGG_FROM bytes or more ships as Ogg Vorbis instead, encoded by oggenc).
 
     python3 tools/sounds/make_sounds.py            # every sound of the list
     python3 tools/sounds/make_sounds.py door_open  # only the named ones
 
 Effects and music are synthesised here (standard library only, seeded, so a run gives the same files).
-Voice lines are spoken by espeak-ng; when it is missing and the script runs as root it installs it
-with apt-get (Debian's package "espeak-ng"), otherwise it says how to. The generated files are
+Voice lines are spoken by espeak-ng; when it (or oggenc, Debian's "vorbis-tools") is missing and
+the script runs as root it installs it with apt-get, otherwise it says how to. The generated files are
 committed, so building or playing the game needs none of this.
 """
 import json
@@ -19,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import wave
+import zlib
 
 RATE = 22050
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -444,23 +446,37 @@ def gen_ambience(p, rng):
     return normalise(buf, 0.5)
 
 
+
+def gen_hum(p, rng):
+    """A motor's drone (a car engine, a games console's fan): a low buzz that swells in and out."""
+    seconds, freq = p["seconds"], p["freq"]
+    buf = buffer(seconds)
+    tone(buf, 0, seconds, freq, amp=0.45, shape="saw", attack=0.25, release=0.4, vibrato=p.get("wobble", 0.02))
+    tone(buf, 0, seconds, freq * 2.01, amp=0.15, shape="square", attack=0.3, release=0.4)
+    noise(buf, 0, seconds, rng, amp=0.25, lowpass=p.get("air", 600))
+    return fade_edges(normalise(buf, 0.7))
+
 GENERATORS = {name[4:]: fn for name, fn in globals().items() if name.startswith("gen_")}
 
 
 # ---------------------------------------------------------------------------------------------
 # Voice lines
 
-def espeak():
-    found = shutil.which("espeak-ng")
+def installed(exe, package, purpose):
+    found = shutil.which(exe)
     if found:
         return found
     if os.geteuid() == 0 and shutil.which("apt-get"):
-        print("installing espeak-ng (apt-get)")
+        print("installing %s (apt-get)" % package)
         env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
         subprocess.run(["apt-get", "update", "-qq"], check=True, env=env)
-        subprocess.run(["apt-get", "install", "-y", "-qq", "--no-install-recommends", "espeak-ng"], check=True, env=env)
-        return shutil.which("espeak-ng")
-    raise BadList("voice lines need espeak-ng: run 'apt-get install espeak-ng' as root")
+        subprocess.run(["apt-get", "install", "-y", "-qq", "--no-install-recommends", package], check=True, env=env)
+        return shutil.which(exe)
+    raise BadList("%s need %s: run 'apt-get install %s' as root" % (purpose, exe, package))
+
+
+def espeak():
+    return installed("espeak-ng", "espeak-ng", "voice lines")
 
 
 def read_wav(path):
@@ -523,6 +539,26 @@ def write_wav(path, buf):
     os.replace(tmp, path)
 
 
+OGG_FROM = 96 * 1024  # bytes of WAV (about 2.2 s) from which a sound ships compressed
+
+
+def ship(name, buf):
+    """Writes the sound as WAV, or as Ogg Vorbis when it is long enough for that to pay; removes
+    the other format's stale file."""
+    wav, ogg = (os.path.join(OUT, name + ext) for ext in (".wav", ".ogg"))
+    write_wav(wav, buf)
+    if os.path.getsize(wav) < OGG_FROM:
+        if os.path.exists(ogg):
+            os.remove(ogg)
+        return
+    # A fixed stream serial number keeps the file the same from run to run.
+    serial = str(zlib.crc32(name.encode()) & 0x7FFFFFFF)
+    subprocess.run([installed("oggenc", "vorbis-tools", "long sounds"), "-Q", "-q", "3", "-s", serial,
+                    "-o", ogg + ".tmp", wav], check=True)
+    os.replace(ogg + ".tmp", ogg)
+    os.remove(wav)
+
+
 def main(argv):
     list_path = os.path.join(HERE, "list.json")
     try:
@@ -545,7 +581,7 @@ def main(argv):
             print("%s: sounds/%s: %s" % (list_path, name, e), file=sys.stderr)
             failed += 1
             continue
-        write_wav(os.path.join(OUT, name + ".wav"), buf)
+        ship(name, buf)
         print("%-28s %5.2f s" % (name, len(buf) / RATE))
     return 1 if failed else 0
 

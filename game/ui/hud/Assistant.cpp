@@ -90,6 +90,7 @@ void Assistant::holdPlay(bool hold) {
 }
 
 void Assistant::Skip() {
+  skipped = true;
   if (!CineCam)
     if (engine::SceneObject* cam = engine().findWithTag(Constant::TAG::CineCam))
       CineCam = cam->getComponent<CameraWayPointMovement>();

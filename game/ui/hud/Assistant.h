@@ -24,6 +24,7 @@ class Assistant : public engine::Component {
   engine::Ref<engine::SceneObject> Panel;
   engine::Ref<engine::Text> timer;
   bool startMovement = false;
+  bool skipped = false;  // the player skipped the opening (read by what plays after it)
   engine::Ref<engine::SceneObject> pauseObject;
   engine::Ref<engine::SceneObject> skipBtn;
   engine::Ref<engine::SceneObject> joyStick;

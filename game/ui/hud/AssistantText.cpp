@@ -19,7 +19,7 @@ const std::array<std::string, 14> AssistantText::InstructionEp1 = {
     "Collect Remote Plane from your bedroom. And play with it outside the house",
 };
 
-const std::array<std::string, 5> AssistantText::InstructionEp2 = {
+const std::array<std::string, 9> AssistantText::InstructionEp2 = {
     "You have to steal girl doll to annoy Mrs. Bramble. Which is on some Bed under this kind of blanket.So you "
     "have to find it.",
     "Mrs. Bramble like chocolates very much. So you have to steal these chocolates but first you have to find "

@@ -6,7 +6,7 @@
 
 struct AssistantText {
   static const std::array<std::string, 14> InstructionEp1;
-  static const std::array<std::string, 5> InstructionEp2;
+  static const std::array<std::string, 9> InstructionEp2;
   static const std::array<std::string, 5> InstructionEp3;
 
   // The paragraph of a level of an episode (0 and 1 both mean the first); "" for a level the

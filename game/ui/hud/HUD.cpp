@@ -9,6 +9,7 @@
 #include "game/ui/menu/RateUsPrompt.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/PreferenceManager.h"
+#include "game/enemy/WayPointMovement.h"
 #include "game/player/Controller3DExample.h"
 #include "game/player/MouseLook2.h"
 #include "game/ui/hud/Assistant.h"
@@ -150,6 +151,7 @@ void HUD::ShowLevelCompleteAfterDelay() {
   disableCountrols();
   show(HUDITems, false);
   show(HintMod, false);
+  show(pauseBtn, false);  // nothing to pause over the win card
   show(LevelWinScreen, true);
   if (Adds::instance) Adds::instance->ShowInterstitialAd();
   isLevelCompleted = true;
@@ -165,6 +167,7 @@ void HUD::LevelFailed(float delay) {
   disableCountrols();
   show(HUDITems, false);
   show(HintMod, false);
+  show(pauseBtn, false);  // off the caught shot and the fail card
   invoke("showLevelFailPopup", delay);
 }
 
@@ -223,6 +226,10 @@ void HUD::DisablePlayerControls() {
 void HUD::EnableControls() {
   setAgentEnabled(MomObj, true);
   setAgentEnabled(DadObj, true);
+  // The agents forgot their paths when they were switched off: the adults walk on.
+  for (auto* adult : {&MomObj, &DadObj})
+    if (*adult)
+      if (auto* route = (*adult)->getComponent<WayPointMovement>()) route->resumeLeg();
   if (Controller3DExample* p = theChild(engine())) p->movementSpeed = 3;
   show(joyStick, true);
   show(HUDITems, true);

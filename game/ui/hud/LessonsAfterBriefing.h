@@ -9,11 +9,17 @@
 class LessonsAfterBriefing : public engine::Component {
  public:
   engine::Ref<engine::SceneObject> lessons;  // switched off in scene data
+  // A scripted moment that belongs to the opening: it is left out when the player skips it, and
+  // `whenSkipped` (if set) comes on in its place.
+  bool unlessSkipped = false;
+  engine::Ref<engine::SceneObject> whenSkipped;
 
   void start() override { startRoutine(waitForPlay(), "waitForPlay"); }
 
   static void describe(engine::TypeBuilder<LessonsAfterBriefing>& t) {
-    t.field("lessons", &LessonsAfterBriefing::lessons).required();
+    t.field("lessons", &LessonsAfterBriefing::lessons).required()
+        .field("unlessSkipped", &LessonsAfterBriefing::unlessSkipped)
+        .field("whenSkipped", &LessonsAfterBriefing::whenSkipped);
   }
 
  private:

@@ -5,6 +5,7 @@
 #include "game/core/Constant.h"
 #include "game/enemy/WayPointMovement.h"
 #include "game/player/Controller3DExample.h"
+#include "game/ui/hud/Assistant.h"
 #include "game/ui/hud/HUD.h"
 #include "game/ui/hud/HintManager.h"
 #include "game/ui/hud/TutorialSteps.h"
@@ -20,9 +21,11 @@ void TutorialPanel::setLookPad(bool shown) {
 
 engine::Routine LessonsAfterBriefing::waitForPlay() {
   HUD* hud = engine().findObjectOfType<HUD>();
+  engine::Ref<Assistant> briefing = engine().findObjectOfType<Assistant>();
   while (hud && hud->Assistant && hud->Assistant->activeInHierarchy()) co_await engine::nextFrame();
   co_await engine::nextFrame();  // the hand-over's own frame: it gives the child its walk back
-  if (lessons) lessons->setActive(true);
+  engine::Ref<engine::SceneObject>& shown = unlessSkipped && briefing && briefing->skipped ? whenSkipped : lessons;
+  if (shown) shown->setActive(true);
 }
 
 void ShowNeighbourTutorial::onTriggerEnter(engine::Collider& other) {
