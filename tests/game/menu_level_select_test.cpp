@@ -101,13 +101,23 @@ TEST(MenuLevelSelect, TheLabButtonOpensTheScientistsLab) {
   EXPECT_EQ(m.firstSwitch(), Constant::SCENE::GAME_PLAY_SCIENTIST);
 }
 
-TEST(MenuLevelSelect, ClosedEpisodesShowComingSoonAndRefusePresses) {
+// An episode the game-play scene has no levels for shows "coming soon" and takes no presses; one
+// with levels is open. Each episode is checked both ways, whatever the shipped scene holds.
+TEST(MenuLevelSelect, EpisodesWithoutLevelsShowComingSoonAndRefusePresses) {
+  for (int episode : {2, 3})
+    for (int levels : {0, 5}) {
+      SCOPED_TRACE("episode " + std::to_string(episode) + " with " + std::to_string(levels));
+      Menu m("menu-soon");
+      ASSERT_TRUE(m.load());
+      m.menu->levelsInEpisode[static_cast<std::size_t>(episode - 1)] = levels;
+      m.menu->start();  // the menu's entries as it opens with these levels
+      std::string entry = "Canvas/MainPanel/BottomBar/Episode" + std::to_string(episode);
+      EXPECT_EQ(m.at(entry + "/Soon") != nullptr, levels == 0);
+      EXPECT_EQ(m.at(entry)->getComponent<engine::Button>()->click(), levels > 0);
+    }
   Menu m("menu-soon");
   ASSERT_TRUE(m.load());
-  EXPECT_TRUE(m.at("Canvas/MainPanel/BottomBar/Episode2/Soon"));
-  EXPECT_TRUE(m.at("Canvas/MainPanel/BottomBar/Episode3/Soon"));
   EXPECT_FALSE(m.at("Canvas/MainPanel/BottomBar/Episode1/Soon"));
-  EXPECT_FALSE(m.at("Canvas/MainPanel/BottomBar/Episode2")->getComponent<engine::Button>()->click());
 }
 
 // The level screen offers the selected episode's levels: no difficulty entry past its last level,
