@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/prefs/KeyValueStore.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
@@ -143,10 +144,14 @@ TEST(MenuLevelSelect, LevelScreenShowsTheLevelsOfTheSelectedEpisode) {
     EXPECT_TRUE(screen->findChild("EpisodeMenu/Easy")->activeSelf());
     EXPECT_EQ(screen->findChild("EpisodeMenu/Medium")->activeSelf(), c.medium);
     EXPECT_EQ(screen->findChild("EpisodeMenu/Hard")->activeSelf(), c.hard);
+    float rowCentre[3] = {0, 0, 0};  // the sum of the shown buttons' x in each panel: 0 when centred
     for (int level = 1; level <= 14; ++level) {
       std::string button = "Panels/Panel" + std::to_string((level - 1) / 5) + "/Level" + std::to_string(level);
       EXPECT_EQ(screen->findChild(button)->activeSelf(), level <= c.lastShown) << button;
+      if (level <= c.lastShown)
+        rowCentre[(level - 1) / 5] += screen->findChild(button)->getComponent<engine::RectTransform>()->anchoredPosition.x;
     }
+    for (float centre : rowCentre) EXPECT_NEAR(centre, 0, 0.01f);
     EXPECT_EQ(screen->findChild("Episode")->getComponent<engine::Text>()->text, c.title);
   }
 }
