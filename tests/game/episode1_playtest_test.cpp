@@ -2,11 +2,14 @@
 // overlay, the briefing, the hint bar and its button, the win card's buttons and the caught shot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
@@ -202,6 +205,22 @@ TEST(Episode1Playtest, TheCaughtShotFramesTheAdultsFaceFromAStepAway) {
   const engine::Vec3 toFace = (face - eye).normalized();
   const float degrees = std::acos(std::min(1.0f, engine::Vec3::dot(camera.transform().forward(), toFace))) * 57.3f;
   EXPECT_LT(degrees, 12) << "the face is in the middle of the view";
+}
+
+// Mom wears one of her dresses in each level, drawn at random when she comes in.
+TEST(Episode1Playtest, MomWearsOneOfHerDresses) {
+  const std::vector<std::string> dresses = {"mom_dress_checks.png", "mom_dress_dots.png", "mom_dress_stripes.png"};
+  std::set<std::string> worn;
+  for (int seed : {1, 2, 3, 4, 5, 6}) {
+    Episode1 g(2);
+    g.e.random().setSeed(seed);
+    ASSERT_TRUE(g.load("GamePlay"));
+    g.run(0.5f);
+    const std::string dress = g.object("Mom/Model/Body/Torso")->getComponent<engine::MeshRenderer>()->material.texture.name;
+    EXPECT_NE(std::find(dresses.begin(), dresses.end(), dress), dresses.end()) << dress;
+    worn.insert(dress);
+  }
+  EXPECT_GT(worn.size(), 1u) << "the same dress whatever the draw";
 }
 
 }  // namespace

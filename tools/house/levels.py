@@ -120,7 +120,7 @@ LEVELS = [
          mom=[("stove", 6, "Cooking"), ("sink", 5, "DishWashing"), ("fridge", 3, "GetThingsFromFridge")], mom_loop=True,
          # Dad keeps an eye on the hall from the foot of the stairs, then dozes off in his armchair:
          # the way up is clear only while he is over there.
-         dad=[("stairs_watch", 9, "IDLE"), ("armchair", 14, "DozingInChair")], dad_loop=True, dad_start="stairs_side",
+         dad=[("stairs_watch", 14, "IDLE"), ("armchair", 14, "DozingInChair")], dad_loop=True, dad_start="stairs_side",
          hint_steps=[(2.36, U, 10.6)],
          hints=["Your bedroom is upstairs: wait until Dad leaves the stairs.", "Find the fidget spinner in your bedroom.",
                 "Spin it: drag across the spinner, then let go."],
@@ -129,7 +129,7 @@ LEVELS = [
          mom=[("stove", 6, "Cooking"), ("kitchen_table", 4, "Dusting"), ("sink", 5, "DishWashing")], mom_loop=True,
          # Dad stands in the game room's doorway looking down the hall, then sits on the sofa with his
          # back to it: the way down is open only while he sits.
-         dad=[("game_door", 10, "InstrcutionTokid"), ("sofa", 9, "Sit"), ("hall_north", 3, "IDLE"), ("hall_mid", 2, "IDLE")],
+         dad=[("game_door", 15, "InstrcutionTokid"), ("sofa", 9, "Sit"), ("hall_north", 3, "IDLE"), ("hall_mid", 2, "IDLE")],
          dad_loop=True, dad_start="hall_mid",
          hint_steps=[(2.36, U, 10.6), (-5.5, 0, 1.8)],
          hints=["Go down to the game room.", "Dad watches the hall: wait until he sits on the sofa.",
@@ -137,16 +137,19 @@ LEVELS = [
          mission="pool", remark="voice_self_talk_start"),
     dict(start="bedroom", doors=["main"], locks="area",
          mom=[("hall_door", 4, "IDLE"), ("hall_mid", 3, "Dusting"), ("kitchen_door", 3, "IDLE")], mom_loop=True,
-         dad=[("sofa", 8, "Sit"), ("living_window", 4, "IDLE")], dad_loop=True,
+         # Dad watches TV on the sofa, his back to the dining room
+         dad=[("sofa", 600, "Sit")], dad_start="living_window",
+         # the ball under the dining table moves the hint on as it is taken
          hint_steps=[(-5.5, 0, 1.8), (-11.2, 0, 3.5)],
-         hints=["The main door is closed: go to the game room.", "Climb out through the game room window.",
+         hints=["The puppy's ball rolled under the dining table: fetch it.",
+                "The main door is closed: go to the game room.", "Climb out through the game room window.",
                 "Find the puppy's place and play with him."],
          mission="play_with_puppy"),
     dict(start="yard_east", doors=["study"], mom_wait=15, mom_start="car_mom", dad_start="east_yard",
          mom=[("drive", 1, "IDLE"), ("front_path", 1, "IDLE"), ("hall_door", 2, "IDLE"), ("stove", 20, "Cooking")],
          # Dad stops to frown at the ladder by the study window, unloads the car, then goes in and up
          # to the study: the ladder is free while his back is turned, and the study only until he is up.
-         dad=[("ladder_watch", 14, "IDLE"), ("car", 10, "GetInCar"), ("porch", 1, "IDLE"), ("hall_mid", 1, "IDLE"),
+         dad=[("ladder_watch", 20, "IDLE"), ("car", 10, "GetInCar"), ("porch", 1, "IDLE"), ("hall_mid", 1, "IDLE"),
               ("stairs_top", 1, "IDLE"), ("study_door", 10, "IDLE")],
          hint_steps=[(12.5, 0, 3.0), (11.0, 2.6, 11.0)],
          hints=["Mom and Dad are back! Dad is looking at the ladder: wait until he goes back to the car.",
@@ -177,7 +180,7 @@ LEVELS = [
          end=((9.0, -1.0, -14.0), (7.6, 1.1, 5.6))),
     dict(start="hall",
          # Mom looks over the kitchen from the stove, then turns her back to it at the sink for a while.
-         mom=[("kitchen_watch", 10, "IDLE"), ("sink", 12, "DishWashing"), ("kitchen_table", 4, "Dusting")],
+         mom=[("kitchen_watch", 16, "IDLE"), ("sink", 12, "DishWashing"), ("kitchen_table", 4, "Dusting")],
          mom_loop=True, mom_start="kitchen_door",
          # Dad sleeps on the sofa the whole level, snoring: Mom in the kitchen is the one to watch
          dad=[("sofa", 600, "Sleep")], dad_start="armchair", sounds={"snore": (5.8, 0, 3.6)}, remark="voice_self_talk_8",
@@ -206,7 +209,7 @@ LEVELS = [
          mom=[("flower_bed", 6, "Dusting"), ("front_left", 3, "IDLE"), ("porch", 3, "PutKeyUnderMat")], mom_loop=True,
          # Dad keeps an eye on the west side of the house, under the game room window, then works a
          # while in the shed with his back to the bicycle
-         dad=[("west_watch", 12, "IDLE"), ("shed_door", 12, "Work"), ("garden_west", 5, "IDLE")], dad_loop=True,
+         dad=[("west_watch", 18, "IDLE"), ("shed_door", 12, "Work"), ("garden_west", 5, "IDLE")], dad_loop=True,
          hint_steps=[(-5.5, 0, 1.8), (-11.0, 0, -7.5)],
          hints=["Your new bicycle is by the shed.", "Dad watches the game room window: wait until he goes into the shed.",
                 "Ride the bicycle."],
@@ -214,7 +217,7 @@ LEVELS = [
     dict(start="bedroom",
          # Mom looks down the upper hall, then tidies her own room a good while before she comes
          # back to the bathroom.
-         mom=[("upper_watch", 9, "IDLE"), ("mom_dresser", 8, "Dusting"), ("mom_chair", 10, "Sit"),
+         mom=[("upper_watch", 14, "IDLE"), ("mom_dresser", 8, "Dusting"), ("mom_chair", 10, "Sit"),
               ("washbasin", 5, "Work")],
          mom_loop=True,
          dad=[("sofa", 10, "Sit"), ("dining", 3, "IDLE")], dad_loop=True,
@@ -322,9 +325,14 @@ def feed_puppy_mission(level):
 
 
 def play_with_puppy_mission(level):
-    """Out through the game room window: a ball for the puppy by his place."""
-    ball = box("Ball", (-11.8, 0.12, 4.0), (0.24, 0.24, 0.24), (0.95, 0.25, 0.2), solid=False, shape="sphere")
-    return [activity(level, "PlayWithPuppy", (-11.3, 0, 4.2), [ball], "puppy_bark", size=(2.0, 2, 2.0))]
+    """The puppy's ball has rolled under the dining table; fetched and taken out through the game
+    room window, it lands by his place."""
+    red = (0.95, 0.25, 0.2)
+    fetched = pickup(level, "PuppyBall", (6.2, 0, 9.6), 37, (6.4, 0.12, 10.4), (0.24, 0.24, 0.24), red,
+                     shape="sphere")
+    ball = box("Ball", (-11.8, 0.12, 4.0), (0.24, 0.24, 0.24), red, solid=False, shape="sphere")
+    return [fetched, activity(level, "PlayWithPuppy", (-11.3, 0, 4.2), [ball], "puppy_bark", size=(2.0, 2, 2.0),
+                              needs=37)]
 
 
 def spinner_toy(name, pos, colour):

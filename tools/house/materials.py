@@ -84,6 +84,31 @@ def fabric(size=128, threads=16):
     return np.stack([value, value * 0.99, value * 0.98], axis=2)
 
 
+def dress_dots(size=64):
+    y, x = np.mgrid[0:size, 0:size]
+    cell = size // 4
+    dots = (x % cell - cell / 2) ** 2 + ((y + cell / 2 * ((x // cell) % 2)) % cell - cell / 2) ** 2 < 10
+    value = np.where(dots, 1.0, 0.82)
+    return np.stack([value] * 3, axis=2)
+
+
+def dress_stripes(size=64):
+    y, x = np.mgrid[0:size, 0:size]
+    value = np.where((x // 6) % 2 == 0, 1.0, 0.72)
+    return np.stack([value, value, value * 0.96], axis=2)
+
+
+def dress_checks(size=64):
+    y, x = np.mgrid[0:size, 0:size]
+    value = 1.0 - 0.16 * ((x // 8) % 2) - 0.16 * ((y // 8) % 2)
+    return np.stack([value * 0.97, value, value], axis=2)
+
+
+# Mom's dresses: each level she wears one of them over her dress's colour (MomAnimEvents)
+MOM_DRESSES = {"mom_dress_dots.png": dress_dots, "mom_dress_stripes.png": dress_stripes,
+               "mom_dress_checks.png": dress_checks}
+
+
 # file name, image, metres the image spans
 TEXTURES = {
     "wood": ("house_wood.png", wood, 2.0),
@@ -106,7 +131,9 @@ UPHOLSTERY = {
 
 
 def texture_files():
-    return {name: png_bytes(np.clip(make(), 0, 1)) for name, make, _ in TEXTURES.values()}
+    files = {name: png_bytes(np.clip(make(), 0, 1)) for name, make, _ in TEXTURES.values()}
+    files.update({name: png_bytes(make()) for name, make in MOM_DRESSES.items()})
+    return files
 
 
 def _kind(name, room):

@@ -1,4 +1,5 @@
 """Mom, Dad and the child's rig, and the animator controllers that move them."""
+from materials import MOM_DRESSES
 from scene import box, obj, rnd
 from tutorial import child_prompts, heartbeat
 
@@ -80,7 +81,7 @@ def adult(name, head_tag, look):
         {"type": "WayPointMovement", "Obj": "Model"},
         {"type": "EnemyAnimationController", "animatorController": "", "Neighbor": "", "Obj": "Model",
          "alerComp": "Relay"},
-        {"type": look.get("events", name + "AnimEvents"), "myFootStep": "Footsteps"},
+        {"type": look.get("events", name + "AnimEvents"), "myFootStep": "Footsteps", **look.get("event_fields", {})},
         {"type": "SituationSounds", "mAudioSource": "Reactions", **REACTION_LINES[name]},
         {"type": "RandomSounds", "duringPatroling": MUTTERS[name]}],
         "children": [model, obj("Relay", tag="alert", comps=[
@@ -137,6 +138,8 @@ def mom():
         "height": 0.95, "width": 0.36, "shirt": (0.85, 0.3, 0.4), "skirt": (0.62, 0.18, 0.3),
         "legs": (0.93, 0.78, 0.66), "hair": (0.55, 0.3, 0.12), "bare_arms": True, "collar": (0.95, 0.9, 0.9),
         "lips": (0.85, 0.2, 0.3),
+        # a dress of a different pattern each level
+        "event_fields": {"myMaterial": "Model/Body/Torso", "myTextures": sorted(MOM_DRESSES)},
         # long hair: a ponytail down her back, a fringe over the brow, locks over the ears
         "head_extra": [rounded("Ponytail", (0, 0.05, -0.16), (0.13, 0.36, 0.11), (0.55, 0.3, 0.12)),
                        rounded("Fringe", (0, 0.235, 0.085), (0.26, 0.07, 0.09), (0.55, 0.3, 0.12), "sphere"),
