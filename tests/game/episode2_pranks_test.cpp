@@ -1,4 +1,4 @@
-// The pranks of episode 2's later levels in the shipped game-play scene: each placed as its use
+// The pranks of episode 2's levels in the shipped game-play scene: each placed as its use
 // button places it, she walks into it, plays her reaction with its lines, and the level is won.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/GameManagerScript.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/enemy/ANIMATION_STATES.h"
@@ -33,6 +35,10 @@ struct Prank {
 };
 
 const Prank kPranks[] = {
+    // levels 1 to 5: the doll taken from under the blanket, the toy rat in the kitchen, the cat on the sofa
+    {1, "BedSpot", 0, int(Enemy_States::ShoutInFear), "lady_shout_in_fear", false},
+    {3, "RatSpot", 32, -1, "lady_rat", false},
+    {5, "SofaSpot", 51, -1, "lady_cat", true},
     {6, "HallOil", 61, int(Enemy_States::ShoutInFear), "lady_shout_in_fear", false},
     {6, "StoveSpot", 63, int(Enemy_States::Run), "lady_shout_in_fear", true},
     {6, "SnakeSpot", 0, -1, "lady_scream", false},
@@ -80,6 +86,41 @@ TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {
     for (const auto& entry : g.e.system<engine::AudioSystem>()->timeline()) heard |= entry.clip == p.clip;
     EXPECT_TRUE(heard) << p.clip;
   }
+}
+
+// Level 5's chandelier hangs on until she walks under it with the cat on the sofa; then it falls,
+// and the level is won three seconds after she came.
+TEST(Episode2Pranks, TheChandelierFallsOnlyOnceTheCatIsOnTheSofa) {
+  gametest::FullGame g("ep2-chandelier", PRANKHOUSE_SOURCE_ASSETS);
+  Constant::CurrEP = 2;
+  PreferenceManager::setCurrentLevel(5);
+  ASSERT_TRUE(g.load("GamePlay"));
+  g.playStart();
+  engine::SceneObject* chandelier = g.e.findWithTag("Chandler");
+  ASSERT_NE(chandelier, nullptr);
+  const float hung = chandelier->transform().position().y;
+  engine::SceneObject* her = g.e.find("Neighbor");
+  engine::SceneObject* under = g.object("Ep2Level5(Clone)/UnderChandelier");
+  ASSERT_NE(under, nullptr);
+  auto* agent = her->getComponent<engine::NavMeshAgent>();
+  HUD* hud = g.e.findObjectOfType<HUD>();
+  auto stepUnder = [&] {
+    agent->warp(under->transform().position() + engine::Vec3{0, 0, 3});
+    g.run(0.2f);
+    agent->warp(under->transform().position());
+    g.run(0.5f);
+  };
+  stepUnder();
+  EXPECT_TRUE(chandelier->getComponent<engine::Rigidbody>()->isKinematic);
+  EXPECT_NEAR(chandelier->transform().position().y, hung, 1e-3f);
+
+  g.object("Ep2Level5(Clone)/CatOnSofa")->setActive(true);
+  stepUnder();
+  g.run(1.5f);
+  EXPECT_LT(chandelier->transform().position().y, hung - 1.0f) << "it never fell";
+  EXPECT_FALSE(hud->isLevelWon);
+  g.run(1.2f);
+  EXPECT_TRUE(hud->isLevelWon);
 }
 
 }  // namespace
