@@ -32,8 +32,6 @@ L6, L7, L8 = "Ep2Level6(Clone)", "Ep2Level7(Clone)", "Ep2Level8(Clone)"
 SHOTS = [
     ("oil_placed", 6, upto("ep2_l6_oil.script", "expect active %s/HallOil/SpiltOil" % L6)
      + ["look_at %s/HallOil/SpiltOil/Puddle" % L6, "wait 0.5"], True),
-    ("oil_reaction", 6, react(6, "ep2_l6_oil.script", "expect active %s/HallOil/SpiltOil" % L6,
-                              "walk_to BrambleHouse/Waypoints/FrontYard 1.0 20", "HallOil/SpiltOil", 1.5), True),
     ("thorns_placed", 7, upto("ep2_l7_throne.script", "expect active %s/ThroneSpot/Thorns" % L7)
      + ["look_at %s/WickerChair/Cushion" % L7, "wait 0.5"], True),
     ("thorns_reaction", 7, react(7, "ep2_l7_throne.script", "expect active %s/ThroneSpot/Thorns" % L7,
