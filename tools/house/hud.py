@@ -287,7 +287,10 @@ def hud_canvas():
                                   {"type": "AuthoredTween", "channel": "Scale", "by": [0.25, 0.25, 0], "duration": 0.5}],
                           [ui("Finger", [stretch(), text("\u2194", 56, (0.3, 0.2, 0.15, 1))])], active=False)],
                      active=False)
-    flash = ui("Flash", [stretch(), image((1, 1, 1, 0.8))], active=False)
+    # Episode 2's win flash: rises to white and fades again over the win card, and lets taps through
+    # to the card's buttons.
+    flash = ui("Flash", [stretch(), image((1, 1, 1, 0)) | {"raycastTarget": False},
+                         {"type": "FadeInOut", "flash": H + "Flash", "startDelay": 0}], active=False)
     comps, kids = mission_text(H + "WaitingBg")
     waiting = ui("WaitingBg", [stretch(), image((0, 0, 0, 0.9))] + comps, kids, active=False)
     hud = ui("HUD", [stretch(), {

@@ -33,7 +33,7 @@ import with_numpy  # noqa: F401,E402  (the light bake's)
 from cinematics import opening_flight  # noqa: E402
 from furniture import furniture_prefabs  # noqa: E402
 from house import DOOR_H, INNER_T, WALL_T, furniture, hide_spot, point_light, wall  # noqa: E402
-from hud import clicks, hud_canvas, round_button  # noqa: E402
+from hud import hud_canvas, round_button  # noqa: E402
 from hud_views import scene_objects as hud_view_objects  # noqa: E402
 from lightbake import LIGHT_RANGE, bake  # noqa: E402
 from make_house import sound_objects  # noqa: E402
