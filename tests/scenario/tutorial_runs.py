@@ -13,7 +13,7 @@ import sys
 from house_screenshots import report
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-RUNS = [("level1_tutorial", 1), ("level1_second_run", 1), ("level2_after_tutorial", 2)]
+RUNS = [("level1_tutorial", 1), ("tutorial_level1_again", 1), ("level2_after_tutorial", 2)]
 
 
 def play(binary, assets, data, script, level):
