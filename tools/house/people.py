@@ -83,7 +83,7 @@ def adult(name, head_tag, look):
          "alerComp": "Relay"},
         {"type": look.get("events", name + "AnimEvents"), "myFootStep": "Footsteps", **look.get("event_fields", {})},
         {"type": "SituationSounds", "mAudioSource": "Reactions", **REACTION_LINES[name]},
-        {"type": "RandomSounds", "duringPatroling": MUTTERS[name]}],
+        {"type": "RandomSounds", "duringPatroling": MUTTERS[name]}] + look.get("root_extra", []),
         "children": [model, obj("Relay", tag="alert", comps=[
             # the shout as the adult sets off after the child
             spatial(CHASE_SHOUT[name], "Voice"),
@@ -217,7 +217,9 @@ def bramble():
                        part("Bridge", (0, 0.165, 0.137), (0.04, 0.012, 0.01), (0.75, 0.65, 0.3)),
                        part("Pearls", (0, -0.06, 0.02), (0.17, 0.03, 0.15), (0.97, 0.95, 0.9), "cylinder")],
         "model_extra": [obj("LadyPelvis", (0, 0.85, 0), comps=[
-            {"type": "SphereCollider", "radius": 0.18, "isKinematic": True}])]})
+            {"type": "SphereCollider", "radius": 0.18, "isKinematic": True}])],
+        # her level-3 round (the shed key) keeps its order
+        "root_extra": [{"type": "DisableRandomMovement"}]})
 
 
 # Each adult state and the pose that shows it, in the order of the state numbers.
