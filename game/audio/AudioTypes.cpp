@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/audio/CinematicSounds.h"
+#include "game/audio/GraveSoundEffect.h"
+#include "game/audio/HelpMe.h"
 #include "game/audio/HouseSounds.h"
 #include "game/audio/SituationSounds.h"
 #include "game/audio/SoundManager.h"
@@ -17,6 +19,8 @@ void registerAudioTypes(engine::TypeRegistry& registry) {
   registry.add<CutOutSoundLevel6>("CutOutSoundLevel6");
   registry.add<CueBallAnimSound>("CueBallAnimSound");
   registry.add<AnimationSounds>("AnimationSounds");
+  registry.add<HelpMe>("HelpMe");
+  registry.add<GraveSoundEffect>("GraveSoundEffect");
   SoundManager::registerSoundEfect(registry);
   registry.add<SoundManager>("SoundManager");
   registry.add<SituationSounds>("SituationSounds");

@@ -1,5 +1,6 @@
 #include "game/cinematics/CarScript.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -27,6 +28,7 @@ void CarScript::onTriggerEnter(engine::Collider& other) {
   enemy = &other.gameObject();
   enemy->setActive(false);
   move = true;
+  setDriving(true);
   if (carSound) carSound->play();
   for (auto* tire : {&tire1, &tire2, &tire3, &tire4})
     if (*tire) engine::tweens(engine()).rotate(**tire, engine::Vec3{10000, 0, 0}, 10, engine::Space::Local);
@@ -37,8 +39,15 @@ void CarScript::update() {
   if (move) transform().setPosition(transform().position() - transform().up() * (kSpeed * time().deltaTime));
 }
 
+// The car's own clip, where it has one, drives while it does (its events sound the engine).
+void CarScript::setDriving(bool on) {
+  if (auto* anim = getComponent<engine::Animator>())
+    if (anim->hasParameter("Driving")) anim->setBool("Driving", on);
+}
+
 void CarScript::DisableState() {
   move = false;
+  setDriving(false);
   if (enemy) enemy->setActive(true);
   if (neighborObj) {
     if (auto* agent = neighborObj->getComponent<engine::NavMeshAgent>())

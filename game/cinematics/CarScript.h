@@ -24,4 +24,7 @@ class CarScript : public engine::Component {
   void update() override;
   void onTriggerEnter(engine::Collider& other) override;
   static void describe(engine::TypeBuilder<CarScript>& t);
+
+ private:
+  void setDriving(bool on);
 };

@@ -15,4 +15,7 @@ class DoorLiver : public Collectable {
   void onTriggerEnter(engine::Collider& other) override;
   void onTriggerExit(engine::Collider& other) override;
   static void describe(engine::TypeBuilder<DoorLiver>& t);
+
+ private:
+  void listen(bool on);
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/AuthoredTween.h"
+#include "engine/ui/Widgets.h"
 #include "game/core/Constant.h"
 #include "game/ui/hud/HintManager.h"
 
@@ -24,15 +25,32 @@ void playKeyFrames(engine::SceneObject& o) {
 }
 }  // namespace
 
+void OpenBox::listen(bool on) {
+  if (!Canvas) return;
+  auto* button = Canvas->getComponent<engine::Button>();
+  if (!button && !Canvas->children().empty()) button = Canvas->children()[0]->getComponent<engine::Button>();
+  if (!button) return;
+  if (on)
+    button->listeners().add(this, &OpenBox::Open);
+  else
+    button->listeners().remove(this, &OpenBox::Open);
+}
+
 void OpenBox::onTriggerEnter(engine::Collider& other) {
-  if (other.gameObject().compareTag(Constant::TAG::PLAYER_CAM) && Canvas) Canvas->setActive(true);
+  if (!other.gameObject().compareTag(Constant::TAG::PLAYER_CAM) || !Canvas) return;
+  if (Canvas->parent()) Canvas->parent()->setActive(true);
+  Canvas->setActive(true);
+  listen(true);
 }
 
 void OpenBox::onTriggerExit(engine::Collider&) {
   if (Canvas) Canvas->setActive(false);
+  listen(false);
 }
 
 void OpenBox::Open() {
+  // The volume goes without an exit: the button is let go of here.
+  listen(false);
   if (engine::SceneObject* o = engine().findWithTag(Constant::TAG::HINT))
     if (auto* hint = o->getComponent<HintManager>()) hint->UpdateHint();
   playKeyFrames(gameObject());

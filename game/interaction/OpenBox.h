@@ -1,6 +1,6 @@
 // The crowbar's crate: the child walking up shows its prompt and button; Open() (the button)
 // moves the hint bar on, plays the crate's opening, takes the prompt and the crate's volume away
-// and brings out the crowbar.
+// and brings out the crowbar. Opening it again does nothing more.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -16,4 +16,9 @@ class OpenBox : public engine::Component {
   void Open();
 
   static void describe(engine::TypeBuilder<OpenBox>& t);
+
+ private:
+  // The prompt's button (on Canvas or its first child) may be the HUD's shared use button: while
+  // the child is at the crate it opens the crate.
+  void listen(bool on);
 };

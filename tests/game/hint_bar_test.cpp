@@ -156,6 +156,8 @@ TEST_F(HintTest, EpisodeTwoShowsNoHintBar) {
   hints->HideHintBar();  // what the level spawner does in episode 2
   EXPECT_FALSE(hints->Hintbar->activeSelf());
   EXPECT_EQ(Constant::HintCount, 4) << "the hint index is left alone";
+  hints->gameObject().setActive(true);  // what the HUD's control restore does
+  EXPECT_FALSE(hints->gameObject().activeSelf()) << "the bar came back";
 
   hints->UpdateHint();
   EXPECT_EQ(Constant::HintCount, 5);

@@ -111,7 +111,8 @@ TEST_P(HouseRounds, AdultsNeverStandStillOffTheirWaypoints) {
       bool atWaypoint = a.start && engine::Vec3::distance(a.start->transform().position(), at) < 1.2f;
       for (const auto& w : a.route)
         if (w) atWaypoint |= engine::Vec3::distance(w->transform().position(), at) < 1.2f;
-      a.still = moved || atWaypoint ? 0 : a.still + step;
+      const bool away = !a.object->activeSelf();  // driven off in the car, say
+      a.still = moved || atWaypoint || away ? 0 : a.still + step;
       ASSERT_LE(a.still, 10.0f) << a.name << " stands still at " << at.x << " " << at.y << " " << at.z << " after "
                                 << t << " s";
     }

@@ -119,13 +119,15 @@ TEST(HouseLevel3, HintsFollowTheChildAlongItsWay) {
 }
 
 // Level 10 ends with feeding the puppy: his chocolates show in the bowl, he barks, and the level is
-// won two seconds later.
+// won after the closing shot of him at his bowl (4.9 s).
 TEST(HouseLevel10, FeedingThePuppyBarksAndWins) {
   gametest::FullGame g("house-level-10-feed", PRANKHOUSE_SOURCE_ASSETS);
   ASSERT_TRUE(startLevel(g, 10));
   g.run(0.5f);
   auto* feeding = g.e.findObjectOfType<ToolPlacer>();
   ASSERT_NE(feeding, nullptr);
+  g.e.find("Player")->transform().setPosition(feeding->transform().position());  // at the bowl
+  g.run(0.2f);
   feeding->onCollection();
   g.run(0.1f);
   EXPECT_TRUE(feeding->mObject->activeInHierarchy());
@@ -133,7 +135,7 @@ TEST(HouseLevel10, FeedingThePuppyBarksAndWins) {
   for (const auto& entry : g.e.system<engine::AudioSystem>()->timeline()) barked |= entry.clip == "puppy_bark";
   EXPECT_TRUE(barked);
   auto* hud = g.e.findObjectOfType<HUD>();
-  g.run(1.7f);
+  g.run(4.6f);
   EXPECT_FALSE(hud->isLevelWon);
   g.run(0.4f);
   EXPECT_TRUE(hud->isLevelWon);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/prefs/KeyValueStore.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
@@ -100,6 +101,7 @@ TEST(MenuLevelSelect, TheLabButtonOpensTheScientistsLab) {
   Menu m("menu-lab");
   ASSERT_TRUE(m.load());
   ASSERT_TRUE(m.at("Canvas/MainPanel/Lab")->getComponent<engine::Button>()->click());
+  EXPECT_EQ(m.at("Canvas/WaitingBG/Mission/Description")->getComponent<engine::Text>()->text, MainMenu::kLabText);
   m.untilSwitch();
   EXPECT_EQ(m.firstSwitch(), Constant::SCENE::GAME_PLAY_SCIENTIST);
 }
@@ -132,18 +134,23 @@ TEST(MenuLevelSelect, StartingALevelFillsTheLoadingBarThenSwitches) {
   EXPECT_FLOAT_EQ(atSwitch, 1.0f);
 }
 
-// An episode the game-play scene has no levels for shows "COMING SOON" and refuses presses; one
-// with levels opens.
-TEST(MenuLevelSelect, ClosedEpisodesShowComingSoonAndRefusePresses) {
-  for (int episode : {1, 2, 3}) {
-    SCOPED_TRACE(episode);
-    Menu m("menu-soon");
-    ASSERT_TRUE(m.load());
-    std::string entry = "Canvas/MainPanel/BottomBar/Episode" + std::to_string(episode);
-    bool open = m.menu->levelExists(episode, 1);
-    EXPECT_EQ(m.at(entry + "/Soon") != nullptr, !open);
-    EXPECT_EQ(m.at(entry)->getComponent<engine::Button>()->click(), open);
-  }
+// An episode the game-play scene has no levels for shows "coming soon" and takes no presses; one
+// with levels is open. Each episode is checked both ways, whatever the shipped scene holds.
+TEST(MenuLevelSelect, EpisodesWithoutLevelsShowComingSoonAndRefusePresses) {
+  for (int episode : {2, 3})
+    for (int levels : {0, 5}) {
+      SCOPED_TRACE("episode " + std::to_string(episode) + " with " + std::to_string(levels));
+      Menu m("menu-soon");
+      ASSERT_TRUE(m.load());
+      m.menu->levelsInEpisode[static_cast<std::size_t>(episode - 1)] = levels;
+      m.menu->start();  // the menu's entries as it opens with these levels
+      std::string entry = "Canvas/MainPanel/BottomBar/Episode" + std::to_string(episode);
+      EXPECT_EQ(m.at(entry + "/Soon") != nullptr, levels == 0);
+      EXPECT_EQ(m.at(entry)->getComponent<engine::Button>()->click(), levels > 0);
+    }
+  Menu m("menu-soon");
+  ASSERT_TRUE(m.load());
+  EXPECT_FALSE(m.at("Canvas/MainPanel/BottomBar/Episode1/Soon"));
 }
 
 // The level screen offers the selected episode's levels: no difficulty entry past its last level,
@@ -169,10 +176,14 @@ TEST(MenuLevelSelect, LevelScreenShowsTheLevelsOfTheSelectedEpisode) {
     EXPECT_TRUE(screen->findChild("EpisodeMenu/Easy")->activeSelf());
     EXPECT_EQ(screen->findChild("EpisodeMenu/Medium")->activeSelf(), c.medium);
     EXPECT_EQ(screen->findChild("EpisodeMenu/Hard")->activeSelf(), c.hard);
+    float rowCentre[3] = {0, 0, 0};  // the sum of the shown buttons' x in each panel: 0 when centred
     for (int level = 1; level <= 14; ++level) {
       std::string button = "Panels/Panel" + std::to_string((level - 1) / 5) + "/Level" + std::to_string(level);
       EXPECT_EQ(screen->findChild(button)->activeSelf(), level <= c.lastShown) << button;
+      if (level <= c.lastShown)
+        rowCentre[(level - 1) / 5] += screen->findChild(button)->getComponent<engine::RectTransform>()->anchoredPosition.x;
     }
+    for (float centre : rowCentre) EXPECT_NEAR(centre, 0, 0.01f);
     EXPECT_EQ(screen->findChild("Episode")->getComponent<engine::Text>()->text, c.title);
   }
 }

@@ -6,7 +6,8 @@ scenario plays it, its win screen's Next button leads to the next level, and so 
 the episode's last level, whose card has no Next. What the wins save carries the player on.
 
 The levels' scenario scripts are joined: episode 1's are named in EPISODE1, another episode's
-level N is won by the first script epE_levelN_*.script (sorted) that expects the level won.
+level N is won by the first script epE_levelN_*.script or epE_lN_*.script (sorted) that expects
+the level won.
 
     campaign.py PRANKHOUSE_BINARY ASSET_DIR OUT_DIR [EPISODE]
 """
@@ -44,8 +45,9 @@ def winning_scripts(episode, count):
         return [EPISODE1[n] for n in range(1, count + 1)]
     names = []
     for n in range(1, count + 1):
-        found = [os.path.basename(p)[:-len(".script")]
-                 for p in sorted(glob.glob(os.path.join(HERE, "ep%d_level%d_*.script" % (episode, n))))
+        paths = sorted(glob.glob(os.path.join(HERE, "ep%d_level%d_*.script" % (episode, n))) +
+                       glob.glob(os.path.join(HERE, "ep%d_l%d_*.script" % (episode, n))))
+        found = [os.path.basename(p)[:-len(".script")] for p in paths
                  if any(line.startswith("expect outcome won") for line in open(p))]
         if not found:
             sys.exit("episode %d level %d has no scenario that wins it" % (episode, n))

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Screenshots of the house under a virtual X server: the yard, a furnished room, the stairs, the
 pause screen over the game room and the puppy's bowl just after the child fed him. Each must show a real picture (not one flat colour) with the HUD
-drawn over it. Skips (exit 77) when xvfb-run is missing.
+drawn over it where play goes on. Skips (exit 77) when xvfb-run is missing.
 
     house_screenshots.py PRANKHOUSE_BINARY ASSET_DIR OUT_DIR
 """
@@ -38,7 +38,8 @@ SHOTS = [
     ("yard", 1, CLOSE_BRIEFING, 200, True), ("bedroom", 3, CLOSE_BRIEFING + MAP_LESSON, 200, True),
     ("stairs", 2, CLOSE_BRIEFING + RADAR_LESSON + WATCH_MOM, 200, True),
     ("pause", 6, CLOSE_BRIEFING + CUT_OUT + ["press Canvas/HUD/PauseButton", "wait 0.5", "expect active Canvas/HUD/Pause"], 25, False),
-    ("puppy_fed", 10, until_placed("level10_feed_puppy.script"), 200, True),
+    # the closing shot of the puppy at his bowl has the view to itself
+    ("puppy_fed", 10, until_placed("level10_feed_puppy.script"), 200, False),
 ]
 
 
@@ -107,17 +108,17 @@ def check(path, min_colours, controls):
     return None
 
 
-def shoot(binary, assets, out_dir, name, level, script, min_colours, controls):
-    """Plays the script in a window on level `level` and checks the last frame: None when it looks right,
-    else what is wrong."""
+def shoot(binary, assets, out_dir, name, level, script, min_colours, controls, episode=1, seconds=60):
+    """Plays the script in a window on level `level` (of `episode`) and checks the last frame: None
+    when it looks right, else what is wrong."""
     png = os.path.join(out_dir, name + ".png")
     data = os.path.join(out_dir, "data-" + name)
     shutil.rmtree(data, ignore_errors=True)
     played_before.seed(data, level)
     path = os.path.join(out_dir, name + ".script")
     open(path, "w").write("\n".join(script) + "\n")
-    cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", binary, "--scene", "GamePlay", "--episode", "1",
-           "--level", str(level), "--seconds", "60", "--screenshot", png, "--data-dir", data, "--script", path]
+    cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", binary, "--scene", "GamePlay", "--episode", str(episode),
+           "--level", str(level), "--seconds", str(seconds), "--screenshot", png, "--data-dir", data, "--script", path]
     run = subprocess.run(cmd, env=dict(os.environ, PRANKHOUSE_ASSET_DIR=assets), capture_output=True, text=True,
                          timeout=180)
     if run.returncode != 0 or not os.path.exists(png):

@@ -119,7 +119,7 @@ def rooms():
     R.append(room("Parlour", [
         floor_finish("Floor", g, X0, HALL_W, Z0, 6, (0.5, 0.3, 0.22)),
         box("Rug", (-5.3, g + 0.012, 3.0), (3.2, 0.01, 2.4), (0.55, 0.2, 0.3), solid=False, shadows=False),
-        furniture("Armchair", "ArmchairA", (-6.6, g, 1.2), 45),
+        furniture("Armchair", "ArmchairA", (-6.4, g, 1.0), 0),
         furniture("Armchair", "ArmchairB", (-4.0, g, 1.1), -45),
         furniture("Bookshelf", "Bookcase", (-7.7, g, 4.3), 90),
         box("Fireplace", (-5.3, g + 0.6, 5.75), (1.6, 1.2, 0.4), (0.6, 0.55, 0.5)),
@@ -169,7 +169,7 @@ def rooms():
         furniture("FloorLamp", "FloorLamp", (7.6, g, 5.9)),
         furniture("Plant", "Fern", (3.0, g, 6.5)),
         chandelier("Chandelier", (7.0, g + 2.45, 3.8)),
-        hide_spot("BehindArmchairHide", (7.3, g + 0.6, 0.5), (0.9, 1.2, 0.9), (7.4, g, 0.4)),
+        hide_spot("SofaSideHide", (7.45, g + 0.6, 2.2), (0.9, 1.2, 0.8), (7.5, g, 2.2)),
         point_light("Light", (5.3, g + 2.65, 3.5)),
     ]))
     R.append(room("DiningRoom", [
@@ -345,9 +345,9 @@ def house_doors():
 
 def anchors():
     """Empty markers the walk-through scripts and tests steer to (local to the house)."""
-    points = {"Gate": (0, 0, -21), "FrontYard": (0, 0, -4), "MainDoor": (0, 0, 0.2), "HallInside": (-0.8, 0, 2.0),
+    points = {"Gate": (0, 0, -21), "FrontYard": (0, 0, -4), "MainDoor": (0, 0, 0.2), "HallInside": (-0.8, 0, 2.0), "HallMid": (-0.5, 0, 6.5),
               "Stairs": (1.86, 0, 3.4), "StairsTop": (1.86, U, 9.4), "Landing": (-1.0, U, 7.0),
-              "ShedDoor": (-12.8, 0, -11.0), "CatCage": (-9.5, 0, 14.8)}
+              "ShedDoor": (-12.8, 0, -11.0), "CatCage": (-9.5, 0, 14.8), "CageFront": (-9.5, 0, 18.8)}
     return obj("Waypoints", children=[obj(n, p) for n, p in points.items()])
 
 

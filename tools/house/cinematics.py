@@ -30,6 +30,7 @@ FLIGHTS = {
     14: ["hall_mid", "kitchen_door"],
 }
 
+SKY = [0.56, 0.74, 0.92, 1]  # the player camera's sky, for the cut-scenes' cameras too
 RIG_SPEED = 2.6       # m/s: slow enough to take in the rooms
 HOLD = 0.8            # seconds of looking round at each point
 VIEW_HEIGHT = 1.75    # eye height of the flight's camera
@@ -59,7 +60,7 @@ def opening_flight(level, number, spots, start, names=None):
          "wayPointsData": ["%s/%s" % (level, p["name"]) for p in points]}],
         children=[obj("View", (0, VIEW_HEIGHT, 0), children=[
             obj("Camera", rot=(12, 0, 0), comps=[{"type": "Camera", "fieldOfView": 62, "nearClipPlane": 0.05,
-                                                   "farClipPlane": 200, "depth": 2}])])])
+                                                   "farClipPlane": 200, "depth": 2, "backgroundColor": SKY}])])])
     return [rig] + points
 
 
@@ -81,7 +82,50 @@ CLOSING_SHOTS = {
                    for i, (x, z, d, h) in enumerate([(8.4, -13.2, 0.5, 0.9), (9.3, -13.8, 0.35, 0.6),
                                                      (7.9, -14.4, 0.3, 0.5), (8.9, -12.6, 0.25, 0.4),
                                                      (9.8, -13.1, 0.3, 0.35)])]),
+    # the study: in through the window, from the corner by the door, the curtain still swinging
+    5: dict(cam=(4.6, 2.7 + 2.1, 13.3), at=(9.6, 2.7 + 1.0, 11.0),
+            shows=[dict(box("Curtain", (9.75, 2.7 + 1.3, 12.1), (0.03, 1.6, 0.6), (0.8, 0.3, 0.3), solid=False,
+                            rot=(0, 0, 8)), components=[
+                {"type": "MeshRenderer", "mesh": "box", "material": {"color": [0.8, 0.3, 0.3]}},
+                {"type": "AuthoredTween", "channel": "Rotation", "by": [0, 0, -16], "duration": 1.2, "loops": -1,
+                 "loopMode": "Yoyo"}])]),
 }
+
+
+# Levels won by doing something at a spot (activities): where the closing shot's camera stands
+# and what it looks at while the payoff plays, with what else shows for it (world positions).
+ACTIVITY_SHOTS = {
+    # the puppy at his bowl, from the lawn by the game room window, a heart over him
+    10: dict(cam=(-10.4, 1.3, 2.2), at=(-12.2, 0.35, 4.8),
+             shows=[box("Heart", (-12.2, 0.78, 4.4), (0.14, 0.14, 0.05), (0.95, 0.2, 0.3), solid=False,
+                        shape="sphere", emissive=(0.6, 0.1, 0.15), shadows=False)]),
+    # the ride along the yard, from ahead of the bicycle
+    11: dict(cam=(-2.0, 1.5, -13.8), at=(-7.0, 0.7, -11.5), shows=[]),
+    # the plane circling over the west yard, from low on the lawn
+    14: dict(cam=(-9.2, 0.9, -1.2), at=(-14.0, 3.0, -4.0), shows=[]),
+}
+
+
+def shot_objects(path, origin, shot):
+    """The pieces of a closing shot placed under `path` at `origin`: what shows as it plays, and
+    the shot's camera (both hidden until the shot begins)."""
+    local = [dict(p, position=rnd([p.get("position", [0, 0, 0])[i] - origin[i] for i in range(3)]))
+             for p in shot["shows"]]
+    cam_local = [shot["cam"][i] - origin[i] for i in range(3)]
+    return [obj("Arrival", children=local, active=False),
+            obj("ShotCamera", cam_local, _look(shot["cam"], shot["at"]), active=False, comps=[
+                {"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05, "farClipPlane": 200, "depth": 3,
+                 "backgroundColor": SKY}])]
+
+
+def activity_shot(path, origin, number):
+    """A closing shot for an activity level, to go with what the activity shows (under `path`, at
+    `origin`): it begins as the child does it, standing there, and ends with the win screen."""
+    shot = ACTIVITY_SHOTS[number]
+    return obj("ClosingShot", comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [3, 2, 3]},
+        {"type": "StartCinematic", "cinematic": path + "/ClosingShot/Arrival", "cam": path + "/ClosingShot/ShotCamera"}],
+        children=shot_objects(path + "/ClosingShot", origin, shot))
 
 
 def closing_shot(level, number, end_pos, end_size):
@@ -90,12 +134,7 @@ def closing_shot(level, number, end_pos, end_size):
     if not shot:
         return None
     path = level + "/End"
-    local = [dict(p, position=rnd([p.get("position", [0, 0, 0])[i] - end_pos[i] for i in range(3)]))
-             for p in shot["shows"]]
-    cam_local = [shot["cam"][i] - end_pos[i] for i in range(3)]
     return obj("End", end_pos, comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
         {"type": "StartCinematic", "cinematic": path + "/Arrival", "cam": path + "/ShotCamera"}],
-        children=[obj("Arrival", children=local, active=False),
-                  obj("ShotCamera", cam_local, _look(shot["cam"], shot["at"]), active=False, comps=[
-                      {"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05, "farClipPlane": 200, "depth": 3}])])
+        children=shot_objects(path, end_pos, shot))

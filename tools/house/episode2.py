@@ -14,14 +14,14 @@ SPOTS = {
     "kitchen_stove": ((-5.1, 0, 10.8), 0), "kitchen_sink": ((-3.8, 0, 10.8), 0),
     "kitchen_table": ((-5.0, 0, 7.3), 0), "kitchen_door": ((-3.4, 0, 9.0), 90),
     "hall_south": ((0.0, 0, 1.5), 180), "hall_mid": ((-0.8, 0, 6.0), 180), "hall_north": ((-0.6, 0, 10.8), 180),
-    "stairs_foot": ((1.86, 0, 3.0), 0), "parlour_fire": ((-5.3, 0, 4.9), 0), "parlour_chair": ((-6.4, 0, 1.5), 45),
-    "living_tv": ((4.0, 0, 4.9), 90), "living_window": ((5.3, 0, 0.8), 180), "sofa_front": ((6.5, 0, 3.8), -90),
+    "stairs_foot": ((1.86, 0, 3.0), 0), "parlour_fire": ((-5.3, 0, 4.9), 0), "parlour_chair": ((-6.4, 0, 1.15), 0),
+    "living_tv": ((4.0, 0, 4.9), 90), "tv_watch": ((4.6, 0, 2.4), -90), "living_window": ((5.3, 0, 0.8), 180), "sofa_front": ((6.5, 0, 3.8), -90),
     "dining_sideboard": ((5.3, 0, 11.0), 0),
     # upper floor
     "landing": ((-1.0, U, 7.0), 180), "landing_north": ((-1.0, U, 10.8), 180), "upper_south": ((-0.8, U, 1.4), 180),
     "guest_bed": ((-5.6, U, 3.2), -90), "guest_door": ((-3.6, U, 3.0), 90),
     "sewing_table": ((-4.4, U, 10.1), 0), "sewing_cupboards": ((-6.8, U, 8.2), -90),
-    "bedroom_dresser": ((7.0, U, 2.0), 90), "bedroom_bed": ((4.2, U, 4.6), 0), "bath_basin": ((4.6, U, 11.0), 0),
+    "bedroom_dresser": ((7.0, U, 2.0), 90), "bedroom_window": ((5.3, U, 1.0), 0), "bedroom_bed": ((4.2, U, 4.6), 0), "bath_basin": ((4.6, U, 11.0), 0),
     # outside
     "porch": ((0.9, 0, -1.6), 180), "front_path": ((0.0, 0, -8.0), 180), "flowers_west": ((-2.4, 0, -3.7), 180),
     "flowers_east": ((2.4, 0, -3.7), 180), "greenhouse": ((13.2, 0, -1.0), 90), "bird_bath": ((12.0, 0, -6.9), 0),
@@ -130,12 +130,13 @@ def chocolates_mission(level):
 def rat_mission(level):
     """The shed's key under the main door's mat; the toy rat in the shed's box; the rat left in the
     kitchen sends her screaming."""
-    mat = obj("MatLift", (0, 0, -1.2), comps=[
+    mat = obj("MatLift", (0, 0, -1.0), comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.6, 2, 1.2]},
         {"type": "KeyBeneathDoorMat", "interactionBtn": USE_BUTTON, "mObject": HOUSE + "/Grounds/MatSpot/DoorMat",
-         "key": level + "/ShedKey"}])
-    key = pickup(level, "ShedKey", (0, 0, -1.3), 31, (0.1, 0.03, -0.75), (0.2, 0.03, 0.09), GREY_KEY[0],
-                 active=False)
+         "key": level + "/KeyUnderMat"}])
+    # the key's volume on the porch before the mat, so that the child steps back to take it
+    key = pickup(level + "/KeyUnderMat", "ShedKey", (0, 0, -2.3), 31, (0.1, 0.03, -0.75), (0.2, 0.03, 0.09),
+                 GREY_KEY[0])
     grey = (0.55, 0.52, 0.5)
     rat_body = [box("Body", (0, 0.06, 0), (0.12, 0.1, 0.24), grey, solid=False, shape="sphere"),
                 box("Head", (0, 0.07, 0.15), (0.08, 0.07, 0.09), grey, solid=False, shape="sphere"),
@@ -157,7 +158,11 @@ def rat_mission(level):
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.6, 2, 1.6]},
         {"type": "PlaceRat", "DependencyObjectId": 32, "Rat": spot_path + "/Rat", "interactionBtn": USE_BUTTON,
          "objCol": spot_path}], children=[rat])
-    return [mat, key, toy, spot] + locked_door(level, "shed", 31, level + "/ShedKey", (1.0, 0, 0))
+    # The lock switches its key on when the level starts; the key's holder stays off until the mat
+    # is lifted.
+    under_mat = obj("KeyUnderMat", active=False, children=[key])
+    return [mat, under_mat, toy, spot] + locked_door(level, "shed", 31, level + "/KeyUnderMat/ShedKey",
+                                                     (1.0, 0, 0))
 
 
 def pictures_mission(level):
@@ -174,11 +179,12 @@ def pictures_mission(level):
             box("Knob", (0.52, 0.2, 0.035), (0.04, 0.04, 0.04), (0.85, 0.75, 0.3), solid=False, shape="sphere")]),
         box("Lamp", (0.15, 0.88, 0), (0.18, 0.3, 0.18), (0.95, 0.9, 0.7), solid=False, shape="cylinder",
             emissive=(0.4, 0.35, 0.2))])
-    photos = obj("Pictures", (-3.4, 0, 1.3), active=False, comps=[
+    # beside the table's front, so that the child steps across to take them
+    photos = obj("Pictures", (-4.5, 0, 1.0), active=False, comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.4, 2, 1.4]},
         {"type": "Interactable", "ObjectID": 42, "interactionBtn": USE_BUTTON, "mObject": level + "/Pictures/Mesh",
          "objCol": level + "/Pictures", "shouldUpdateHint": True, "showLevelComplete": True,
-         "waitTimeForLevelComplete": 2}], children=[obj("Mesh", (0, 0.5, -0.75), children=[
+         "waitTimeForLevelComplete": 2}], children=[obj("Mesh", (1.1, 0.5, -0.55), children=[
             box("Photo%d" % i, (0.1 * i - 0.1, 0.012 * i, 0.03 * i), (0.16, 0.01, 0.2),
                 [(0.95, 0.92, 0.85), (0.9, 0.85, 0.75), (0.97, 0.95, 0.9)][i], solid=False,
                 rot=(0, 12 * i - 12, 0)) for i in range(3)])])
@@ -226,12 +232,13 @@ def cat_mission(level):
         {"type": "CatPlaced", "Cat": level + "/CatOnSofa"},
         {"type": "AudioSource", "clip": "cat_meow", "playOnEnable": True, "spatialBlend": 1, "maxDistance": 18,
          "group": "Effects"}], children=[cat("Curled", (0.85, 0.46, 0), (0, -90, 0)), voice("Line", "lady_cat")])
-    place = obj("SofaSpot", (5.6, 0, 3.8), comps=[
+    place = obj("SofaSpot", (6.4, 0, 2.6), comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.8, 2, 2.0]},
         {"type": "ToolPlacer", "DependencyObjectId": 51, "interactionBtn": USE_BUTTON,
          "mObject": level + "/CatOnSofa", "objCol": level + "/SofaSpot", "showLevelComplete": False}])
-    drop = obj("UnderChandelier", (6.8, 0, 3.8), comps=[
-        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.2, 2, 1.4]},
+    # right where she stops to scold the cat, so that she has turned to it when the chandelier goes
+    drop = obj("UnderChandelier", (6.5, 0, 3.8), comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [0.6, 2, 0.6]},
         {"type": "Gravity", "cat": level + "/CatOnSofa", "point": level + "/Creak"}])
     creak = obj("Creak", (7.0, 2.9, 3.8), comps=[
         {"type": "AudioSource", "clip": "chandelier_creak", "loop": True, "playOnEnable": True, "spatialBlend": 1,
@@ -249,27 +256,27 @@ LEVELS = [
     dict(start="gate", neighbor_start="hall_mid",
          route=[("hall_north", 5, "IDLE"), ("kitchen_stove", 12, "Cooking"), ("parlour_fire", 6, "Dusting")],
          mission=doll_mission, flight=["guest_bed", "upper_south"]),
-    # The chocolates: she tidies her bedroom upstairs, where the dining room's key is, then washes
-    # up in the kitchen and sits a while in the parlour.
+    # The chocolates: she tidies her bedroom upstairs, where the dining room's key is, with the
+    # whole room in view, then does a big wash-up in the kitchen and sits a while by the parlour's fire.
     dict(start="gate", neighbor_start="landing",
-         route=[("bedroom_dresser", 10, "Dusting"), ("landing", 3, "IDLE"), ("kitchen_sink", 12, "DishWashing"),
-                ("parlour_chair", 8, "Sit")],
+         route=[("bedroom_window", 10, "Dusting"), ("landing", 3, "IDLE"), ("kitchen_sink", 40, "DishWashing"),
+                ("parlour_chair", 10, "Sit")],
          mission=chocolates_mission, shut=["dining"], flight=["dining_sideboard", "hall_mid"]),
     # The rat: she gardens out front, looks after her greenhouse and goes in to cook.
     dict(start="gate", neighbor_start="flowers_east",
          route=[("flowers_west", 8, "Dusting"), ("greenhouse", 10, "Dusting"), ("kitchen_stove", 10, "Cooking"),
                 ("hall_south", 3, "IDLE")],
          mission=rat_mission, shut=["shed"], flight=["shed_front", "front_path"]),
-    # The photographs: she sews upstairs, checks on the kitchen and warms herself by the fire in
-    # the parlour (locked while she is away from it).
+    # The photographs: she looks out of her front door a while, sews upstairs and tidies the
+    # kitchen table.
     dict(start="gate", neighbor_start="hall_mid",
-         route=[("sewing_table", 12, "Work"), ("landing", 3, "IDLE"), ("kitchen_table", 8, "Dusting"),
-                ("hall_south", 3, "IDLE")],
+         route=[("hall_south", 10, "IDLE"), ("sewing_table", 14, "Work"), ("landing", 3, "IDLE"),
+                ("kitchen_table", 10, "Dusting")],
          mission=pictures_mission, shut=["parlour"], flight=["living_window", "porch"]),
-    # The cat: she watches television from the living room, then goes to the kitchen and up to
-    # the bathroom.
+    # The cat: she watches television in the living room, with the hall in view through its wide
+    # doorway, then goes to the kitchen and up to the bathroom.
     dict(start="back_garden", neighbor_start="hall_mid",
-         route=[("living_tv", 10, "IDLE"), ("kitchen_stove", 10, "Cooking"), ("bath_basin", 8, "Work"),
+         route=[("tv_watch", 16, "IDLE"), ("kitchen_stove", 10, "Cooking"), ("bath_basin", 10, "Work"),
                 ("landing", 3, "IDLE")],
          mission=cat_mission, flight=["cage_side", "back_garden"]),
 ]

@@ -135,7 +135,32 @@ def oil_mission(level):
         loosened])
     screwdriver = pickup(L, "Screwdriver", (-6.9, 0, 0.9), screwdriver_id,
                          box("Tool", (0, 0.95, 0.5), (0.25, 0.04, 0.04), (0.85, 0.7, 0.2), solid=False))
+    # The chilli from the greenhouse goes into the soup on her stove: she tastes it, gulps, and
+    # runs about the house with her mouth on fire.
+    soup_path = L + "/StoveSpot/HotSoup"
+    soup = obj("HotSoup", (0, 0, -0.6), active=False, comps=[
+        volume((1.6, 2, 1.4)), reaction_point(anim="Cooking"),
+        {"type": "ChilliBowl", "Cup": soup_path + "/Ladle", "dialogue": soup_path + "/Line"}], children=[
+        box("Ladle", (0.3, 1.0, 1.1), (0.06, 0.25, 0.06), (0.75, 0.75, 0.78), solid=False, rot=(0, 0, 30)),
+        box("Steam", (0, 1.2, 1.3), (0.25, 0.15, 0.25), (0.95, 0.4, 0.2), solid=False, shape="sphere",
+            emissive=(0.4, 0.1, 0.05)), voice("Line", "lady_shout_in_fear")])
+    # A rubber snake left in the greenhouse's doorway: she comes to water her plants, finds it and
+    # goes off shaking her fist.
+    snake = obj("Snake", (0, 0, 0), active=False, comps=[
+        volume((1.4, 2, 1.4)), reaction_point(),
+        {"type": "Next", "nextT": L + "/SnakeSpot/Snake/Fright"}], children=[
+        box("Body", (0.5, 0.04, 0.6), (0.6, 0.06, 0.08), (0.3, 0.6, 0.2), solid=False, shape="capsule",
+            rot=(0, 30, 90)),
+        obj("Fright", active=False, comps=[sound("lady_scream", "Voice", play=True)])])
     return [
+        spot("StoveSpot", (-5.1, 0, 10.2), "ToolPlacer",
+             {"DependencyObjectId": 63, "mObject": soup_path, "objCol": L + "/StoveSpot", "showLevelComplete": False},
+             [soup]),
+        pickup(L, "Chilli", (14.2, 0, -0.4), 63,
+               box("Pepper", (0, 0.9, 0.6), (0.05, 0.05, 0.14), (0.85, 0.1, 0.05), solid=False, shape="capsule")),
+        spot("SnakeSpot", (13.6, 0, 0.8), "ToolPlacer",
+             {"DependencyObjectId": -1, "mObject": L + "/SnakeSpot/Snake", "objCol": L + "/SnakeSpot",
+              "showLevelComplete": False}, [snake]),
         # The gardener at the flower beds either side of the path, the can in his pocket.
         secondary_character(L, "Gardener", GARDENER, (-2.4, 0, -6.0), ["G0", "G1"], pocket=can),
         guest_point("G0", (-2.4, 0, -4.6), 180, 8, "SIT_WORK"),
@@ -178,8 +203,11 @@ def party_mission(level):
     cushion = obj("Thorns", (0, 0, 0), active=False, comps=[
         volume((1.2, 2, 1.2)), reaction_point(anim="Sit"),
         {"type": "OnThroneTrap", "dialogue": L + "/ThroneSpot/Thorns/Line"}], children=[
-        box("Stem", (0.9, 0.5, 0), (0.04, 0.03, 0.35), (0.3, 0.55, 0.2), solid=False, rot=(0, 30, 0)),
-        box("Thorn", (0.9, 0.53, 0.05), (0.03, 0.05, 0.03), (0.75, 0.2, 0.2), solid=False),
+        # the stem lies across her cushion, thorns up, the rose at its end
+        box("Stem", (0, 0.57, 0), (0.04, 0.03, 0.45), (0.25, 0.5, 0.15), solid=False, rot=(0, 30, 0)),
+        box("ThornA", (0.02, 0.6, -0.05), (0.03, 0.06, 0.03), (0.6, 0.15, 0.1), solid=False),
+        box("ThornB", (-0.05, 0.6, 0.08), (0.03, 0.06, 0.03), (0.6, 0.15, 0.1), solid=False),
+        box("Rose", (0.11, 0.59, 0.19), (0.1, 0.08, 0.1), (0.85, 0.1, 0.2), solid=False, shape="sphere"),
         voice("Line", "lady_pin")])
     throne = obj("WickerChair", throne_at, (0, -90, 0), children=[
         box("Seat", (0, 0.45, 0), (0.7, 0.1, 0.7), wicker, solid=False),
@@ -237,6 +265,14 @@ def party_mission(level):
         guest_point("S0", (6.0, 0, -12.5), 90, 6, "STAND_LAUGHT"),
         guest_point("S1", (12.5, 0, -12.5), 0, 6, "IDLE"),
         obj("GuestSpare", comps=[{"type": "WayPointNPC", "Navmesh_speed": 2.0, "Animation_toReach_WayPoint": "WALK"}]),
+        # the sunflower by the path turns its face after the child, upright on its stem
+        obj("Sunflower", (-1.4, 0, -6.5), children=[
+            box("Stem", (0, 0.6, 0), (0.05, 1.2, 0.05), (0.3, 0.55, 0.2), solid=False, shape="cylinder"),
+            obj("Head", (0, 1.25, 0), comps=[{"type": "LookInOneDirection", "targetToLook": "Player/PlayerCam"}],
+                children=[box("Petals", (0, 0, 0.04), (0.4, 0.4, 0.04), (0.98, 0.8, 0.1), solid=False,
+                              shape="cylinder", rot=(90, 0, 0)),
+                          box("Seeds", (0, 0, 0.07), (0.2, 0.2, 0.03), (0.4, 0.25, 0.1), solid=False,
+                              shape="cylinder", rot=(90, 0, 0))])]),
         pickup(L, "Flower", (-2.4, 0, -3.7), 73,
                box("Rose", (0, 0.6, -0.6), (0.08, 0.08, 0.08), (0.85, 0.1, 0.2), solid=False, shape="sphere")),
         obj("RoseSpot", (9.4, 0, -11.2), comps=[volume((1.4, 2, 1.4)), {
@@ -296,14 +332,55 @@ def tea_time_mission(level):
         {"type": "AngryAnimation", "enabled": False}], children=[
         box("Hanging", (0, 1.95, -0.6), (1.0, 0.32, 0.24), (0.9, 0.9, 0.9), solid=False, rot=(0, 0, 25)),
         box("Bits", (0.3, 0.03, -0.4), (0.3, 0.05, 0.2), (0.6, 0.62, 0.65), solid=False, rot=(0, 30, 0)),
-        obj("Crash", (0, 2, -0.6), comps=[sound("pool_break")]), voice("Line", "lady_shout_in_fear")])
+        obj("Crash", (0, 2, -0.6), comps=[sound("pool_break")]), voice("Line", "lady_shout_in_fear"),
+        # the crash sends her running to it, and she stops short where the pieces lie
+        obj("Run", comps=[{"type": "VandalizeRun"}]),
+        obj("Stop", (0, 0, 0.6), comps=[volume((2.2, 2, 1.0)), {"type": "VandalizeAnimationChange"}])])
     jar_at = (5.9, 0.95, 11.65)
     trap = obj("MouseTrap", (0, 0, 0), active=False, comps=[
         volume((1.6, 2, 1.4)), reaction_point(anim="PickingChocolate"),
         {"type": "OnMouseTrap", "dialogue": L + "/JarSpot/MouseTrap/Line"}], children=[
         box("Trap", (0.6, 0.98, 0.65), (0.14, 0.02, 0.08), (0.7, 0.5, 0.3), solid=False),
         voice("Line", "lady_mouse_trap_after")])
+    # Her tea bottle on the west counter: mixed with the vinegar the child pours in (the pour drips
+    # into it), it draws her to drink; she sets the cup down and, a while later, runs about.
+    bottle_at = (-6.6, 0, 10.8)
+    mixing = L + "/BottleSpot"
+    drink = obj("Mixed", (0, 0, 0), active=False, comps=[
+        volume((1.6, 2, 1.6)), reaction_point(anim="IDLE"),
+        {"type": "BottleSwaping", "Cup": mixing + "/Cup"}, sound("lady_shout_before_leave", "Voice", play=True)])
+    pour = obj("Vinegar", (0, 1.25, 0.55), comps=[
+        {"type": "Animator", "controller": "Pour", "enabled": False},
+        {"type": "DropScript", "enabled": False, "drop": mixing + "/Vinegar/Drip"}], children=[
+        box("Flask", (0, 0, 0), (0.1, 0.22, 0.1), (0.8, 0.85, 0.6), solid=False, shape="cylinder", rot=(0, 0, 60)),
+        obj("Drip", (0, 0, 0), active=False, children=[
+            box("Drop", (0, 0, 0), (0.04, 0.06, 0.04), (0.8, 0.85, 0.6), solid=False, shape="sphere")])])
+    # the parlour's armchair, where she sits after her baking: a pin on the seat meets her hip
+    pin_on_seat = obj("PinOnSeat", (0, 0, 0), active=False, comps=[
+        volume((0.8, 0.6, 0.8), center=(0, 0.85, 0)), {"type": "PinReaction"}], children=[
+        box("Pin", (0, 0.5, 0), (0.06, 0.06, 0.06), (0.9, 0.1, 0.1), solid=False, shape="sphere")])
     return [
+        obj("BottleSpot", bottle_at, comps=[
+            volume((1.4, 2, 1.4)),
+            {"type": "BottleMixing", "interactionBtn": USE_BUTTON, "anim": mixing + "/Vinegar",
+             "bottle": mixing + "/Vinegar", "leftBottle": mixing + "/Vinegar/Flask", "enemyEnabledCollider": mixing + "/Mixed",
+             "mObject": mixing + "/Vinegar", "objCol": mixing}], children=[
+            box("Cup", (0.3, 0.95, 0.65), (0.09, 0.1, 0.09), (0.95, 0.95, 0.92), solid=False, shape="cylinder"),
+            pour, drink]),
+        obj("ArmchairPin", (-6.6, 0, 1.2), children=[pin_on_seat]),
+        spot("ArmchairSpot", (-5.9, 0, 1.9), "ChairWithPin", {"DependencyObjectId": 84,
+                                                             "pin": L + "/ArmchairPin/PinOnSeat",
+                                                             "objCol": L + "/ArmchairSpot"}, [], size=(1.2, 2, 1.2)),
+        pickup(L, "PinBox", (-7.0, 0, 4.3), 84,
+               box("Box", (0, 1.0, 0.35), (0.12, 0.04, 0.08), (0.85, 0.2, 0.25), solid=False)),
+        # a doorbell camera by the main door turns after the child; stepping back onto the porch
+        # once she has been pranked brings her to the hall at once
+        obj("PorchCamera", (0.9, 2.3, -0.2), comps=[{"type": "LookToTarget", "targetToLook": "Player/PlayerCam"}],
+            children=[box("Body", (0, 0, 0.08), (0.12, 0.1, 0.2), (0.2, 0.2, 0.22), solid=False),
+                      box("Lens", (0, 0, 0.19), (0.06, 0.06, 0.02), (0.1, 0.3, 0.5), solid=False, shape="sphere",
+                          emissive=(0.1, 0.2, 0.4))]),
+        obj("Shortcut", (0, 0, -1.4), comps=[volume((1.8, 2, 1.2)), {"type": "BossReposition"}]),
+        obj("HallSpot", (0, 0, 1.6), tag="EnemyRedirectPos"),
         obj("CookieFrame", frame, children=[fresh, rotten]),
         spot("CookieSpot", (-5.0, 0, 7.2), "CookiePlacement",
              {"DependencyObjectId": 81, "freshCookies": L + "/CookieFrame/Fresh",
@@ -350,7 +427,8 @@ LEVELS = [
     # room's sideboard.
     dict(start="gate", neighbor_start="hall_mid",
          route=[("living_tv", 12, "DozingInChair"), ("hall_mid", 0, "IDLE"), ("kitchen_table", 10, "Cooking"),
-                ("hall_north", 0, "IDLE"), ("dining_sideboard", 8, "Dusting"), ("hall_mid", 0, "IDLE")],
+                ("parlour_chair", 8, "Sit"), ("hall_north", 0, "IDLE"), ("dining_sideboard", 8, "Dusting"),
+                ("hall_mid", 0, "IDLE")],
          mission=tea_time_mission, flight=["kitchen_table", "front_path"]),
 ]
 
@@ -386,5 +464,11 @@ def levels():
     return out + [explore_level(FIRST_LEVEL + len(LEVELS))]
 
 
+def pour_animator():
+    """The flask's pour: tipped, it lets its drop fall."""
+    return {"states": [{"name": "Pour", "pose": "idle", "duration": 1.0, "loop": False,
+                        "events": [{"time": 0.2, "op": "DropFalling"}]}]}
+
+
 def animators():
-    return {"animators/Guest.json": guest_animator()}
+    return {"animators/Guest.json": guest_animator(), "animators/Pour.json": pour_animator()}

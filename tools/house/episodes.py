@@ -8,8 +8,11 @@ from typing import Callable, List, Optional
 from bramble_house import bramble_house
 from episode2 import CATCH_LINES as BRAMBLE_CATCH, her_people, level_templates as episode2_levels
 from episode2_more import levels as episode2_more_levels
+import episode3
 from house import house
 from levels import level_templates
+from mystery_house import mystery_house
+from people import owner, soldier
 from scene import obj
 
 
@@ -28,12 +31,17 @@ class Episode:
     mom_catch: List[str] = field(default_factory=list)  # their catch lines: empty keeps the spawner's
     dad_catch: List[str] = field(default_factory=list)
     others: List[str] = field(default_factory=list)     # more root objects of this episode alone
+    prefabs: Callable[[], dict] = dict                   # its people's prefabs, by name
 
 
 EPISODES = [
     Episode(1, house, parents_people, level_templates, others=["Indoors"]),
     # Mrs. Bramble takes the spawner's Mom slot; her levels leave Dad out.
     Episode(2, bramble_house, her_people, lambda: episode2_levels() + episode2_more_levels(), mom="Neighbor", mom_catch=BRAMBLE_CATCH),
+    Episode(3, mystery_house, episode3.people, episode3.level_templates, mom="Owner", dad="Soldier",
+            mom_catch=["voice_catch_owner_1", "voice_catch_owner_2"],
+            dad_catch=["voice_catch_soldier_1", "voice_catch_soldier_2"],
+            prefabs=lambda: {"Owner": owner(), "Soldier": soldier()}),
 ]
 
 

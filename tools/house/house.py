@@ -210,9 +210,10 @@ def interior_walls():
     return out
 
 
-def stairs(x0=STAIR_X0, z0=STAIR_Z0):
+def stairs(x0=STAIR_X0, z0=STAIR_Z0, y0=0.0):
     """Sixteen steps rising north from z0 along a wall east of them (x0 is their west side), a
-    smooth ramp over their noses for walking, and the railing round the opening upstairs."""
+    smooth ramp over their noses for walking, and the railing round the opening upstairs; from a
+    floor at y0 (a basement's) to one a storey higher."""
     out = []
     x1, z1 = x0 + STAIR_W, z0 + STEPS * RUN
     width = STAIR_W
@@ -221,24 +222,24 @@ def stairs(x0=STAIR_X0, z0=STAIR_Z0):
         front = z0 + (i - 1) * RUN
         top = i * RISE
         color = WOOD if i % 2 else (0.6, 0.42, 0.25)
-        out.append(box("Step%02d" % i, (cx, top / 2, front + RUN / 2), (width, top, RUN), color, solid=False))
+        out.append(box("Step%02d" % i, (cx, y0 + top / 2, front + RUN / 2), (width, top, RUN), color, solid=False))
     # The ramp starts one tread before the first step at floor level and meets every step's nose.
     run = STEPS * RUN
     length = math.hypot(run, STEPS * RISE)
     angle = math.degrees(math.atan2(STEPS * RISE, run))
     nx, ny = -math.sin(math.radians(angle)), math.cos(math.radians(angle))  # surface normal (z, y)
-    mid_z, mid_y = z0 - RUN + run / 2, STEPS * RISE / 2
+    mid_z, mid_y = z0 - RUN + run / 2, y0 + STEPS * RISE / 2
     # Rising toward +z is a negative pitch (a positive pitch turns forward downward), as the banister.
     out.append(collider("StairRamp", (cx, mid_y - 0.05 * ny, mid_z - 0.05 * nx), (width, 0.1, length),
                         rot=(-angle, 0, 0)))
     # The top tread, solid: the ramp reaches the upper floor's height one tread short of the slab's
     # edge, and the nav mesh needs the two joined.
-    out.append(collider("StairLanding", (cx, FLOOR_H - SLAB / 2, z1 - RUN / 2), (width, SLAB, RUN)))
+    out.append(collider("StairLanding", (cx, y0 + FLOOR_H - SLAB / 2, z1 - RUN / 2), (width, SLAB, RUN)))
     # Under the stairs: closed off so nobody walks into the steps from the side.
-    out.append(collider("UnderStairs", (x0 + 0.05, 1.0, (z0 + z1) / 2 + 0.6),
+    out.append(collider("UnderStairs", (x0 + 0.05, y0 + 1.0, (z0 + z1) / 2 + 0.6),
                         (0.1, 2.0, z1 - z0 - 1.2)))
     # Railing upstairs along the opening's west and south edges, and a banister beside the steps.
-    y = FLOOR_H
+    y = y0 + FLOOR_H
     out.append(box("RailWest", (x0 - 0.04, y + 0.5, (z0 + z1) / 2), (0.06, 1.0, z1 - z0),
                    DARK_WOOD))
     out.append(box("RailSouth", (cx, y + 0.5, z0 - 0.04), (width + 0.1, 1.0, 0.06), DARK_WOOD))

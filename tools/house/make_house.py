@@ -15,14 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-try:
-    import numpy  # noqa: F401  (the light bake's)
-except ImportError:
-    # An interpreter of its own (a virtualenv, pyenv) may lack it: the system's has it from
-    # tools/setup-debian.sh.
-    if sys.executable != "/usr/bin/python3" and os.path.exists("/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3", os.path.abspath(__file__)] + sys.argv[1:])
-    raise
+import with_numpy  # noqa: F401,E402  (the light bake's)
 
 from furniture import furniture_prefabs  # noqa: E402
 from episodes import EPISODES, episode_sets  # noqa: E402
@@ -130,6 +123,9 @@ def outputs():
     for name, data in furniture_prefabs().items():
         files["prefabs/%s.json" % name] = dress_furniture(name, data)
     files.update(episode2_more_animators())  # the secondary characters' states
+    for episode in EPISODES:
+        for name, data in episode.prefabs().items():
+            files["prefabs/%s.json" % name] = data
     out = {path: (json.dumps(data, indent=1) + "\n").encode() for path, data in files.items()}
     out["textures/" + LIGHTMAP] = lightmap
     for name, data in texture_files().items():

@@ -143,7 +143,7 @@ def _kind(name, room):
         return "tiles"
     if "Wall" in name:
         return "wallpaper"
-    if name == "Meadow" or name.startswith("Grass"):
+    if name in ("Meadow", "Lawn") or name.startswith("Grass"):
         return "grass"
     if name in ("Rug", "Runner", "Mat", "DoorMat", "DogMat"):
         return "fabric"

@@ -103,11 +103,15 @@ def adult(name, head_tag, look):
 
 
 # Each adult's voice and steps.
-FOOTSTEP = {"Mom": "footstep_2", "Dad": "footstep_wood", "Neighbor": "footstep_2"}
-CHASE_SHOUT = {"Mom": "voice_chase_mom", "Dad": "voice_chase_dad", "Neighbor": "lady_chase"}
+FOOTSTEP = {"Mom": "footstep_2", "Dad": "footstep_wood", "Neighbor": "footstep_2", "Owner": "footstep_2",
+            "Soldier": "footstep_wood"}
+CHASE_SHOUT = {"Mom": "voice_chase_mom", "Dad": "voice_chase_dad", "Neighbor": "lady_chase",
+               "Owner": "voice_chase_owner", "Soldier": "voice_chase_soldier"}
 MUTTERS = {"Mom": ["voice_mom_mutter_1", "voice_mom_mutter_2", "voice_mom_mutter_3"],
            "Dad": ["voice_mutter_1", "voice_mutter_2", "voice_mutter_3"],
-           "Neighbor": ["lady_mutter_1", "lady_mutter_2", "lady_mutter_3"]}
+           "Neighbor": ["lady_mutter_1", "lady_mutter_2", "lady_mutter_3"],
+           "Owner": ["voice_owner_mutter_1", "voice_owner_mutter_2", "voice_owner_mutter_3"],
+           "Soldier": ["voice_soldier_mutter_1", "voice_soldier_mutter_2", "voice_soldier_mutter_3"]}
 _TRAPS = {"shoutBeforeLeave": "voice_shout_before_leave", "shoutInFear": "voice_shout_in_fear",
           "snoring": "snoring", "animalTrap": "animal_trap", "animalTrapAfter": "voice_animal_trap_after",
           "mouseTrap": "mouse_trap", "mouseTrapAfter": "voice_mouse_trap_after"}
@@ -115,7 +119,10 @@ REACTION_LINES = {"Mom": dict(_TRAPS, pinReaction="lady_pin", ladyScreem="lady_s
                   "Dad": dict(_TRAPS, pinReaction="voice_pin_reaction", ladyScreem="scream"),
                   "Neighbor": dict(_TRAPS, pinReaction="lady_pin", ladyScreem="lady_scream",
                                    shoutBeforeLeave="lady_shout_before_leave", shoutInFear="lady_shout_in_fear",
-                                   animalTrapAfter="lady_animal_trap_after", mouseTrapAfter="lady_mouse_trap_after")}
+                                   animalTrapAfter="lady_animal_trap_after", mouseTrapAfter="lady_mouse_trap_after"),
+                  "Owner": dict(_TRAPS, pinReaction="lady_pin", ladyScreem="lady_scream",
+                                shoutInFear="voice_owner_shout"),
+                  "Soldier": dict(_TRAPS, pinReaction="voice_pin_reaction", ladyScreem="scream")}
 # The reaction states that say their line, and when in the state's round.
 REACTION_EVENTS = {"PinReaction": [(0.05, "playPinReaction")], "ShoutInFear": [(0.05, "ShoutInFear")],
                    "ShoutBeforeLeave": [(0.05, "ShoutBeforeleave")], "Screaming": [(0.05, "LadyScreem")],
@@ -160,6 +167,36 @@ def dad():
                        rounded("GlassesR", (0.055, 0.155, 0.137), (0.075, 0.065, 0.012), (0.55, 0.66, 0.76),
                                "sphere"),
                        part("Bridge", (0, 0.165, 0.137), (0.04, 0.012, 0.01), (0.15, 0.15, 0.15))]})
+
+
+def owner():
+    """The mystery house's owner: tall and thin in a long dark dress, grey hair in a bun, and a
+    pair of narrow spectacles over a pinched face."""
+    grey = (0.62, 0.62, 0.64)
+    return adult("Owner", "MomHead", {
+        "height": 1.0, "width": 0.34, "shirt": (0.22, 0.16, 0.28), "skirt": (0.16, 0.11, 0.2),
+        "legs": (0.2, 0.18, 0.2), "hair": grey, "collar": (0.85, 0.82, 0.78), "lips": (0.45, 0.15, 0.2),
+        "sleeve": (0.2, 0.14, 0.26), "events": "MomAnimEvents",
+        "head_extra": [rounded("Bun", (0, 0.27, -0.1), (0.15, 0.13, 0.15), grey, "sphere"),
+                       rounded("SpectacleL", (-0.055, 0.155, 0.137), (0.07, 0.03, 0.012), (0.15, 0.15, 0.15),
+                               "sphere"),
+                       rounded("SpectacleR", (0.055, 0.155, 0.137), (0.07, 0.03, 0.012), (0.15, 0.15, 0.15),
+                               "sphere"),
+                       part("Brooch", (0, -0.06, 0.13), (0.04, 0.04, 0.02), (0.8, 0.1, 0.15), "sphere")]})
+
+
+def soldier():
+    """The basement's guard: broad, in camouflage green with a helmet, boots and a rifle slung on
+    his back."""
+    olive, dark = (0.33, 0.38, 0.22), (0.2, 0.22, 0.14)
+    return adult("Soldier", "DadHead", {
+        "height": 1.06, "width": 0.48, "shirt": olive, "legs": dark, "hair": (0.15, 0.12, 0.08),
+        "belt": (0.12, 0.1, 0.08), "sleeve": (0.3, 0.35, 0.2), "events": "DadAnimEvents",
+        "head_extra": [rounded("Helmet", (0, 0.24, -0.01), (0.33, 0.17, 0.33), dark, "sphere"),
+                       rounded("HelmetRim", (0, 0.2, 0), (0.36, 0.03, 0.36), dark, "cylinder"),
+                       rounded("Stubble", (0, 0.06, 0.1), (0.14, 0.06, 0.06), (0.5, 0.4, 0.3), "sphere"),
+                       part("Rifle", (0.12, -0.45, -0.2), (0.06, 0.7, 0.06), (0.1, 0.1, 0.1)),
+                       part("RifleStock", (0.12, -0.78, -0.2), (0.08, 0.18, 0.1), (0.35, 0.22, 0.12))]})
 
 
 def bramble():

@@ -28,12 +28,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 HOUSE = os.path.join(os.path.dirname(HERE), "house")
 sys.path.insert(0, HOUSE)
 
-try:
-    import numpy  # noqa: F401  (the light bake's)
-except ImportError:
-    if sys.executable != "/usr/bin/python3" and os.path.exists("/usr/bin/python3"):
-        os.execv("/usr/bin/python3", ["/usr/bin/python3", os.path.abspath(__file__)] + sys.argv[1:])
-    raise
+import with_numpy  # noqa: F401,E402  (the light bake's)
 
 from cinematics import opening_flight  # noqa: E402
 from furniture import furniture_prefabs  # noqa: E402

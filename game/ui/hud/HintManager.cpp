@@ -47,6 +47,10 @@ void HintManager::awake() {
   if (Constant::CurrEP == 2) gameObject().setActive(false);
 }
 
+void HintManager::onEnable() {
+  if (Constant::CurrEP == 2) gameObject().setActive(false);
+}
+
 void HintManager::ShowHint(std::vector<std::string> hints) {
   if (Hintbar && !Hintbar->activeSelf()) Hintbar->setActive(true);
   HintArr = std::move(hints);

@@ -56,6 +56,8 @@ class HintManager : public engine::Component {
   void SlowDown();
 
   void awake() override;
+  // Episode 2 has no hint bar: the HUD's control restore, which shows the bar, cannot bring it back.
+  void onEnable() override;
 
  private:
   engine::Routine flicker();

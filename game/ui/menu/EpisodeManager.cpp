@@ -1,5 +1,6 @@
 #include "game/ui/menu/EpisodeManager.h"
 
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
@@ -40,10 +41,17 @@ void EpisodeManager::showEpisodeLevels() {
   const int firstOfPanel[3] = {1, kMediumAfter + 1, kHardAfter + 1};
   for (std::size_t i = 0; i < entries.size() && i < 3; ++i)
     if (entries[i]) entries[i]->setActive(levels >= firstOfPanel[i]);
+  // The buttons a panel keeps stay centred on it, in a row as the menu lays them out.
   for (const auto& panel : episodes) {
     if (!panel) continue;
-    for (LevelScreen* button : panel->getComponentsInChildren<LevelScreen>(true))
+    std::vector<engine::RectTransform*> row;
+    for (LevelScreen* button : panel->getComponentsInChildren<LevelScreen>(true)) {
       button->gameObject().setActive(button->index <= levels);
+      if (button->index <= levels)
+        if (auto* rect = button->gameObject().getComponent<engine::RectTransform>()) row.push_back(rect);
+    }
+    for (std::size_t k = 0; k < row.size(); ++k)
+      row[k]->anchoredPosition.x = kButtonSpacing * (static_cast<float>(k) - (static_cast<float>(row.size()) - 1) / 2);
   }
 }
 

@@ -28,6 +28,7 @@ class EpisodeManager : public engine::Component {
 
   static constexpr int kMediumAfter = 5;
   static constexpr int kHardAfter = 10;
+  static constexpr float kButtonSpacing = 150;  // between the level buttons of a panel's row
 
   void ShowEasyEpisodes() { showOnly(0); }
   void ShowMediumEpisodes();

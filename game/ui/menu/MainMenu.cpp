@@ -231,6 +231,7 @@ void MainMenu::Episode3Tap() {
 
 void MainMenu::ScientistTap() {
   show(waitingBG, true);
+  if (DescriptionText) DescriptionText->text = kLabText;  // instead of an episode's mission
   loadThroughBar(Constant::SCENE::GAME_PLAY_SCIENTIST);
 }
 

@@ -42,6 +42,7 @@ class MainMenu : public engine::Component {
   engine::Ref<engine::SceneObject> episode2Next, episode3Next;
 
   static constexpr const char* kExploreText = "Explore the House...!!!";
+  static constexpr const char* kLabText = "The crazy scientist's lab: find his six secrets and stop his experiment!";
 
   void OnPlayButtonPressed();
   void LevelBackBtnPressed();
