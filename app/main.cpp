@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kStartupScene = "Startup";
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr int kSettleFrames = 3;
 
 void registerAll(engine::Engine& e) {
   engine::registerEngineTypes(e.types());
@@ -147,6 +148,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // A scripted run that only wants its last picture skips drawing until its end.
+  bool lastPictureOnly = script && renderer && renderer->hasWindow() && !o.screenshotFile.empty();
+  if (lastPictureOnly) renderer->setDrawing(false);
+
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   while (!e.quitRequested()) {
@@ -167,6 +172,11 @@ int main(int argc, char** argv) {
     if (script) script->afterFrame(e);
   }
 
+  if (lastPictureOnly) {
+    // A few frames drawn as the run ends: the shadows and the pictures in the HUD settle in them.
+    renderer->setDrawing(true);
+    for (int i = 0; i < kSettleFrames && !e.quitRequested(); ++i) e.frame(kHeadlessFrame);
+  }
   if (!o.screenshotFile.empty() && renderer && !renderer->saveScreenshot(o.screenshotFile)) {
     std::cerr << "prankhouse: could not write the screenshot " << o.screenshotFile << '\n';
     printSummary(e, statusName(script.get()));

@@ -54,6 +54,9 @@ class RenderSystem : public EngineSystem {
   // The 3D view's share of the window's width and height (0.25 to 1), enlarged and smoothed into
   // the frame: less to shade on a slow machine. PRANKHOUSE_RENDER_SCALE sets it at start.
   void setRenderScale(float share);
+  // Off, frames go undrawn (the window keeps its last picture): for a scripted run that wants only
+  // the picture at its end, which then plays as fast as a headless one.
+  void setDrawing(bool on);
   void setFullscreen(bool on);
   bool fullscreen() const;
   bool hasFocus() const;

@@ -180,6 +180,7 @@ struct RenderSystem::Impl {
   // Draws the frame into the window's back buffer (or the renderer's own frame) without showing it.
   void drawFrame();
   bool frameShown = false;  // a frame has been swapped to the window
+  bool drawing = true;
 };
 
 bool RenderSystem::Impl::openWindow() {
@@ -357,6 +358,8 @@ void RenderSystem::setWindowSize(int width, int height) {
   if (impl_->window && width > 0 && height > 0) SDL_SetWindowSize(impl_->window, width, height);
 }
 
+void RenderSystem::setDrawing(bool on) { impl_->drawing = on; }
+
 void RenderSystem::setRenderScale(float share) {
   if (impl_->gl) impl_->gl->setScale(share);
 }
@@ -387,7 +390,7 @@ void RenderSystem::afterUpdate() { deliverPointerClicks(impl_->engine); }
 void RenderSystem::render() {
   Impl& m = *impl_;
   m.stats = {};
-  if (!m.gl) {
+  if (!m.gl || !m.drawing) {
     m.queue->clear();
     return;
   }
