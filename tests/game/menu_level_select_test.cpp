@@ -27,6 +27,10 @@ struct Menu {
     return menu != nullptr;
   }
   std::string firstSwitch() const { return requested.empty() ? "" : requested.front(); }
+  // The loading bar takes a few frames before the scene switches; gives up after a second.
+  void untilSwitch() {
+    for (int i = 0; i < 60 && requested.empty(); ++i) game.e.frame(1 / 60.f);
+  }
   engine::SceneObject* at(const std::string& path) { return game.e.find(path); }
   gametest::FullGame game;
   MainMenu* menu = nullptr;
@@ -58,7 +62,7 @@ TEST(MenuLevelSelect, LevelButtonsStartOnlyLevelsTheEpisodeUnlockedAndHas) {
     m.menu->BtnPressed(c.pressed);
     EXPECT_EQ(m.at("Canvas/WaitingBG") != nullptr, c.starts);
     EXPECT_EQ(PreferenceManager::getCurrentLevel(), c.starts ? c.pressed : 1);
-    m.game.e.frame(1 / 60.f);  // the switch happens at the end of the frame
+    m.untilSwitch();
     EXPECT_EQ(m.firstSwitch(), c.starts ? "GamePlay" : "");
   }
 }
@@ -88,7 +92,7 @@ TEST(MenuLevelSelect, EpisodeEntriesResumeAtTheirEpisodesSavedLevel) {
     int episodeAfter = c.entry == 1 ? (enters ? 1 : 3) : (enters ? c.entry : 0);
     EXPECT_EQ(Constant::CurrEP, episodeAfter);
     EXPECT_EQ(m.game.e.prefs().getInt(key, 1), enters ? c.resumesAt : c.savedLevel);
-    m.game.e.frame(1 / 60.f);
+    m.untilSwitch();
     EXPECT_EQ(m.firstSwitch(), enters ? "GamePlay" : "");
   }
 }
@@ -98,8 +102,36 @@ TEST(MenuLevelSelect, TheLabButtonOpensTheScientistsLab) {
   ASSERT_TRUE(m.load());
   ASSERT_TRUE(m.at("Canvas/MainPanel/Lab")->getComponent<engine::Button>()->click());
   EXPECT_EQ(m.at("Canvas/WaitingBG/Mission/Description")->getComponent<engine::Text>()->text, MainMenu::kLabText);
-  m.game.e.frame(1 / 60.f);
+  m.untilSwitch();
   EXPECT_EQ(m.firstSwitch(), Constant::SCENE::GAME_PLAY_SCIENTIST);
+}
+
+// Starting a level shows the loading cover with its bar: it fills frame by frame, reads full
+// before the switch, and the game-play scene follows.
+TEST(MenuLevelSelect, StartingALevelFillsTheLoadingBarThenSwitches) {
+  Menu m("menu-loading");
+  ASSERT_TRUE(m.load());
+  m.menu->BtnPressed(1);
+  auto* fill = m.at("Canvas/WaitingBG/LoadingBar/Fill");  // found once the cover shows
+  ASSERT_TRUE(fill);
+  auto* bar = fill->getComponent<engine::Image>();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->imageType, engine::ImageType::Filled);
+  std::vector<float> fills{bar->fillAmount()};
+  float atSwitch = -1;  // read as the switch begins, while the menu still stands
+  m.game.e.onSceneSwitch = [&](const std::string& scene) {
+    m.requested.push_back(scene);
+    atSwitch = bar->fillAmount();
+  };
+  for (int i = 0; i < 60 && m.requested.empty(); ++i) {
+    m.game.e.frame(1 / 60.f);
+    if (m.requested.empty()) fills.push_back(bar->fillAmount());
+  }
+  ASSERT_EQ(m.firstSwitch(), "GamePlay");
+  EXPECT_FLOAT_EQ(fills.front(), 0.0f);
+  EXPECT_GE(fills.size(), 3u);  // the player sees it climb
+  for (std::size_t i = 1; i < fills.size(); ++i) EXPECT_GE(fills[i], fills[i - 1]);
+  EXPECT_FLOAT_EQ(atSwitch, 1.0f);
 }
 
 // An episode the game-play scene has no levels for shows "coming soon" and takes no presses; one

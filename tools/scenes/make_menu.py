@@ -345,6 +345,12 @@ waiting = node("WaitingBG", [rect(stretch=True), image([0.05, 0.04, 0.10, 1]),
         label("Heading", "YOUR MISSION", (0, 70), (860, 40), 24, ORANGE, True),
         node("Description", [rect((0, -20), (840, 130)), text("", 28, CREAM, False, "MiddleCenter")]),
     ]),
+    # The load's progress: a gold bar filling left to right in a dark track.
+    node("LoadingBar", [rect((0, -110), (600, 22)), image([0.12, 0.10, 0.20, 1], raycast=False),
+                        {"type": "LoadingBarScript", "FillBar": "Canvas/WaitingBG/LoadingBar/Fill", "sceneOnEnable": ""}], [
+        node("Fill", [rect(stretch=True), {**image(GOLD, raycast=False), "imageType": "Filled",
+                                           "fillMethod": "Horizontal", "fillAmount": 0}]),
+    ]),
     # A turning wheel: a bar with a gold end.
     node("Spinner", [rect((0, -170), (64, 64)), {"type": "Spinner"}], [
         node("Bar", [rect((0, 0), (64, 12)), image(ORANGE, raycast=False)]),
@@ -412,6 +418,7 @@ logic = node(MENU, [{
     "type": "MainMenu", "mom": "Mom", "dad": "Dad", "bottumBar": "Canvas/MainPanel/BottomBar",
     "levelScreen": "Canvas/LevelScreen", "waitingBG": "Canvas/WaitingBG",
     "DescriptionText": "Canvas/WaitingBG/Mission/Description", "storyBoard": SB, "loadImg": "Canvas/WaitingBG/Spinner",
+    "loadingBar": "Canvas/WaitingBG/LoadingBar",
     "rewardedPanel": "Canvas/RewardedPanel", "textNotRewarded": "Canvas/RewardedPanel/Box/NotRewarded",
     "mainMenuPanel": "Canvas/MainPanel", "settingPanel": "Canvas/SettingPanel", "exitPanel": "Canvas/ExitPanel",
     "levelsInEpisode": levels_in_episodes(),

@@ -5,6 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/ads/Adds.h"
 #include "game/core/Constant.h"
+#include "game/core/LoadingBarScript.h"
 #include "game/core/PreferenceManager.h"
 #include "game/ui/menu/EpisodeManager.h"
 #include "game/ui/menu/Paging.h"
@@ -28,6 +29,7 @@ void MainMenu::describe(engine::TypeBuilder<MainMenu>& t) {
       .field("DescriptionText", &MainMenu::DescriptionText)
       .field("Continue", &MainMenu::Continue)
       .field("loadImg", &MainMenu::loadImg)
+      .field("loadingBar", &MainMenu::loadingBar)
       .field("rewardedPanel", &MainMenu::rewardedPanel)
       .field("textNotRewarded", &MainMenu::textNotRewarded)
       .field("mainMenuPanel", &MainMenu::mainMenuPanel)
@@ -181,7 +183,14 @@ void MainMenu::LoadingAndDescription() {
   show(waitingBG, true);
 }
 
-void MainMenu::loadGamePlay() { engine().loadScene(Constant::SCENE::GAME_PLAY); }
+void MainMenu::loadGamePlay() { loadThroughBar(Constant::SCENE::GAME_PLAY); }
+
+void MainMenu::loadThroughBar(const std::string& scene) {
+  if (loadingBar)
+    loadingBar->LoadLevel(scene);
+  else
+    engine().loadScene(scene);
+}
 
 bool MainMenu::enterEpisode(int episode) {
   int previous = Constant::CurrEP;
@@ -223,7 +232,7 @@ void MainMenu::Episode3Tap() {
 void MainMenu::ScientistTap() {
   show(waitingBG, true);
   if (DescriptionText) DescriptionText->text = kLabText;  // instead of an episode's mission
-  engine().loadScene(Constant::SCENE::GAME_PLAY_SCIENTIST);
+  loadThroughBar(Constant::SCENE::GAME_PLAY_SCIENTIST);
 }
 
 void MainMenu::ActiveSettingPanel() {

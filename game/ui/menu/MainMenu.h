@@ -15,6 +15,8 @@ class Button;
 class Text;
 }  // namespace engine
 
+class LoadingBarScript;
+
 class MainMenu : public engine::Component {
  public:
   engine::Ref<engine::SceneObject> mom, dad;
@@ -24,6 +26,8 @@ class MainMenu : public engine::Component {
   engine::Ref<engine::SceneObject> waitingBG;
   engine::Ref<engine::Text> DescriptionText;
   engine::Ref<engine::SceneObject> Continue, loadImg;
+  // The loading cover's progress bar: when set, the game loads through it and the bar fills.
+  engine::Ref<LoadingBarScript> loadingBar;
   engine::Ref<engine::SceneObject> rewardedPanel, textNotRewarded;
   engine::Ref<engine::SceneObject> mainMenuPanel, settingPanel, exitPanel;
   engine::Ref<engine::Text> CoinsValue, stunText, stealthText;  // balance and power-up charges
@@ -84,6 +88,7 @@ class MainMenu : public engine::Component {
   bool enterEpisode(int episode);
   void openLink(const std::string& address, const char* what);
   void loadGamePlay();
+  void loadThroughBar(const std::string& scene);
   void showCounters();
   MenuLinks links_;
   int shownCounters_[3] = {-1, -1, -1};
