@@ -102,7 +102,7 @@ std::uint64_t AudioSystem::startVoice(AudioSource& source, const AudioClip& clip
     timeline_.pop_front();
   }
   timeline_.push_back({clip.name(), source.gameObject().path(), engine_.time().unscaledTime, -1, false,
-                       source.volume() * v->volumeScale, loop, oneShot, source.pitch()});
+                       source.volume() * v->volumeScale, loop, oneShot, source.pitch(), {}});
   v->entry = &timeline_.back();  // deque elements stay put when others are added or dropped
 
   if (out_) {

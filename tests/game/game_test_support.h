@@ -94,7 +94,9 @@ struct FullGame {
     auto slash = path.find('/');
     engine::SceneObject* o = f.e.find(path.substr(0, slash));
     if (o && slash != std::string::npos) o = o->findChild(path.substr(slash + 1));
-    if (expected) EXPECT_TRUE(o) << path;
+    if (expected) {
+      EXPECT_TRUE(o) << path;
+    }
     return o;
   }
   // A level's start as a player meets it: the opening flight lands, the scripted moment after it

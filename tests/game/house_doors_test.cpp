@@ -48,7 +48,9 @@ TEST(HouseDoors, EachLevelLocksTheDoorsItsBriefingSays) {
       DoorManual* door = doorAt(g, "Level" + std::to_string(c.level) + "(Clone)/" + name);
       ASSERT_NE(door, nullptr) << name;
       EXPECT_EQ(door->isClosedDoor, locked) << name;
-      if (locked) EXPECT_FALSE(door->isOpen) << name;
+      if (locked) {
+        EXPECT_FALSE(door->isOpen) << name;
+      }
     }
     // the house's own doors are never locked
     EXPECT_FALSE(doorAt(g, "House/Doors/GameRoomDoor")->isClosedDoor);
@@ -98,8 +100,8 @@ TEST_P(HouseRounds, AdultsNeverStandStillOffTheirWaypoints) {
     float still = 0;
   };
   std::vector<Adult> adults;
-  if (data.shouldMomEnableInLevel) adults.push_back({"Mom", g.e.find("Mom"), data.MomlevelWayPoints, data.MomStartPosition.get()});
-  if (data.shouldDadEnableInLevel) adults.push_back({"Dad", g.e.find("Dad"), data.DadlevelWayPoints, data.DadStartPosition.get()});
+  if (data.shouldMomEnableInLevel) adults.push_back({"Mom", g.e.find("Mom"), data.MomlevelWayPoints, data.MomStartPosition.get(), {}});
+  if (data.shouldDadEnableInLevel) adults.push_back({"Dad", g.e.find("Dad"), data.DadlevelWayPoints, data.DadStartPosition.get(), {}});
   const float step = 0.5f;
   for (Adult& a : adults) a.last = a.object->transform().position();
   for (float t = 0; t < 180; t += step) {

@@ -104,9 +104,10 @@ TEST(HudLayout, NothingCoversAnythingAtTheThreeScreenShapes) {
     for (std::size_t i = 0; i < pieces.size(); ++i)
       for (std::size_t j = i + 1; j < pieces.size(); ++j)
         if (!same(pieces[i].rect, pieces[j].rect) &&  // one spot for pieces shown one at a time
-            !(pieces[i].path.find("MapCam") != std::string::npos && pieces[j].path == "the radar"))  // the map takes the radar's place
+            !(pieces[i].path.find("MapCam") != std::string::npos && pieces[j].path == "the radar")) {  // the map takes the radar's place
           EXPECT_FALSE(overlap(pieces[i].rect, pieces[j].rect))
               << pieces[i].path << " and " << pieces[j].path << " overlap at " << screen.x << "x" << screen.y;
+        }
   }
 }
 

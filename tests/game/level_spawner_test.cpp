@@ -90,7 +90,9 @@ TEST(LevelSpawner, EachEpisodePlaysInItsOwnHouseWithItsOwnAdults) {
     auto* patrol = p.e.find(c.placed)->getComponent<WayPointMovement>();
     ASSERT_FALSE(patrol->wayPointsData.empty());
     EXPECT_EQ(patrol->wayPointsData[0]->gameObject().parent()->name(), "Level1(Clone)");
-    if (c.episode == 2) EXPECT_EQ(p.e.find("Mom"), nullptr);  // episode 1's adults stay out of her house
+    if (c.episode == 2) {
+      EXPECT_EQ(p.e.find("Mom"), nullptr);  // episode 1's adults stay out of her house
+    }
   }
 }
 

@@ -98,7 +98,9 @@ TEST_F(OutcomeFixture, CompletingALevelRaisesTheLockOnlyAtTheTop) {
     EXPECT_EQ(PreferenceManager::getLevelLockingIndex(), c.lockAfter);
     EXPECT_EQ(g.e.prefs().getInt(own, 0), c.lockAfter);
     for (const char* key : keys)
-      if (key != own) EXPECT_EQ(g.e.prefs().getInt(key, 0), 9) << key;
+      if (key != own) {
+        EXPECT_EQ(g.e.prefs().getInt(key, 0), 9) << key;
+      }
     EXPECT_EQ(PreferenceManager::getCurrentLevel(), c.currentAfter);
     EXPECT_EQ(active("Canvas/HUD/LevelWin/Next"), c.next);
   }

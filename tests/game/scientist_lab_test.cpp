@@ -121,7 +121,9 @@ TEST(ScientistLab, ItsCardsPlayTheLabAgainAndSaveNoProgress) {
     if (c.won) l.hud().ShowLevelWin();
     else l.hud().LevelFailed(0);
     l.game.run(0.5f);
-    if (c.won) EXPECT_FALSE(l.active("Canvas/HUD/LevelWin/Card/Buttons/NextButton"));
+    if (c.won) {
+      EXPECT_FALSE(l.active("Canvas/HUD/LevelWin/Card/Buttons/NextButton"));
+    }
     EXPECT_EQ(PreferenceManager::getLevelLockingIndex(), 3);
     EXPECT_EQ(PreferenceManager::getCurrentLevel(), 3);
     EXPECT_FALSE(PreferenceManager::getEpisodeComplete(2));
