@@ -42,6 +42,8 @@ const Prank kPranks[] = {
     {6, "HallOil", 61, int(Enemy_States::ShoutInFear), "lady_shout_in_fear", false},
     {6, "StoveSpot", 63, int(Enemy_States::Run), "lady_shout_in_fear", true},
     {6, "SnakeSpot", 0, -1, "lady_scream", false},
+    // the hot seat: she sits, jumps up shouting, and the level goes on
+    {6, "HotSeatSpot", 0, int(Enemy_States::ShoutBeforeLeave), "lady_shout_before_leave", false, false},
     {6, "ChairSpot", 62, int(Enemy_States::VampireSlip), "lady_shout_in_fear", false},
     {7, "ThroneSpot", 72, int(Enemy_States::Screaming), "lady_pin", true},
     {7, "DoorBucket", 71, int(Enemy_States::AnimalTrap), "lady_animal_trap_after", true},

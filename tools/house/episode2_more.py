@@ -152,7 +152,18 @@ def oil_mission(level):
         box("Body", (0.5, 0.04, 0.6), (0.6, 0.06, 0.08), (0.3, 0.6, 0.2), solid=False, shape="capsule",
             rot=(0, 30, 90)),
         obj("Fright", active=False, comps=[sound("lady_scream", "Voice", play=True)])])
+    # Chilli flakes rubbed into the cushion of the living-room armchair she rests in: she sits,
+    # jumps up with a shout, and goes on about her afternoon.
+    seat_path = L + "/HotSeatSpot/HotSeat"
+    hot_seat = obj("HotSeat", (0.6, 0, -0.6), active=False, comps=[
+        volume((1.2, 2, 1.2)), reaction_point(anim="Sit"),
+        {"type": "BurningEffect"}, sound("lady_shout_before_leave", "Voice", play=True)], children=[
+        box("Flakes", (0, 0.5, 0), (0.4, 0.02, 0.4), (0.85, 0.15, 0.05), solid=False,
+            emissive=(0.3, 0.05, 0.0))])
     return [
+        spot("HotSeatSpot", (6.2, 0, 1.5), "ToolPlacer",
+             {"DependencyObjectId": -1, "mObject": seat_path, "objCol": L + "/HotSeatSpot",
+              "showLevelComplete": False}, [hot_seat], size=(1.2, 2, 1.2)),
         spot("StoveSpot", (-5.1, 0, 10.2), "ToolPlacer",
              {"DependencyObjectId": 63, "mObject": soup_path, "objCol": L + "/StoveSpot", "showLevelComplete": False},
              [soup]),
