@@ -82,7 +82,9 @@ TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {
       enlarged |= view->isExpanded;
     }
     EXPECT_EQ(enlarged, p.inView);
-    if (p.state >= 0) EXPECT_TRUE(states.count(p.state)) << "her reaction never played";
+    if (p.state >= 0) {
+      EXPECT_TRUE(states.count(p.state)) << "her reaction never played";
+    }
     EXPECT_EQ(hud->isLevelWon, p.wins);
     bool heard = false;
     for (const auto& entry : g.e.system<engine::AudioSystem>()->timeline()) heard |= entry.clip == p.clip;
