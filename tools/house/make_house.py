@@ -133,10 +133,12 @@ def outputs():
     return out
 
 
-def main(argv):
+def write_outputs(files, argv, script):
+    """Writes each changed file of `files` (path under assets/ -> bytes); with --check in `argv`,
+    writes nothing and returns 1 naming the stale ones (`script` is what to run to mend them)."""
     check = "--check" in argv
     stale = []
-    for path, text in outputs().items():
+    for path, text in files.items():
         full = os.path.join(ASSETS, path)
         old = open(full, "rb").read() if os.path.exists(full) else None
         if old == text:
@@ -149,9 +151,13 @@ def main(argv):
             f.write(text)
         print("wrote assets/" + path)
     if stale:
-        print("out of date (run tools/house/make_house.py): " + ", ".join(stale))
+        print("out of date (run %s): %s" % (script, ", ".join(stale)))
         return 1
     return 0
+
+
+def main(argv):
+    return write_outputs(outputs(), argv, "tools/house/make_house.py")
 
 
 if __name__ == "__main__":

@@ -36,7 +36,7 @@ from house import DOOR_H, INNER_T, WALL_T, furniture, hide_spot, point_light, wa
 from hud import hud_canvas, round_button  # noqa: E402
 from hud_views import scene_objects as hud_view_objects  # noqa: E402
 from lightbake import LIGHT_RANGE, bake  # noqa: E402
-from make_house import sound_objects  # noqa: E402
+from make_house import sound_objects, write_outputs  # noqa: E402
 from materials import TEXTURES, dress  # noqa: E402
 from people import adult, adult_animator, child_rig, rounded, spatial  # noqa: E402
 from hud_layout import region_rect  # noqa: E402
@@ -454,22 +454,7 @@ def outputs():
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for path, data in outputs().items():
-        full = os.path.join(ASSETS, path)
-        if os.path.exists(full) and open(full, "rb").read() == data:
-            continue
-        if check:
-            stale.append(path)
-            continue
-        with open(full, "wb") as f:
-            f.write(data)
-        print("wrote assets/" + path)
-    if stale:
-        print("out of date (run tools/scenes/make_scientist.py): " + ", ".join(stale))
-        return 1
-    return 0
+    return write_outputs(outputs(), argv, "tools/scenes/make_scientist.py")
 
 
 if __name__ == "__main__":
