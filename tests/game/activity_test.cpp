@@ -174,3 +174,39 @@ TEST(LevelSwitches, TheOtherSwitchesFollowWhatTheyAreGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+// Level 13: the cobweb over Mom's dresser stays while she dusts there with the child elsewhere, and
+// goes as she comes to dust it once the child has been in her room; the cleaning then switches off.
+TEST(Activity, MomDustsHerDresserCobwebOnlyOnceTheChildIsInHerRoom) {
+  Level g(13);
+  const std::string level = "Level13(Clone)/";
+  engine::SceneObject& web = *g.object(level + "Cobweb/Web");
+  engine::SceneObject& mom = *g.e.find("Mom");
+  const engine::Vec3 dresser = g.object(level + "M1")->transform().position();
+  auto momAtDresser = [&] {
+    for (float t = 0; t < 90; t += 0.1f) {
+      if (engine::Vec3::distance(mom.transform().position(), dresser) < 0.8f) return true;
+      g.run(0.1f);
+    }
+    return false;
+  };
+  ASSERT_TRUE(momAtDresser());
+  g.run(2);
+  EXPECT_TRUE(web.activeInHierarchy()) << "dusted with the child not there";
+
+  engine::SceneObject& child = *g.e.find("Player");
+  const engine::Vec3 childAt = child.transform().position();
+  child.transform().setPosition(g.object(level + "DustArmer")->transform().position());
+  g.run(0.3f);
+  child.transform().setPosition(childAt);
+  while (engine::Vec3::distance(mom.transform().position(), dresser) < 2) g.run(0.1f);  // she moves on
+  ASSERT_TRUE(momAtDresser());
+  g.run(1.3f);
+  EXPECT_FALSE(web.activeInHierarchy()) << "gone as she dusts";
+  g.run(1.2f);
+  EXPECT_FALSE(g.object(level + "CleanRoom", false)->activeSelf());
+}
+
+}  // namespace

@@ -109,7 +109,7 @@ TEST(Episode1Playtest, TheHintBarKeepsInStepInLevelsEightAndNine) {
     Episode1 g(8);
     g.playStart();
     const auto hints = g.hints();
-    ASSERT_EQ(hints.size(), 2u);
+    ASSERT_EQ(hints.size(), 3u);  // the kitchen, the cake, the coffee
     EXPECT_EQ(g.hint(), hints[0]);
     // In by the game room's door to the kitchen, the way the nav path goes from the hall.
     g.child().transform().setPosition({-8.5f, 0, 7.6f});

@@ -17,6 +17,7 @@ on the drive to the east.
 import math
 
 from scene import box, collider, obj, trigger, rnd
+from episode1_activities import house_props
 
 FLOOR_H = 3.2       # upper floor level
 STOREY = 3.0        # wall height of a storey
@@ -380,6 +381,7 @@ def rooms():
         hide_spot("ShowerCurtainHide", (-8.5, u + 1, 12.5), (0.8, 2, 1.6), (-8.6, u, 12.5)),
         furniture("Toilet", "Toilet", (-6.2, u, 13.6), 180),
         furniture("Washbasin", "Washbasin", (-4.6, u, 13.7), 180),
+        furniture("WashingMachine", "WashingMachine", (-7.9, u, 11.38)),
         box("Mirror", (-4.6, u + 1.6, 13.9), (0.7, 0.8, 0.02), (0.8, 0.9, 0.95), solid=False,
             emissive=(0.2, 0.25, 0.3)),
         box("PerfumeShelf", (-4.6, u + 1.1, 13.82), (0.7, 0.04, 0.16), WHITE, solid=False),
@@ -629,4 +631,5 @@ def house():
                                   obj("Grounds", children=ground()),
                                   obj("Lights", children=lights()),
                                   obj("Doors", children=house_doors()),
+                                  house_props(),
                                   anchors()])

@@ -70,6 +70,13 @@ def mission_text(path):
         ui("Mission", [rect((0, -20), (820, 150)), text("", 26, (1, 0.96, 0.86, 1))])]
 
 
+def _node(root, path):
+    """The node at `path` (child names joined by "/") under `root`."""
+    for name in path.split("/"):
+        root = next(c for c in root.get("children", []) if c["name"] == name)
+    return root
+
+
 def screen(name, title, subtitle, buttons, title_color, component, extra=(), card_extra=(), mission=True, sounds=()):
     """A full-screen outcome panel: a dark shade, a card with a title, a line and its buttons, which
     call the screen's own operations; "Wait" (with the next level's mission) and "WaitHome" cover it
@@ -246,6 +253,11 @@ def hud_canvas():
                   "rateUs": H + "LevelWin/RateUs"},
                  extra=[episode_complete(H), rate_us(H)],
                  sounds=[("win_jingle", "Effects"), ("voice_well_done", "Voice")])
+    # An episode's last level has no Next: the win screen switches this on, which lifts Retry and
+    # Home and takes Next away.
+    buttons = H + "LevelWin/Card/Buttons/"
+    _node(win, "Card/Buttons/NextButton")["components"].append(
+        {"type": "DisableNext", "enabled": False, "Replay": buttons + "RetryButton", "Home": buttons + "HomeButton"})
     fail = screen("LevelFail", "Caught!", "They saw you. Try again, more quietly.",
                   [("HomeButton", "HOME", "OnHomePressed", None),
                    ("RetryButton", "RETRY", "OnRetryPressed", None)], (1, 0.45, 0.4, 1),

@@ -3,6 +3,7 @@ through the house and the hints of each mission."""
 import math
 
 from cinematics import closing_shot, opening_flight
+from episode1_activities import coffee_cup, level_activities
 from episode1_extras import level_extras
 from house import FLOOR_H
 from furniture import door
@@ -187,7 +188,8 @@ LEVELS = [
          # the whole kitchen: the child may come in from the hall or through the game room
          hint_steps=[((-6.5, 0, 10.5), (6.6, 2.4, 6.6))],
          hints=["The chocolate cake is in the kitchen fridge.",
-                "Wait until Mom turns to the sink, then open the fridge and eat the cake."],
+                "Wait until Mom turns to the sink, then open the fridge and eat the cake.",
+                "Wash it down with Mom's coffee on the counter: tap the cup."],
          mission="cake"),
     dict(start="bedroom",
          # Mom tidies the game room, watching its door, before she goes out to the garden and the
@@ -281,12 +283,14 @@ def kitchen_key_mission(level):
     ]
 
 
-def activity(level, name, pos, shows, clip, size=(1.6, 2, 1.6), needs=-1, focus=None, show_comps=(), wait=2):
+def activity(level, name, pos, shows, clip, size=(1.6, 2, 1.6), needs=-1, focus=None, show_comps=(), wait=2,
+             wins=True):
     """Something the child does at a spot with the use button (play pool, watch TV, feed the puppy):
     standing there offers the button, using it shows `shows` (pieces placed in world coordinates,
     on an object with `show_comps`) with the sound `clip`, turns the child's view to `focus` (a
-    world point; the middle of the pieces when left out) and wins `wait` s later. `needs` is the
-    inventory id it asks for; -1 asks for nothing."""
+    world point; the middle of the pieces when left out) and wins `wait` s later (unless `wins` is
+    off: a step before the level's payoff). `needs` is the inventory id it asks for; -1 asks for
+    nothing."""
     path = "%s/%s" % (level, name)
     local = []
     for piece in shows:
@@ -298,7 +302,7 @@ def activity(level, name, pos, shows, clip, size=(1.6, 2, 1.6), needs=-1, focus=
     return obj(name, pos, comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(size)},
         {"type": "ToolPlacer", "DependencyObjectId": needs, "interactionBtn": USE_BUTTON,
-         "mObject": path + "/Shows", "objCol": path, "showLevelComplete": True, "waitTimeForLevelComplete": wait,
+         "mObject": path + "/Shows", "objCol": path, "showLevelComplete": wins, "waitTimeForLevelComplete": wait,
          "viewTarget": path + "/Focus"}],
         children=[obj("Shows", comps=[sound(clip)] + list(show_comps), children=local, active=False),
                   obj("Focus", rnd([focus[i] - pos[i] for i in range(3)]))])
@@ -400,7 +404,8 @@ def tv_mission(level):
 
 def cake_mission(level):
     """The cake waits in the fridge: using the fridge swings its door open on the lit inside, and
-    the cake goes, bite by bite."""
+    the cake goes, bite by bite. Then Mom's coffee on the counter washes it down: tapped, it is
+    drunk, and that wins."""
     cake = box("Cake", (-9.08, 1.02, 12.0), (0.26, 0.14, 0.26), (0.35, 0.2, 0.1), solid=False, shape="cylinder")
     cake["components"].append({"type": "AuthoredTween", "channel": "Scale", "by": [-0.25, -0.13, -0.25],
                                "duration": 1.6, "delay": 0.6, "loops": 1})
@@ -409,7 +414,9 @@ def cake_mission(level):
                   emissive=(0.7, 0.75, 0.8)),
               box("Shelf", (-9.1, 0.94, 12.0), (0.2, 0.02, 0.7), (0.85, 0.9, 0.95), solid=False), cake]
     return [activity(level, "OpenFridge", (-7.9, 0, 12.0), opened, "open_door", focus=(-9.08, 1.02, 12.0),
-                     size=(2.0, 2, 1.8), wait=2.6)]
+                     size=(2.0, 2, 1.8), wins=False,
+                     show_comps=[{"type": "SwitchOnOff", "SwitchOn": True, "objects": [level + "/Coffee"]}]),
+            coffee_cup("Coffee", (-8.65, 0.905, 13.4))]
 
 
 def bicycle_mission(level):
@@ -540,6 +547,7 @@ def level_template(number, plan):
                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
                 {"type": "End", "relatedEffects": name + "/Effects"}]))
             children.append(obj("Effects"))
+    children += level_activities(number, name)
     children += level_extras(number, name, children, data)
     return obj(name, comps=[data], children=children, active=False)
 
