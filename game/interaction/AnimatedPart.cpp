@@ -10,6 +10,7 @@ void AnimatedPart::describe(engine::TypeBuilder<AnimatedPart>& t) {
       .field("positions", &AnimatedPart::positions)
       .field("rotations", &AnimatedPart::rotations)
       .field("spins", &AnimatedPart::spins)
+      .op("Hide", &AnimatedPart::Hide)
       .check([](const AnimatedPart& self, std::vector<std::string>& problems) {
         const std::size_t n = self.states.size();
         if (self.positions.size() != n || self.rotations.size() != n || (!self.spins.empty() && self.spins.size() != n))
@@ -42,3 +43,5 @@ void AnimatedPart::update() {
   transform().setLocalPosition(engine::Vec3::lerp(fromPosition_, positions[i], eased));
   transform().setLocalRotation(engine::Quat::slerp(fromRotation_, engine::Quat::euler(rotations[i]), eased));
 }
+
+void AnimatedPart::Hide() { gameObject().setActive(false); }

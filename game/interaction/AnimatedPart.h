@@ -20,6 +20,8 @@ class AnimatedPart : public engine::Component {
   std::vector<engine::Vec3> spins;      // degrees a second about the part's own axes; zero: a pose
 
   void update() override;
+  // For a clip's last event: the part is put away (a picked-up thing gone into the child's pocket).
+  void Hide();
   static void describe(engine::TypeBuilder<AnimatedPart>& t);
 
  private:

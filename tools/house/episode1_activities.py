@@ -4,7 +4,9 @@
   tutorial's garden, the puppy's ball that is under the dining table in level 4, ...): each carries
   the switch that takes it away in the levels it does not belong to (`house_props`).
 - The activities that play inside a level as extra steps of its mission (`level_activities`):
-  Mom dusting a cobweb off her dresser while the child watches from hiding (level 13).
+  Mom's coffee (level 8), the puppy's chocolates picked up off the kitchen floor (level 10), the
+  washing machine running a wash (level 12), Mom dusting a cobweb off her dresser while the child
+  watches from hiding (level 13).
 """
 import math
 
@@ -15,10 +17,10 @@ U = 3.2  # the upper floor's height (house.FLOOR_H; house.py builds its props fr
 WHITE, WOOD = (0.92, 0.92, 0.92), (0.55, 0.38, 0.22)
 
 
-def _flat(name, center, size, colour, rot=None, shape="box"):
+def _flat(name, center, size, colour, rot=None, shape="box", emissive=None):
     """A piece nobody bumps into and that throws no baked shadow: a prop that is gone in some
     levels must leave neither a hole in the nav mesh nor a shadow behind."""
-    return box(name, center, size, colour, solid=False, shape=shape, rot=rot, shadows=False)
+    return box(name, center, size, colour, solid=False, shape=shape, rot=rot, emissive=emissive, shadows=False)
 
 
 def _switched(name, pos, switch, children, rot=None):
@@ -80,6 +82,12 @@ def puppy_ball(pos):
     mission), so it is not here."""
     return obj("PuppyBall", pos, comps=[{"type": "DisableObject", "levelNumber": 4}], children=[
         _flat("Ball", (0, 0.12, 0), (0.24, 0.24, 0.24), (0.95, 0.25, 0.2), shape="sphere")])
+
+
+def door_mat(mat):
+    """The porch's door mat (house.py's), away in the wash in level 8."""
+    mat["components"].append({"type": "DisableDoorMat"})
+    return mat
 
 
 def house_props():
@@ -162,8 +170,56 @@ def laundry(level):
          "CleanCloth": MACHINE + "CleanLaundry", "Machine": MACHINE + "Drum", "place": MACHINE + "DoneLight"}])]
 
 
+# ---------------------------------------------------------------------------------------------
+# Level 10: the puppy's chocolates, dropped over the kitchen floor, picked up one by one
+
+CHOCOLATE_ID = 41  # one inventory id for all of them: the bowl asks for the chocolates
+CHOCOLATES = [(-6.0, 0, 8.5), (-8.4, 0, 9.3), (-7.6, 0, 12.4)]
+BROWN = (0.4, 0.22, 0.1)
+
+
+def chocolate(name, level, at, yaw):
+    """A chocolate on the floor. Walking onto it (Spot, once) swaps the lying one for PickUp, whose
+    clip lifts and turns it with the pickup sound, puts it in the inventory near the clip's end
+    (Collectable, by the clip's event) and then puts it away. PickUp's volume moves the hint bar
+    on (Update_Hint) as it appears around the child; it is gone a moment later, so walking back
+    and forth cannot move the bar again. The hints count down, so any order reads right."""
+    path = "%s/%s" % (level, name)
+    # a little larger than life and its wrapper glinting, so it is seen across the floor
+    piece = _flat("Bar", (0, 0.025, 0), (0.2, 0.04, 0.1), BROWN, rot=(0, yaw, 0))
+    wrap = _flat("Wrap", (0, 0.026, 0), (0.08, 0.042, 0.104), (0.9, 0.15, 0.2), rot=(0, yaw, 0),
+                 emissive=(0.35, 0.05, 0.08))
+    clip = {"parameters": [], "states": [{"name": "PickUp", "pose": "idle", "duration": 0.8, "loop": False,
+                                          "events": [{"time": 0.7, "op": "onCollection"}, {"time": 0.8, "op": "Hide"}]}]}
+    return obj(name, at, children=[
+        obj("Lying", children=[piece, wrap]),
+        obj("Spot", comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.0, 2, 1.0]},
+            {"type": "HintUpdater", "shouldUpdateHint": False, "nextObj": path + "/PickUp", "currentObj": path + "/Lying"}]),
+        obj("PickUp", tag="Collectable", active=False, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": [2.6, 2.8, 2.6]},
+            {"type": "Update_Hint"},
+            {"type": "Collectable", "ObjectID": CHOCOLATE_ID},
+            {"type": "Animator", "controller": clip},
+            {"type": "AnimatedPart", "states": ["PickUp"], "positions": [[0, 0.75, 0]], "rotations": [[0, 160, 0]]},
+            {"type": "AudioSource", "clip": "pickup", "playOnEnable": True, "group": "Effects"}],
+            children=[dict(piece), dict(wrap)])])
+
+
+def dropped_chocolates(level):
+    """The three chocolates over the kitchen floor, and the kitchen as the place things are
+    collected in (CollectAbleObjects: it keeps the HUD at hand and acts on what enters it)."""
+    return [chocolate("Chocolate%d" % i, level, at, yaw)
+            for i, (at, yaw) in enumerate(zip(CHOCOLATES, (20, -35, 70)))] + [
+        obj("CollectArea", (-6.5, 0, 10.5), comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": [6.6, 2.4, 6.6]},
+            {"type": "CollectAbleObjects"}])]
+
+
 def level_activities(number, level):
     """The activities of level `number` (template `level`) on top of its mission."""
+    if number == 10:
+        return dropped_chocolates(level)
     if number == 12:
         return laundry(level)
     if number == 13:

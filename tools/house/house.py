@@ -17,7 +17,7 @@ on the drive to the east.
 import math
 
 from scene import box, collider, obj, trigger, rnd
-from episode1_activities import house_props
+from episode1_activities import door_mat, house_props
 
 FLOOR_H = 3.2       # upper floor level
 STOREY = 3.0        # wall height of a storey
@@ -319,7 +319,7 @@ def rooms():
     ]))
     R.append(room("Hall", [
         floor_finish("Floor", g, -3, 3, 0, 14, (0.6, 0.45, 0.3)),
-        box("DoorMat", (0, g + 0.015, -0.9), (1.2, 0.02, 0.7), (0.45, 0.3, 0.2), solid=False, shadows=False),
+        door_mat(box("DoorMat", (0, g + 0.015, -0.9), (1.2, 0.02, 0.7), (0.45, 0.3, 0.2), solid=False, shadows=False)),
         box("Runner", (-0.6, g + 0.012, 6.5), (1.2, 0.01, 8.0), (0.55, 0.15, 0.15), solid=False, shadows=False),
         furniture("Cupboard", "CoatCupboard", (-2.6, g, 1.0), 90),
         furniture("Plant", "HallPlant", (-2.5, g, 13.4)),

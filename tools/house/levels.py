@@ -3,7 +3,7 @@ through the house and the hints of each mission."""
 import math
 
 from cinematics import closing_shot, opening_flight
-from episode1_activities import coffee_cup, level_activities
+from episode1_activities import CHOCOLATE_ID, coffee_cup, level_activities
 from episode1_extras import level_extras
 from house import FLOOR_H
 from furniture import door
@@ -203,8 +203,11 @@ LEVELS = [
     dict(start="kitchen",
          mom=[("game_door", 3, "IDLE"), ("pool_table", 5, "Dusting"), ("game_window", 4, "IDLE"), ("hall_door", 3, "IDLE")],
          mom_loop=True, dad=None,
-         # one mission step (feeding him), so the second hint is what the child sees as it wins
-         hints=["Take the chocolates out to the puppy's bowl without Mom seeing you.",
+         # three chocolates to pick up (the bar counts them down, whatever the order), then one
+         # mission step (feeding him), so the last hint is what the child sees as it wins
+         hints=["The puppy's chocolates fell all over the kitchen floor: pick up all three.",
+                "Two more chocolates to pick up.", "One more chocolate to pick up.",
+                "Take the chocolates out to the puppy's bowl without Mom seeing you.",
                 "The puppy loves them!"],
          mission="feed_puppy"),
     dict(start="living",
@@ -322,10 +325,11 @@ def pickup(level, name, pos, object_id, mesh_at, mesh_size, colour, wins=False, 
 
 
 def feed_puppy_mission(level):
-    """The chocolates the child took from the kitchen go into the puppy's bowl, and he barks for joy.
-    The child brings them from the last level, so the spot asks for nothing in the inventory."""
+    """The chocolates the child picked up off the kitchen floor (episode1_activities) go into the
+    puppy's bowl, and he barks for joy."""
     chocolates = box("Chocolates", (-12.3, 0.12, 5.2), (0.22, 0.06, 0.16), (0.45, 0.25, 0.1), solid=False)
-    return [activity(level, "FeedPuppy", (-11.7, 0, 5.2), [chocolates], "puppy_bark", size=(2.4, 2, 1.6))]
+    return [activity(level, "FeedPuppy", (-11.7, 0, 5.2), [chocolates], "puppy_bark", size=(2.4, 2, 1.6),
+                     needs=CHOCOLATE_ID)]
 
 
 def play_with_puppy_mission(level):
