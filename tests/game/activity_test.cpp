@@ -253,6 +253,7 @@ TEST(Activity, TheDroppedChocolatesCountTheHintBarDownOnceEach) {
   const std::vector<std::string> hints = g.e.findObjectOfType<HintManager>()->HintArr;
   ASSERT_EQ(hints.size(), 5u);
   EXPECT_EQ(hint(), hints[0]);
+  EXPECT_TRUE(g.object("Canvas/HUD/ChocolateTally")->activeInHierarchy());
   const engine::Vec3 start = child.transform().position();
   int step = 0;
   for (int i : {2, 0, 1}) {
@@ -262,6 +263,11 @@ TEST(Activity, TheDroppedChocolatesCountTheHintBarDownOnceEach) {
     EXPECT_EQ(hint(), hints[++step]);
     EXPECT_FALSE(g.object(chocolate + "/Lying")->activeSelf());
     EXPECT_FALSE(g.object(chocolate + "/PickUp")->activeSelf()) << "picked up and put away";
+    for (int slot = 0; slot < 3; ++slot)
+      EXPECT_EQ(g.object("Canvas/HUD/ChocolateTally/Slot" + std::to_string(slot))->getComponent<engine::Image>()->sprite.file ==
+                    "hud_chocolate.png",
+                slot == i || (slot == 2 && step > 1) || (slot == 0 && step > 2))
+          << "the tally's slot " << slot;
     child.transform().setPosition(start);
     g.run(0.3f);
     standOn(chocolate);  // back over the same place

@@ -176,21 +176,24 @@ def laundry(level):
 CHOCOLATE_ID = 41  # one inventory id for all of them: the bowl asks for the chocolates
 CHOCOLATES = [(-6.0, 0, 8.5), (-8.4, 0, 9.3), (-7.6, 0, 12.4)]
 BROWN = (0.4, 0.22, 0.1)
+TALLY = "Canvas/HUD/ChocolateTally"
 
 
-def chocolate(name, level, at, yaw):
+def chocolate(name, level, at, yaw, slot):
     """A chocolate on the floor. Walking onto it (Spot, once) swaps the lying one for PickUp, whose
     clip lifts and turns it with the pickup sound, puts it in the inventory near the clip's end
     (Collectable, by the clip's event) and then puts it away. PickUp's volume moves the hint bar
     on (Update_Hint) as it appears around the child; it is gone a moment later, so walking back
-    and forth cannot move the bar again. The hints count down, so any order reads right."""
+    and forth cannot move the bar again. The hints count down, so any order reads right. The same
+    clip fills the chocolate's slot of the HUD's tally."""
     path = "%s/%s" % (level, name)
     # a little larger than life and its wrapper glinting, so it is seen across the floor
     piece = _flat("Bar", (0, 0.025, 0), (0.2, 0.04, 0.1), BROWN, rot=(0, yaw, 0))
     wrap = _flat("Wrap", (0, 0.026, 0), (0.08, 0.042, 0.104), (0.9, 0.15, 0.2), rot=(0, yaw, 0),
                  emissive=(0.35, 0.05, 0.08))
     clip = {"parameters": [], "states": [{"name": "PickUp", "pose": "idle", "duration": 0.8, "loop": False,
-                                          "events": [{"time": 0.7, "op": "onCollection"}, {"time": 0.8, "op": "Hide"}]}]}
+                                          "events": [{"time": 0.7, "op": "onCollection"}, {"time": 0.7, "op": "Change"},
+                                                     {"time": 0.8, "op": "Hide"}]}]}
     return obj(name, at, children=[
         obj("Lying", children=[piece, wrap]),
         obj("Spot", comps=[
@@ -202,15 +205,19 @@ def chocolate(name, level, at, yaw):
             {"type": "Collectable", "ObjectID": CHOCOLATE_ID},
             {"type": "Animator", "controller": clip},
             {"type": "AnimatedPart", "states": ["PickUp"], "positions": [[0, 0.75, 0]], "rotations": [[0, 160, 0]]},
-            {"type": "AudioSource", "clip": "pickup", "playOnEnable": True, "group": "Effects"}],
+            {"type": "AudioSource", "clip": "pickup", "playOnEnable": True, "group": "Effects"},
+            {"type": "SpriteChanger", "enabledSprite": "hud_chocolate.png", "disabled": "hud_chocolate_slot.png",
+             "image": "%s/Slot%d" % (TALLY, slot)}],
             children=[dict(piece), dict(wrap)])])
 
 
 def dropped_chocolates(level):
-    """The three chocolates over the kitchen floor, and the kitchen as the place things are
-    collected in (CollectAbleObjects: it keeps the HUD at hand and acts on what enters it)."""
-    return [chocolate("Chocolate%d" % i, level, at, yaw)
+    """The three chocolates over the kitchen floor with their tally on the HUD, and the kitchen as
+    the place things are collected in (CollectAbleObjects: it keeps the HUD at hand and acts on
+    what enters it)."""
+    return [chocolate("Chocolate%d" % i, level, at, yaw, i)
             for i, (at, yaw) in enumerate(zip(CHOCOLATES, (20, -35, 70)))] + [
+        obj("ShowTally", comps=[{"type": "SwitchOnOff", "SwitchOn": True, "objects": [TALLY]}]),
         obj("CollectArea", (-6.5, 0, 10.5), comps=[
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": [6.6, 2.4, 6.6]},
             {"type": "CollectAbleObjects"}])]

@@ -299,6 +299,11 @@ def hud_canvas():
                                   {"type": "AuthoredTween", "channel": "Scale", "by": [0.25, 0.25, 0], "duration": 0.5}],
                           [ui("Finger", [stretch(), text("\u2194", 56, (0.3, 0.2, 0.15, 1))])], active=False)],
                      active=False)
+    # Level 10's tally of the puppy's chocolates, under the hint bar: each slot fills as its
+    # chocolate is picked up (the chocolate's pickup clip changes its picture, SpriteChanger).
+    tally = ui("ChocolateTally", [rect((0, -200), (156, 44), (0.5, 1))], [
+        ui("Slot%d" % i, [rect((-52 + 52 * i, 0), (44, 44)), image((1, 1, 1, 1), sprite="hud_chocolate_slot.png")])
+        for i in range(3)], active=False)
     # Episode 2's win flash: rises to white and fades again over the win card, and lets taps through
     # to the card's buttons.
     flash = ui("Flash", [stretch(), image((1, 1, 1, 0)) | {"raycastTarget": False},
@@ -317,7 +322,7 @@ def hud_canvas():
                         H + "Inside"],
         **hud_views.hud_fields(), **lesson_refs()}],
         [look_pad, inside, hide_mode, joystick, items, hud_views.power_ups(), hint, banner, lock_popup, door_lesson,
-         key_number, pause_btn, *hud_views.overlays(), lesson_overlays(), spinner_pad, briefing(), win, fail, pause,
+         key_number, pause_btn, *hud_views.overlays(), lesson_overlays(), spinner_pad, tally, briefing(), win, fail, pause,
          flash, waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}
