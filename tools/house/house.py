@@ -297,7 +297,8 @@ def rooms():
         furniture("Bookshelf", "DartShelf", (-9.7, g, 6.0), 90),
         furniture("Sofa", "Couch", (-4.0, g, 0.6), 0),
         box("Rug", (-6.5, g + 0.012, 3.5), (4.2, 0.01, 3.0), (0.2, 0.35, 0.25), solid=False, shadows=False),
-        box("DartBoard", (-3.1, g + 1.7, 5.5), (0.04, 0.5, 0.5), (0.8, 0.2, 0.15), solid=False, shape="cylinder",
+        # a disc on the wall: the cylinder's thin axis turned to face the room
+        box("DartBoard", (-3.1, g + 1.7, 5.5), (0.5, 0.04, 0.5), (0.8, 0.2, 0.15), solid=False, shape="cylinder",
             rot=(0, 0, 90)),
         furniture("Curtain", "WindowCurtain", (-9.75, g, 5.0), 90),
         hide_spot("CurtainHide", (-9.4, g + 1, 5.3), (0.8, 2, 0.8), (-9.55, g, 5.3)),

@@ -299,10 +299,11 @@ def hud_canvas():
                                   {"type": "AuthoredTween", "channel": "Scale", "by": [0.25, 0.25, 0], "duration": 0.5}],
                           [ui("Finger", [stretch(), text("\u2194", 56, (0.3, 0.2, 0.15, 1))])], active=False)],
                      active=False)
-    # Level 10's tally of the puppy's chocolates, under the hint bar: each slot fills as its
+    # Level 10's tally of the puppy's chocolates, beside "?": each slot fills as its
     # chocolate is picked up (the chocolate's pickup clip changes its picture, SpriteChanger).
-    tally = ui("ChocolateTally", [rect((0, -200), (156, 44), (0.5, 1))], [
-        ui("Slot%d" % i, [rect((-52 + 52 * i, 0), (44, 44)), image((1, 1, 1, 1), sprite="hud_chocolate_slot.png")])
+    tally = ui("ChocolateTally", [region_rect("tally")], [
+        ui("Slot%d" % i, [rect((-46 + 46 * i, 0), (40, 40)),
+                          image((1, 1, 1, 1), sprite="hud_chocolate_slot.png", raycastTarget=False)])
         for i in range(3)], active=False)
     # Episode 2's win flash: rises to white and fades again over the win card, and lets taps through
     # to the card's buttons.
