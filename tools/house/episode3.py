@@ -15,7 +15,7 @@ suspicious owner and the soldier in her basement, and the captive in his cell) a
 """
 from cinematics import opening_flight
 from levels import USE_BUTTON, hint_steps, point
-from mystery_house import BASEMENT, HIDDEN_DOOR_Z, JAMMED_WINDOW, at
+from mystery_house import BASEMENT, HIDDEN_DOOR_Z, JAMMED_WINDOW, WEST_WINDOW, at, prison_door
 from people import part, rounded
 from scene import box, obj, rnd, trigger
 
@@ -98,7 +98,8 @@ def jammed_window(level):
     upturned = obj("Upturned", children=[box("Bucket", at(-5.5, 0.18, 12.55), (0.34, 0.36, 0.34), (0.3, 0.5, 0.75),
                                              solid=False, shape="cylinder")], active=False)
     return [
-        usable(level, "Bucket", at(-15.6, 0, 9.6), {"type": "CollectBucket", "ObjectID": BUCKET}, bucket_mesh),
+        usable(level, "Bucket", at(-15.6, 0, 9.6), {"type": "CollectBucket", "ObjectID": BUCKET,
+                                                    "shouldUpdateHint": False}, bucket_mesh),
         obj("Window", children=leaves),
         usable(level, "JammedWindow", at(-5.5, 0, 12.9),
                {"type": "JamWindow", "DependencyObjectId": BUCKET, "doorleft": level + "/Window/LeftLeaf",
@@ -122,8 +123,51 @@ def hidden_door_clue(level):
             box("Writing", at(-7.89, 1.52, HIDDEN_DOOR_Z), (0.005, 0.04, 0.16), (0.7, 0.1, 0.1), solid=False)]
     return [obj("Seams", children=seams),
             usable(level, "DoorToMystery", at(-7.2, 0, HIDDEN_DOOR_Z),
-                   {"type": "LockedDoor", "ObjectID": 40, "showLevelComplete": True, "waitTimeForLevelComplete": 1.5},
+                   {"type": "LockedDoor", "ObjectID": 40, "targetParticle": level + "/WindowReaction"},
                    note, size=(1.6, 2, 1.8))]
+
+
+def window_payoff(level):
+    """The note on the hidden door hangs on a string to her bell: taking it rings it, and she runs
+    round to the kitchen's west window to look in. Opening it, the draught fans the flame she left
+    under the pan on the stove below it into her face (the inset view shows her), and the level is
+    won as she hops about. The child keeps out of sight meanwhile: the pantry beside the window is
+    the best seat."""
+    s, e = WEST_WINDOW
+    glass = (0.7, 0.82, 0.9)
+    pane = lambda name, z, sign: obj(name, (-0.08, 0.9, z - (s + e) / 2), comps=[
+        {"type": "AuthoredTween", "channel": "Rotation", "by": [0, sign * 100, 0], "duration": 0.6, "ease": "OutQuad",
+         "loops": 1}], children=[
+        box("Glass", (0, 0.65, -sign * (e - s) / 4), (0.03, 1.28, (e - s) / 2 - 0.02), glass, solid=False,
+            shadows=False, emissive=(0.08, 0.1, 0.12)),
+        box("Frame", (0, 0.65, -sign * ((e - s) / 2 - 0.03)), (0.05, 1.3, 0.05), (0.9, 0.9, 0.88), solid=False)])
+    flames = [box("Flame%d" % i, (x, y, z), size, c, solid=False, shadows=False, shape="sphere", emissive=c)
+              for i, (x, y, z, size, c) in enumerate([
+                  (0.45, 1.15, 0.0, (0.7, 0.9, 0.7), (1.0, 0.55, 0.1)), (-0.2, 1.45, 0.1, (0.8, 0.7, 0.6), (1.0, 0.35, 0.05)),
+                  (-0.75, 1.6, -0.1, (0.6, 0.55, 0.6), (1.0, 0.8, 0.3)), (0.1, 1.9, 0.0, (0.45, 0.45, 0.45), (1.0, 0.9, 0.5))])]
+    flare = obj("Flare", comps=[{"type": "AuthoredTween", "channel": "Scale", "by": [0.3, 0.4, 0.3], "duration": 0.25,
+                                 "loops": -1}, {"type": "DisableSray"}], children=flames)
+    payoff = obj("Payoff", at(-8.0, 0, (s + e) / 2), active=False, comps=[
+        {"type": "OpenWindow", "particle": level + "/PanFlame"},
+        {"type": "Animator", "controller": {"states": [{"name": "Open", "pose": "idle", "duration": 2, "loop": False,
+                                                        "events": [{"time": 0.7, "op": "shout"}]}]}},
+        {"type": "SwitchOnOff", "objects": ["MysteryHouse/Structure/WestWindow_%d" % int(s * 10)]},
+        voice("voice_shout_in_fear", "Voice") | {"playOnEnable": True}],
+        children=[pane("SouthLeaf", s, -1), pane("NorthLeaf", e, 1), flare,
+                  obj("Whoosh", comps=[voice("spray_hiss") | {"playOnEnable": True}])])
+    pan_flame = box("PanFlame", at(-7.55, 0.94, 10.45), (0.22, 0.03, 0.22), (0.3, 0.5, 1.0), solid=False, shadows=False,
+                    shape="cylinder", emissive=(0.25, 0.45, 1.0))
+    reaction = obj("WindowReaction", at(-8.9, 0, (s + e) / 2), (0, 90, 0), tag="WayPoint", active=False, comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1, 2, 1]},
+        {"type": "WayPoint", "waitTime": 600, "navAgentSpeed": 2.2, "animationToReachWaypoint": "Run",
+         "animationToPlay": "IDLE"},
+        {"type": "EnemyInteraction"},
+        voice("bicycle_bell") | {"playOnEnable": True, "spatialBlend": 0}], children=[
+        # her arrival, in a volume of its own: the waypoint's goes off as she takes it
+        obj("AtWindow", comps=[{"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.2, 2, 1.2]},
+                               {"type": "EnemyInteraction", "disableRedirection": True,
+                                "reactionCam": level + "/Payoff"}])])
+    return [pan_flame, reaction, payoff]
 
 
 def rockets_mission(level):
@@ -326,6 +370,26 @@ def photo_mission(level):
     return out
 
 
+def key_card(level):
+    """Her key card to the prison, on her bed by the pillow: the child walking up to the bed takes
+    it. The card reader beside the prison door shows red while the card is still here (its red lamp
+    goes with the card), green after."""
+    pos = at(6.3, 0, 11.0)
+    reader = at(-0.14, B + 1.36, 7.0)
+    local = lambda p: tuple(round(p[i] - pos[i], 3) for i in range(3))
+    card = [box("Card", (-0.7, 0.62, 0.3), (0.09, 0.01, 0.14), (0.95, 0.8, 0.2), solid=False, emissive=(0.35, 0.28, 0.05)),
+            box("Stripe", (-0.7, 0.626, 0.3), (0.09, 0.002, 0.03), (0.1, 0.1, 0.1), solid=False),
+            box("ReaderRed", local((reader[0] - 0.01, reader[1], reader[2])), (0.012, 0.04, 0.04), (1.0, 0.1, 0.1),
+                solid=False, shadows=False, emissive=(0.9, 0.05, 0.05))]
+    return [obj("KeyCard", pos, comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.2, 2, 1.4]},
+        {"type": "CardState"}], children=card),
+        box("CardReader", (reader[0] + 0.04, reader[1] - 0.06, reader[2]), (0.06, 0.22, 0.12), (0.2, 0.2, 0.22),
+            solid=False),
+        box("ReaderGreen", reader, (0.01, 0.04, 0.04), (0.1, 1.0, 0.2), solid=False, shadows=False,
+            emissive=(0.05, 0.8, 0.1))]
+
+
 def army_cinematic(level):
     """The soldier, before his round: he reloads, laughs, and sets off (his steps)."""
     return [obj("ArmyCinematic", SPOTS["soldier_start"][0], comps=[
@@ -345,11 +409,12 @@ LEVELS = [
          # She walks her garden: the porch (watching the front), the east side, the back garden
          # (watching the kitchen window), and back the same way. The west side is never watched.
          owner=[("porch", 8, "IDLE"), ("east_side", 2, "IDLE"), ("back_garden", 9, "Dusting"), ("east_side", 2, "IDLE")],
-         hint_steps=[at(-15.0, 0, 9.0), at(-5.5, 0, 10.8)],
+         hint_steps=[at(-15.0, 0, 9.0)],
          hints=["The front door is locked: go round the west side of the house.",
                 "Take the bucket from the lean-to to the jammed kitchen window, when she is away from it.",
-                "Find the door to the mystery: something is odd about the study's west wall."],
-         mission=lambda lv: jammed_window(lv) + hidden_door_clue(lv)),
+                "Find the door to the mystery: something is odd about the study's west wall.",
+                "Her bell! The note was tied to it. Hide in the kitchen's pantry and watch her window."],
+         mission=lambda lv: jammed_window(lv) + hidden_door_clue(lv) + window_payoff(lv)),
     dict(start="bedroom", flight=["freezer", "hall_mid"],
          owner=[("kitchen_watch", 10, "IDLE"), ("freezer", 6, "Dusting"), ("kitchen_table", 6, "Dusting")],
          owner_start="hall_north",
@@ -376,20 +441,24 @@ LEVELS = [
                 "A clown statue blocks the stairs: smash it.",
                 "Take the crowbar down the stairs and break the boards off: the secret basement is behind them."],
          mission=lambda lv: pictures_and_lever(lv, with_pictures=False) + crowbar_mission(lv) + clown_statue(lv)
-         + end_volume(lv, at(-4.5, B, 3.0), (2.0, 2, 3.0))),
+         + end_volume(lv, at(-4.5, B, 3.0), (2.0, 2, 3.0)) + [prison_door(lv)]),
     dict(start="secret", flight=["prison_view", "lab_view"],
-         owner=[("hall_north", 8, "IDLE"), ("kitchen_table", 8, "Dusting")], owner_start="hall_south",
+         # She keeps the prison's key card by her bed: from the hall's north end she watches the
+         # hall and the bedroom door; at the kitchen table the hall is behind a wall.
+         owner=[("hall_north", 8, "IDLE"), ("kitchen_table", 9, "Dusting")], owner_start="hall_south",
          # He stands in the doorway looking into the prison, then watches the captive a good while
          # with his back to the doorway, checks the north end of the cell, and looks the prison over
          # from the guard table. (No leg of his round crosses another spot's volume.)
          soldier=[("prison_door", 6, "IDLE"), ("cell_watch", 16, "IDLE"), ("cell_north", 5, "IDLE"),
                   ("guard_table", 8, "IDLE")],
          soldier_wait=5.0,
-         hint_steps=[at(-4.0, B, 3.0)],
-         hints=["Go down to the basement: there is a prison.",
-                "A soldier guards it: wait in the lab until he turns his back, then take the photos.",
+         hint_steps=[(at(6.3, 0, 11.0), (1.2, 2, 1.4)), at(-4.0, B, 3.0)],
+         hints=["The prison below is locked with her key card, which she keeps by her bed. Cross the hall while she is in the kitchen.",
+                "That is her key card! Back through the hidden door and down to the prison.",
+                "A soldier guards it: wait in the lab until he turns his back, then open the door and take the photos.",
                 "One more photo for the evidence.", "That is all the evidence!"],
-         mission=lambda lv: scientist_lab(lv) + photo_mission(lv) + army_cinematic(lv)),
+         mission=lambda lv: scientist_lab(lv) + photo_mission(lv) + army_cinematic(lv) + key_card(lv)
+         + [prison_door(lv, card=lv + "/KeyCard")]),
 ]
 
 
