@@ -141,10 +141,12 @@ def window_payoff(level):
         box("Glass", (0, 0.65, -sign * (e - s) / 4), (0.03, 1.28, (e - s) / 2 - 0.02), glass, solid=False,
             shadows=False, emissive=(0.08, 0.1, 0.12)),
         box("Frame", (0, 0.65, -sign * ((e - s) / 2 - 0.03)), (0.05, 1.3, 0.05), (0.9, 0.9, 0.88), solid=False)])
+    # the flame leaps off the pan and out of the window at her, kept low so that the inset, filming
+    # her face through the window, sees it over the flames
     flames = [box("Flame%d" % i, (x, y, z), size, c, solid=False, shadows=False, shape="sphere", emissive=c)
               for i, (x, y, z, size, c) in enumerate([
-                  (0.45, 1.15, 0.0, (0.7, 0.9, 0.7), (1.0, 0.55, 0.1)), (-0.2, 1.45, 0.1, (0.8, 0.7, 0.6), (1.0, 0.35, 0.05)),
-                  (-0.75, 1.6, -0.1, (0.6, 0.55, 0.6), (1.0, 0.8, 0.3)), (0.1, 1.9, 0.0, (0.45, 0.45, 0.45), (1.0, 0.9, 0.5))])]
+                  (0.45, 1.0, 0.0, (0.45, 0.3, 0.5), (1.0, 0.55, 0.1)), (0.0, 1.1, 0.1, (0.5, 0.3, 0.55), (1.0, 0.4, 0.05)),
+                  (-0.45, 1.15, -0.1, (0.4, 0.28, 0.45), (1.0, 0.75, 0.25)), (0.2, 1.05, 0.0, (0.25, 0.2, 0.25), (1.0, 0.95, 0.6))])]
     flare = obj("Flare", comps=[{"type": "AuthoredTween", "channel": "Scale", "by": [0.3, 0.4, 0.3], "duration": 0.25,
                                  "loops": -1}, {"type": "DisableSray"}], children=flames)
     payoff = obj("Payoff", at(-8.0, 0, (s + e) / 2), active=False, comps=[
@@ -157,7 +159,7 @@ def window_payoff(level):
                   obj("Whoosh", comps=[voice("spray_hiss") | {"playOnEnable": True}])])
     pan_flame = box("PanFlame", at(-7.55, 0.94, 10.45), (0.22, 0.03, 0.22), (0.3, 0.5, 1.0), solid=False, shadows=False,
                     shape="cylinder", emissive=(0.25, 0.45, 1.0))
-    reaction = obj("WindowReaction", at(-8.9, 0, (s + e) / 2), (0, 90, 0), tag="WayPoint", active=False, comps=[
+    reaction = obj("WindowReaction", at(-9.0, 0, (s + e) / 2), (0, 90, 0), tag="WayPoint", active=False, comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1, 2, 1]},
         {"type": "WayPoint", "waitTime": 600, "navAgentSpeed": 2.2, "animationToReachWaypoint": "Run",
          "animationToPlay": "IDLE"},
@@ -409,7 +411,7 @@ LEVELS = [
          # She walks her garden: the porch (watching the front), the east side, the back garden
          # (watching the kitchen window), and back the same way. The west side is never watched.
          owner=[("porch", 8, "IDLE"), ("east_side", 2, "IDLE"), ("back_garden", 9, "Dusting"), ("east_side", 2, "IDLE")],
-         hint_steps=[at(-15.0, 0, 9.0)],
+         hint_steps=[at(-15.0, 0, 9.0), at(-5.5, 0, 10.8)],
          hints=["The front door is locked: go round the west side of the house.",
                 "Take the bucket from the lean-to to the jammed kitchen window, when she is away from it.",
                 "Find the door to the mystery: something is odd about the study's west wall.",

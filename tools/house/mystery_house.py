@@ -318,6 +318,7 @@ def anchors():
         "SecretRoom": (-9.6, 0, 6.6), "StairsTop": (-11.05, 0, STAIR_Z1 + 0.3),
         "Stairwell": (-9.2, b, 3.0), "BoardedDoor": (-8.0, b, 3.0), "Lab": (-4.0, b, 3.0), "PrisonDoorway": (0.0, b, 6.0),
         "Prison": (2.0, b, 6.0), "BedSide": (6.3, 0, 11.0),
+        "KitchenWestWindow": (-8.0, 1.4, 10.0),
     }
     return obj("Waypoints", children=[obj(n, at(*p)) for n, p in points.items()])
 
