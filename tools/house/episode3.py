@@ -30,7 +30,7 @@ SPOTS = {name: (at(*pos), yaw) for name, (pos, yaw) in {
     # the ground floor
     "hall_south": ((0.0, 0, 2.0), 0), "hall_north": ((0.0, 0, 10.5), 180), "hall_mid": ((0.0, 0, 6.0), 180),
     "kitchen_watch": ((-3.2, 0, 10.6), 90), "kitchen_table": ((-4.8, 0, 8.6), 0), "freezer": ((-6.4, 0, 9.6), 0),
-    "bedroom": ((4.5, 0, 8.6), 0), "bed": ((6.4, 0, 8.8), 90), "living": ((5.0, 0, 3.4), 180),
+    "hidden_wall": ((-7.3, 0, HIDDEN_DOOR_Z), -90), "bedroom": ((4.5, 0, 8.6), 0), "bed": ((6.4, 0, 8.8), 90), "living": ((5.0, 0, 3.4), 180),
     "living_paint": ((4.2, 0, 2.4), 180), "study_desk": ((-5.5, 0, 2.6), 0), "study_door": ((-2.8, 0, 3.5), -90),
     # the basement
     "prison_door": ((0.9, B, 6.2), 90), "guard_table": ((1.6, B, 2.0), 0), "cell_north": ((3.6, B, 10.0), 180),
@@ -392,6 +392,12 @@ def key_card(level):
             emissive=(0.05, 0.8, 0.1))]
 
 
+def wall_passage(level):
+    """Where the soldier goes back through the study's west wall: he is gone once he walks in."""
+    return obj("Soldier", at(-7.55, 0, HIDDEN_DOOR_Z), comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [0.5, 2, 1.0]}, {"type": "SecretDoor"}])
+
+
 def army_cinematic(level):
     """The soldier, before his round: he reloads, laughs, and sets off (his steps)."""
     return [obj("ArmyCinematic", SPOTS["soldier_start"][0], comps=[
@@ -428,11 +434,16 @@ LEVELS = [
     dict(start="bedroom", flight=["study_door", "hall_mid"],
          owner=[("hall_south", 10, "IDLE"), ("bedroom", 10, "Dusting"), ("living", 8, "Sit")],
          owner_start="hall_mid",
+         # Her soldier has come up from below: he looks the study over and goes back the way he
+         # came, into its west wall, where he is gone (the rumour's proof). Not a round: once.
+         soldier=[("study_door", 3, "IDLE"), ("study_desk", 8, "IDLE"), ("hidden_wall", 30, "IDLE")],
+         soldier_start="hall_north", soldier_loop=False,
          hint_steps=[at(-3.4, 0, 3.0), at(-7.0, 0, 4.4)],
-         hints=["The lever is somewhere in her study. Cross the hall while she is away.",
+         hints=["Her soldier is checking the study: watch where he goes, then cross the hall while she is away.",
                 "Look in the drawers by the study door: what is in the photo?",
                 "Take the pictures down, pull the lever and go through the hidden door."],
-         mission=lambda lv: pictures_and_lever(lv) + end_volume(lv, at(-10.0, 0, 6.8), (1.6, 2, 1.6))),
+         mission=lambda lv: pictures_and_lever(lv) + end_volume(lv, at(-10.0, 0, 6.8), (1.6, 2, 1.6))
+         + [wall_passage(lv)]),
     dict(start="living", flight=["study_desk", "hall_south"],
          owner=[("study_desk", 10, "Dusting"), ("hall_north", 3, "IDLE"), ("kitchen_table", 10, "Dusting")],
          owner_start="kitchen_watch",
@@ -481,7 +492,7 @@ def level_template(number, plan):
         children.append(obj(prefix + "Start", first_pos, (0, first_yaw, 0)))
         children += wps
         data.update({"%sStartPosition" % prefix: "%s/%sStart" % (name, prefix), "%slevelWayPoints" % prefix: paths,
-                     "%sWaypointLoopMovement" % prefix: True, "should%sMoveRandomly" % prefix: False,
+                     "%sWaypointLoopMovement" % prefix: plan.get(who + "_loop", True), "should%sMoveRandomly" % prefix: False,
                      "%sWaitBeforeWaypointMovement" % prefix: plan.get(who + "_wait", 1)})
     children += plan["mission"](name)
     children += hint_steps(name, plan.get("hint_steps", []))
