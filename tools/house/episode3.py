@@ -194,7 +194,9 @@ def rockets_mission(level):
         {"type": "EnemyInteraction"}])
     freezer_lid = obj("Lid", at(-6.4, 0.9, 10.9), children=[
         box("Top", (0, 0.03, -0.4), (1.3, 0.06, 0.8), (0.92, 0.94, 0.96), solid=False)])
-    rockets = obj("Rockets", at(-6.4, 0, 10.5), children=[obj("Rise", (0, -1.0, 0), children=[
+    # low enough that, risen, they stand at the child's eyes over the freezer (hidden under the
+    # floor before)
+    rockets = obj("Rockets", at(-6.4, -1.2, 10.5), children=[obj("Rise", (0, -1.0, 0), children=[
         box("Rocket%d" % i, (x, 0.9, 0), (0.14, 0.8, 0.14), (0.85, 0.1, 0.1), solid=False, shape="cylinder")
         for i, x in enumerate((-0.3, 0, 0.3))] + [
         box("Tip%d" % i, (x, 1.38, 0), (0.14, 0.18, 0.14), (0.9, 0.9, 0.9), solid=False, shape="sphere")
@@ -379,8 +381,12 @@ def key_card(level):
     pos = at(6.3, 0, 11.0)
     reader = at(-0.14, B + 1.36, 7.0)
     local = lambda p: tuple(round(p[i] - pos[i], 3) for i in range(3))
-    card = [box("Card", (-0.7, 0.62, 0.3), (0.09, 0.01, 0.14), (0.95, 0.8, 0.2), solid=False, emissive=(0.35, 0.28, 0.05)),
-            box("Stripe", (-0.7, 0.626, 0.3), (0.09, 0.002, 0.03), (0.1, 0.1, 0.1), solid=False),
+    card = [box("Card", (-0.7, 0.68, 0.2), (0.16, 0.012, 0.24), (1.0, 0.82, 0.2), solid=False, emissive=(0.6, 0.45, 0.08)),
+            box("Stripe", (-0.7, 0.688, 0.2), (0.16, 0.004, 0.05), (0.1, 0.1, 0.1), solid=False),
+            box("Lanyard", (-0.55, 0.685, 0.05), (0.03, 0.006, 0.35), (0.8, 0.1, 0.1), solid=False, rot=(0, 35, 0)),
+            obj("Glint", (-0.7, 0.95, 0.2), comps=[{"type": "AuthoredTween", "by": [0, 0.12, 0], "duration": 0.8}],
+                children=[box("Spark", (0, 0, 0), (0.07, 0.07, 0.07), (1, 1, 0.7), solid=False, shadows=False,
+                              shape="sphere", emissive=(0.9, 0.85, 0.5))]),
             box("ReaderRed", local((reader[0] - 0.01, reader[1], reader[2])), (0.012, 0.04, 0.04), (1.0, 0.1, 0.1),
                 solid=False, shadows=False, emissive=(0.9, 0.05, 0.05))]
     return [obj("KeyCard", pos, comps=[
