@@ -427,7 +427,7 @@ LEVELS = [
          hints=["The front door is locked: go round the west side of the house.",
                 "Take the bucket from the lean-to to the jammed kitchen window, when she is away from it.",
                 "Find the door to the mystery: something is odd about the study's west wall.",
-                "Her bell! The note was tied to it. Hide in the kitchen's pantry and watch her window."],
+                "Her bell! The note was tied to it, and she is coming to look in at the kitchen window. Hide in the pantry!"],
          mission=lambda lv: jammed_window(lv) + hidden_door_clue(lv) + window_payoff(lv)),
     dict(start="bedroom", flight=["freezer", "hall_mid"],
          owner=[("kitchen_watch", 10, "IDLE"), ("freezer", 6, "Dusting"), ("kitchen_table", 6, "Dusting")],

@@ -378,7 +378,7 @@ BRIEFING = ("Psst! This is the crazy scientist's lab. He hides six secrets in he
 
 
 def lab_logic():
-    hints = ["Find the scientist's 6 secrets: walk up to each one, pick up his notebook",
+    hints = ["Find the scientist's 6 secrets: walk up to each one, and pick up his notebook.",
              "All found! Type the code into the terminal by the east wall"]
     return obj("LabMission", comps=[{
         "type": "ScientistLab", "target": len(OBJECTS) + 1, "counterText": H + "LabCounter/Text",
