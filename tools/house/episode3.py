@@ -17,7 +17,7 @@ from cinematics import opening_flight
 from levels import USE_BUTTON, hint_steps, point
 from mystery_house import BASEMENT, HIDDEN_DOOR_Z, JAMMED_WINDOW, WEST_WINDOW, at, prison_door
 from people import part, rounded
-from scene import box, obj, rnd, trigger
+from scene import box, cylinder, obj, rnd, trigger
 
 B = BASEMENT
 HINT = "Canvas/HUD/Hint"
@@ -93,10 +93,9 @@ def jammed_window(level):
                   obj("Pane", (-w / 4, -(top - sill) / 2, 0), scale=(w / 2 - 0.02, top - sill - 0.02, 0.06),
                       comps=[{"type": "MeshRenderer", "mesh": "box", "material": {"color": list(leaf)}},
                              {"type": "BoxCollider"}])])]
-    bucket_mesh = [box("Bucket", at(-15.6, 0.2, 9.6), (0.34, 0.4, 0.34), (0.3, 0.5, 0.75), solid=False,
-                       shape="cylinder")]
-    upturned = obj("Upturned", children=[box("Bucket", at(-5.5, 0.18, 12.55), (0.34, 0.36, 0.34), (0.3, 0.5, 0.75),
-                                             solid=False, shape="cylinder")], active=False)
+    bucket_mesh = [cylinder("Bucket", at(-15.6, 0.2, 9.6), (0.34, 0.4, 0.34), (0.3, 0.5, 0.75), solid=False)]
+    upturned = obj("Upturned", children=[cylinder("Bucket", at(-5.5, 0.18, 12.55), (0.34, 0.36, 0.34), (0.3, 0.5, 0.75),
+                                             solid=False)], active=False)
     return [
         usable(level, "Bucket", at(-15.6, 0, 9.6), {"type": "CollectBucket", "ObjectID": BUCKET,
                                                     "shouldUpdateHint": False}, bucket_mesh),
@@ -157,8 +156,8 @@ def window_payoff(level):
         voice("voice_shout_in_fear", "Voice") | {"playOnEnable": True}],
         children=[pane("SouthLeaf", s, -1), pane("NorthLeaf", e, 1), flare,
                   obj("Whoosh", comps=[voice("spray_hiss") | {"playOnEnable": True}])])
-    pan_flame = box("PanFlame", at(-7.55, 0.94, 10.45), (0.22, 0.03, 0.22), (0.3, 0.5, 1.0), solid=False, shadows=False,
-                    shape="cylinder", emissive=(0.25, 0.45, 1.0))
+    pan_flame = cylinder("PanFlame", at(-7.55, 0.94, 10.45), (0.22, 0.03, 0.22), (0.3, 0.5, 1.0), solid=False,
+                         shadows=False, emissive=(0.25, 0.45, 1.0))
     reaction = obj("WindowReaction", at(-9.0, 0, (s + e) / 2), (0, 90, 0), tag="WayPoint", active=False, comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1, 2, 1]},
         {"type": "WayPoint", "waitTime": 600, "navAgentSpeed": 2.2, "animationToReachWaypoint": "Run",
@@ -175,9 +174,9 @@ def window_payoff(level):
 def rockets_mission(level):
     """The spray can in the study, the living-room floor to paint (the owner comes to stare at it),
     the donuts on the kitchen table and the rockets in the chest freezer."""
-    can = [box("Can", at(-4.4, 0.85, 0.45), (0.08, 0.22, 0.08), (0.9, 0.2, 0.5), solid=False, shape="cylinder")]
+    can = [cylinder("Can", at(-4.4, 0.85, 0.45), (0.08, 0.22, 0.08), (0.9, 0.2, 0.5), solid=False)]
     donuts = [box("Box", at(-4.8, 0.8, 9.6), (0.4, 0.08, 0.3), (0.95, 0.8, 0.85), solid=False)] + [
-        box("Donut%d" % i, at(-4.95 + 0.15 * i, 0.86, 9.6), (0.12, 0.04, 0.12), c, solid=False, shape="cylinder")
+        cylinder("Donut%d" % i, at(-4.95 + 0.15 * i, 0.86, 9.6), (0.12, 0.04, 0.12), c, solid=False)
         for i, c in enumerate([(0.95, 0.5, 0.7), (0.6, 0.35, 0.2), (0.95, 0.9, 0.5)])]
     paint = obj("Paint", active=False, children=[
         box("Splash%d" % i, at(x, 0.015, z), (sx, 0.01, sz), c, solid=False, shadows=False, emissive=e)
@@ -197,7 +196,7 @@ def rockets_mission(level):
     # low enough that, risen, they stand at the child's eyes over the freezer (hidden under the
     # floor before)
     rockets = obj("Rockets", at(-6.4, -1.2, 10.5), children=[obj("Rise", (0, -1.0, 0), children=[
-        box("Rocket%d" % i, (x, 0.9, 0), (0.14, 0.8, 0.14), (0.85, 0.1, 0.1), solid=False, shape="cylinder")
+        cylinder("Rocket%d" % i, (x, 0.9, 0), (0.14, 0.8, 0.14), (0.85, 0.1, 0.1), solid=False)
         for i, x in enumerate((-0.3, 0, 0.3))] + [
         box("Tip%d" % i, (x, 1.38, 0), (0.14, 0.18, 0.14), (0.9, 0.9, 0.9), solid=False, shape="sphere")
         for i, x in enumerate((-0.3, 0, 0.3))])])
@@ -309,13 +308,13 @@ def clown_statue(level):
     solid = obj("SolidClown", at_, children=[
         obj("Block", (0, 0.8, 0), scale=(0.9, 1.6, 0.5), comps=[{"type": "BoxCollider"}]),
         box("Body", (0, 0.55, 0), (0.55, 0.9, 0.45), yellow, solid=False, shape="capsule"),
-        box("Ruff", (0, 1.05, 0), (0.55, 0.12, 0.5), white, solid=False, shape="cylinder"),
+        cylinder("Ruff", (0, 1.05, 0), (0.55, 0.12, 0.5), white, solid=False),
         box("Head", (0, 1.3, 0), (0.36, 0.4, 0.36), white, solid=False, shape="sphere"),
         box("Nose", (0, 1.3, -0.19), (0.09, 0.09, 0.09), red, solid=False, shape="sphere"),
         box("Grin", (0, 1.2, -0.17), (0.2, 0.04, 0.03), red, solid=False),
         box("HairL", (-0.2, 1.38, 0), (0.14, 0.16, 0.2), red, solid=False, shape="sphere"),
         box("HairR", (0.2, 1.38, 0), (0.14, 0.16, 0.2), red, solid=False, shape="sphere"),
-        box("Hat", (0, 1.6, 0), (0.16, 0.22, 0.16), (0.3, 0.2, 0.6), solid=False, shape="cylinder")])
+        cylinder("Hat", (0, 1.6, 0), (0.16, 0.22, 0.16), (0.3, 0.2, 0.6), solid=False)])
     broken = obj("BrokenClown", at_, active=False, children=[
         box("Shard%d" % i, (x, 0.06, z), (sx, 0.1, sz), c, solid=False, rot=(0, r, 0))
         for i, (x, z, sx, sz, c, r) in enumerate([(-0.3, 0.2, 0.3, 0.2, yellow, 20), (0.25, -0.1, 0.25, 0.3, yellow, -35),
@@ -445,7 +444,7 @@ LEVELS = [
          soldier=[("study_door", 3, "IDLE"), ("study_desk", 8, "IDLE"), ("hidden_wall", 30, "IDLE")],
          soldier_start="hall_north", soldier_loop=False,
          hint_steps=[at(-3.4, 0, 3.0), at(-7.0, 0, 4.4)],
-         hints=["Her soldier is checking the study: watch where he goes, then cross the hall while she is away.",
+         hints=["Her soldier has come up to check the study: wait until he is gone (the radar shows him), then cross the hall while she is away.",
                 "Look in the drawers by the study door: what is in the photo?",
                 "Take the pictures down, pull the lever and go through the hidden door."],
          mission=lambda lv: pictures_and_lever(lv) + end_volume(lv, at(-10.0, 0, 6.8), (1.6, 2, 1.6))

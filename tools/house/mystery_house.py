@@ -19,7 +19,7 @@ from furniture import door
 from house import (STAIR_W, DOOR_H, DOOR_W, INNER_T, WALL_T, WALL, WOOD, DARK_WOOD, GRASS, METAL, PATH,
                    ROOF, door_opening, floor_finish, furniture, glass_pane, hide_spot, point_light, slab,
                    stairs, wall, window_frame, window_opening)
-from scene import box, collider, obj
+from scene import box, collider, cylinder, obj
 
 X0 = -80.0          # the house's centre on x
 BASEMENT = -3.2     # the basement's floor
@@ -102,7 +102,7 @@ def structure():
     # The cell: bars along x 4.5 from z 2 to 11, with the captive behind them.
     for i in range(20):
         z = 2.0 + i * 0.5
-        out.append(box("CellBar%02d" % i, (wx(4.5), b + 1.2, z), (0.06, 2.4, 0.06), CELL_BARS, shape="cylinder"))
+        out.append(cylinder("CellBar%02d" % i, (wx(4.5), b + 1.2, z), (0.06, 2.4, 0.06), CELL_BARS))
     out.append(box("CellBarTop", (wx(4.5), b + 2.42, 6.75), (0.1, 0.06, 9.6), CELL_BARS))
     out.append(box("CellWallSouth", (wx(6.25), b + 1.5, 1.95), (3.5, 3.0, 0.15), STONE))
     out.append(hidden_door())
@@ -199,15 +199,15 @@ def rooms():
         box("Machine", at(-7.2, b + 1.0, 6.0), (1.2, 2.0, 1.6), METAL),
         box("MachinePanel", at(-6.58, b + 1.3, 6.0), (0.04, 0.6, 1.0), (0.1, 0.15, 0.2), solid=False,
             emissive=(0.1, 0.6, 0.3)),
-        box("Tank", at(-3.0, b + 0.9, 5.0), (1.2, 1.8, 1.2), (0.5, 0.85, 0.7), shape="cylinder",
-            emissive=(0.05, 0.35, 0.2)),
+        cylinder("Tank", at(-3.0, b + 0.9, 5.0), (1.2, 1.8, 1.2), (0.5, 0.85, 0.7),
+                 emissive=(0.05, 0.35, 0.2)),
         point_light("Light", at(-4.0, b + 2.65, 6.0), color=(0.8, 1.0, 0.9), intensity=1.0),
     ]))
     R.append(obj("Prison", children=[
         floor_finish("Floor", b, wx(0), wx(8), 0, 12, (0.38, 0.36, 0.34)),
         floor_finish("CellFloor", b + 0.002, wx(4.5), wx(8), 2, 12, (0.3, 0.28, 0.26)),
         box("Cot", at(7.2, b + 0.3, 9.5), (0.9, 0.3, 2.0), (0.4, 0.35, 0.3)),
-        box("Bucket", at(7.5, b + 0.2, 3.0), (0.35, 0.4, 0.35), METAL, shape="cylinder"),
+        cylinder("Bucket", at(7.5, b + 0.2, 3.0), (0.35, 0.4, 0.35), METAL),
         furniture("Crate", "CrateA", at(0.8, b, 11.0)),
         furniture("Crate", "CrateB", at(1.9, b, 11.2), 15),
         hide_spot("CrateHide", at(1.4, b + 0.6, 10.2), (1.6, 1.2, 1.0), at(1.4, b, 10.2)),
