@@ -224,3 +224,37 @@ TEST(Episode1Playtest, MomWearsOneOfHerDresses) {
 }
 
 }  // namespace
+
+// Caught and retried: the "+" of the picture-in-picture view goes with the other controls from the
+// caught shot on, and Retry's loading cover stays up with its bar filling until the level comes
+// back, rather than switching at once.
+TEST(Episode1Playtest, CaughtTheViewsButtonGoesAndRetryLoadsBehindAFillingBar) {
+  Episode1 g(2);
+  g.playStart();
+  ASSERT_TRUE(g.shown("Canvas/HUD/PipButton"));
+  engine::SceneObject& dad = *g.e.find("Dad");
+  g.child().transform().setPosition(dad.transform().position() + engine::Vec3{0, 0, 2});
+  g.run(0.2f);
+  dad.getComponent<NeighbourController>()->Alert(engine::Ref<engine::SceneObject>(&g.child()));
+  g.run(1.5f);
+  EXPECT_FALSE(g.shown("Canvas/HUD/PipButton")) << "during the caught shot";
+  g.run(5);
+  ASSERT_TRUE(g.shown("Canvas/HUD/LevelFail"));
+
+  g.object("Canvas/HUD/LevelFail/Card/Buttons/RetryButton")->getComponent<engine::Button>()->click();
+  // The old scene's objects go with the switch, and these references with them.
+  engine::Ref<engine::SceneObject> cover(g.object("Canvas/HUD/LevelFail/Wait"));
+  engine::Ref<engine::Image> fill(g.object("Canvas/HUD/LevelFail/Wait/LoadingBar/Fill")->getComponent<engine::Image>());
+  std::vector<float> fills;
+  for (int frame = 0; frame < 30 && fill && cover->activeInHierarchy(); ++frame) {
+    fills.push_back(fill->fillAmount());
+    g.e.frame(1 / 60.f);
+  }
+  ASSERT_GE(fills.size(), 3u) << "the cover shows for a few frames";
+  EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
+  EXPECT_GT(fills.back(), fills.front()) << "the bar fills";
+  EXPECT_FALSE(fill) << "the level is loaded again";
+  g.run(0.5f);
+  EXPECT_STREQ(g.e.findWithTag("HUD")->getComponent<HUD>()->outcome(), "none");
+  EXPECT_EQ(Constant::CurrLevel, 2);
+}

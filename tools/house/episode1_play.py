@@ -1,0 +1,92 @@
+"""Episode 1's third-person shots and the life around the house, on top of a level's plan
+(levels.py) and its scripted moments (episode1_extras.py): the puppy roaming the west lawn, the
+camera that rides along with the bicycle and the one the player turns round the flying plane.
+"""
+from episode1_extras import dog
+from scene import obj
+
+
+def _find(children, name):
+    return next((c for c in children if c.get("name") == name), None)
+
+
+def _shot_camera(children, activity):
+    """The closing shot's camera of the activity `activity` (see cinematics.activity_shot)."""
+    spot = _find(children, activity)
+    shows = spot and _find(spot["children"], "Shows")
+    shot = shows and _find(shows["children"], "ClosingShot")
+    return shot and _find(shot["children"], "ShotCamera")
+
+
+# ---------------------------------------------------------------------------------------------
+# The puppy roams his patch of the west lawn, trotting from one sniff to the next.
+
+PUPPY_YARD = (-12.0, 0, 2.0)  # the middle of his patch, between his place and the plane's circle
+PUPPY_RANGE = 3.5
+
+
+def puppy_animator():
+    return {"parameters": [{"name": "Moving", "type": "bool"}], "defaultState": "Sniff", "states": [
+        {"name": "Sniff", "pose": "crouch", "duration": 2.5, "loop": True,
+         "transitions": [{"to": "Trot", "conditions": [{"param": "Moving", "mode": "true"}], "fade": 0.2}]},
+        {"name": "Trot", "pose": "walk", "duration": 0.5, "loop": True,
+         "transitions": [{"to": "Sniff", "conditions": [{"param": "Moving", "mode": "false"}], "fade": 0.2}]}]}
+
+
+def roaming_puppy(level):
+    """The house's puppy put away for the level and a live one in its place."""
+    pup = dog("Puppy", (-12.2, 0, 4.4), 120, fur=(0.85, 0.7, 0.45))
+    pup["components"] = [c for c in pup["components"] if c["type"] != "Animator"] + [
+        {"type": "Animator", "controller": puppy_animator()},
+        {"type": "PetWander", "points": level + "/PuppyYard", "agent": level + "/Puppy",
+         "animator": level + "/Puppy"}]
+    for c in pup["components"]:
+        if c["type"] == "NavMeshAgent":
+            c["speed"] = 1.1
+    return [obj("PuppyYard", PUPPY_YARD, comps=[
+        {"type": "RandomPointsOnNavMesh", "range": PUPPY_RANGE},
+        {"type": "SwitchOnOff", "SwitchOn": False, "objects": ["House/Grounds/PuppyPlace/Puppy"]}]), pup]
+
+
+# ---------------------------------------------------------------------------------------------
+# Level 11: the closing shot rides along with the bicycle.
+
+def ride_along_shot(level, children):
+    cam = _shot_camera(children, "RideBicycle")
+    if cam:
+        # ahead of the bicycle and to its side, looking back at the rider as it comes along the yard
+        cam["components"].append({"type": "CameraMovement", "player": level + "/RideBicycle/Shows/Ride",
+                                  "relCameraPos": [4.5, 1.6, -2.6], "smooth": 2.5})
+
+
+# ---------------------------------------------------------------------------------------------
+# Level 14: the closing shot circles the flying plane as the player drags.
+
+PLANE_CIRCLE = (-14.0, 3.2, -4.0)  # the plane's pivot (levels.plane_mission)
+
+
+def orbit_plane_shot(level, children):
+    cam = _shot_camera(children, "FlyPlane")
+    if not cam:
+        return []
+    at = cam["position"]
+    base = _find(children, "FlyPlane")["position"]
+    shot = "%s/FlyPlane/Shows/ClosingShot" % level
+    world = [at[i] + base[i] for i in range(3)]
+    distance = sum((world[i] - PLANE_CIRCLE[i]) ** 2 for i in range(3)) ** 0.5
+    cam["components"].append({"type": "CameraOrbit", "target": shot + "/PlaneCircle", "targetHeight": 0,
+                              "distance": round(distance, 2), "minDistance": 3, "maxDistance": 9})
+    shot_obj = _find(_find(_find(children, "FlyPlane")["children"], "Shows")["children"], "ClosingShot")
+    shot_obj["children"].append(obj("PlaneCircle", [PLANE_CIRCLE[i] - base[i] for i in range(3)]))
+    return []
+
+
+def level_play(number, level, children, data):
+    """Level `number`'s (template `level`) share of these: new objects for it, and small changes to
+    the objects its plan and extras made (`children`)."""
+    if number == 11:
+        ride_along_shot(level, children)
+    if number == 14:
+        orbit_plane_shot(level, children)
+        return roaming_puppy(level)
+    return []
