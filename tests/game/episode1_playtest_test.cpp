@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Ui.h"
@@ -205,6 +207,41 @@ TEST(Episode1Playtest, TheCaughtShotFramesTheAdultsFaceFromAStepAway) {
   const engine::Vec3 toFace = (face - eye).normalized();
   const float degrees = std::acos(std::min(1.0f, engine::Vec3::dot(camera.transform().forward(), toFace))) * 57.3f;
   EXPECT_LT(degrees, 12) << "the face is in the middle of the view";
+}
+
+// Caught with Dad's face turned off his body (a waypoint's facing leaves the model so) or with a
+// wall at the child's back: he turns his face to the child and the whole of it is in the picture.
+TEST(Episode1Playtest, TheCaughtShotShowsTheWholeFaceTurnedToTheChild) {
+  struct Case {
+    const char* what;
+    float modelYaw;          // the model's turn off the body, degrees
+    engine::Vec3 childAt;    // where the child stands (world); Dad comes from 6 m south
+  } cases[] = {{"open yard, face turned away", 100, {-8, 0, -8}}, {"back to the house wall", 0, {-3, 0, -0.7f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Episode1 g(1);
+    g.playStart();
+    engine::SceneObject& dad = *g.e.find("Dad");
+    g.child().transform().setPosition(c.childAt);
+    dad.getComponent<engine::NavMeshAgent>()->warp(c.childAt + engine::Vec3{0, 0, -6});
+    dad.findChild("Model")->transform().setLocalEulerAngles({0, c.modelYaw, 0});
+    g.run(0.2f);
+    dad.getComponent<NeighbourController>()->Alert(engine::Ref<engine::SceneObject>(&g.child()));
+    g.run(6);
+    ASSERT_STREQ(g.e.findWithTag("HUD")->getComponent<HUD>()->outcome(), "failed");
+    engine::SceneObject& camera = *g.e.findWithTag("MainCamera");
+    engine::SceneObject& head = *g.e.findWithTag("DadHead");
+    engine::Vec3 toCamera = camera.transform().position() - head.transform().position(), facing = head.transform().forward();
+    toCamera.y = facing.y = 0;
+    const float faceAngle = std::acos(engine::Vec3::dot(toCamera.normalized(), facing.normalized())) * 57.3f;
+    EXPECT_LT(faceAngle, 20) << "he looks at the child";
+    const float halfView = camera.getComponent<engine::Camera>()->fieldOfView / 2;
+    for (float y : {-0.05f, 0.3f}) {  // the chin and the top of the head
+      const engine::Vec3 to = (head.transform().position() + engine::Vec3{0, y, 0} - camera.transform().position()).normalized();
+      const float off = std::acos(std::min(1.0f, engine::Vec3::dot(camera.transform().forward(), to))) * 57.3f;
+      EXPECT_LT(off, halfView - 3) << "height " << y << " in the picture";
+    }
+  }
 }
 
 // Mom wears one of her dresses in each level, drawn at random when she comes in.
