@@ -1,8 +1,12 @@
 """Episode 1's third-person shots and the life around the house, on top of a level's plan
 (levels.py) and its scripted moments (episode1_extras.py): the puppy roaming the west lawn, the
-camera that rides along with the bicycle and the one the player turns round the flying plane.
+camera that rides along with the bicycle and the one the player turns round the flying plane, and
+Mom's walk in before level 8.
 """
+import math
+
 from episode1_extras import dog
+from people import mom
 from scene import obj
 
 
@@ -81,9 +85,64 @@ def orbit_plane_shot(level, children):
     return []
 
 
+# ---------------------------------------------------------------------------------------------
+# Level 8: Mom comes in from the shopping, past the child in the hall and into the kitchen, before
+# the level's adults take up their rounds.
+
+ENTRANCE_TIME = 8.2   # seconds from the first frame of play to the real adults
+WALK_UP_HALL = ((0.3, 0, 1.0), (-0.9, 0, 9.4), 6.0)   # from, by, seconds
+INTO_KITCHEN = ((-2.6, 0, 0), 6.4, 1.6)               # by, delay, seconds
+
+
+def stand_in(figure):
+    """An adult's figure alone: the model without its sight, no tag, no game components."""
+    model = _find(figure["children"], "Model")
+    model["children"] = [c for c in model["children"] if c["name"] != "Sight"]
+
+    def untag(o):
+        o.pop("tag", None)
+        for c in o.get("children", []):
+            untag(c)
+    untag(model)
+    return model
+
+
+def walk_animator(walking):
+    return {"defaultState": "Walk", "states": [
+        {"name": "Walk", "pose": "walk", "duration": 1.1, "loop": True,
+         "transitions": [{"to": "Stand", "conditions": [], "exitTime": round(walking / 1.1, 2), "fade": 0.25}]},
+        {"name": "Stand", "pose": "idle", "duration": 2, "loop": True}]}
+
+
+def moms_entrance(level, children):
+    """The flight no longer starts the adults: the entrance does, after the briefing and the
+    flight, whether the player watched the flight or skipped it."""
+    rig = _find(children, "CineCam")
+    if rig:
+        next(c for c in rig["components"] if c["type"] == "CameraWayPointMovement")["startAdultsAtEnd"] = False
+    (start, by, seconds), (by2, delay2, seconds2) = WALK_UP_HALL, INTO_KITCHEN
+    yaw = math.degrees(math.atan2(by[0], by[2]))
+    path = level + "/Entrance"
+    walker = obj("Walker", rot=(0, yaw, 0), comps=[
+        {"type": "Animator", "controller": walk_animator(delay2 + seconds2),
+         "model": path + "/Mom/Walker/Model"},
+        {"type": "AuthoredTween", "channel": "Rotation", "by": [0, -90 - yaw, 0], "duration": 0.4,
+         "delay": seconds, "loops": 1},
+        {"type": "AuthoredTween", "by": list(by2), "duration": seconds2, "delay": delay2, "ease": "Linear",
+         "loops": 1}], children=[stand_in(mom())])
+    figure = obj("Mom", start, active=False, comps=[
+        {"type": "AuthoredTween", "by": list(by), "duration": seconds, "ease": "Linear", "loops": 1}],
+        children=[walker])
+    return [obj("Entrance", active=False, comps=[
+        {"type": "StartCinematicTime", "time": ENTRANCE_TIME, "mom": path + "/Mom"}], children=[figure]),
+        obj("EntranceStarter", comps=[{"type": "LessonsAfterBriefing", "lessons": path}])]
+
+
 def level_play(number, level, children, data):
     """Level `number`'s (template `level`) share of these: new objects for it, and small changes to
     the objects its plan and extras made (`children`)."""
+    if number == 8:
+        return moms_entrance(level, children)
     if number == 11:
         ride_along_shot(level, children)
     if number == 14:
