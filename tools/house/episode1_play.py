@@ -1,13 +1,13 @@
 """Episode 1's third-person shots and the life around the house, on top of a level's plan
 (levels.py) and its scripted moments (episode1_extras.py): the puppy roaming the west lawn, the
-camera that rides along with the bicycle and the one the player turns round the flying plane, and
-Mom's walk in before level 8.
+camera that rides along with the bicycle and the one the player turns round the flying plane,
+Mom's walk in before level 8 and her phone call in level 10.
 """
 import math
 
 from episode1_extras import dog
 from people import mom
-from scene import obj
+from scene import box, obj
 
 
 def _find(children, name):
@@ -138,11 +138,60 @@ def moms_entrance(level, children):
         obj("EntranceStarter", comps=[{"type": "LessonsAfterBriefing", "lessons": path}])]
 
 
+# ---------------------------------------------------------------------------------------------
+# Level 10: a while into the level Mom's phone rings. While she talks, the phone at her ear, she
+# notices nothing, and her detection cues are off (DisableDetection, with the DetectionOFF mark on
+# the phone); when she hangs up she looks about her again (EnableDetection). The way out is clear
+# while she talks.
+
+MOMS_SIGHT = "Mom/Model/Sight"
+
+CALL_AFTER = 20   # seconds of play before the phone rings
+CALL_LASTS = 25   # seconds she talks
+
+
+def _events(*ops):
+    """An animator that runs the operations `ops` of its object once, as the object shows."""
+    return {"type": "Animator", "controller": {"states": [{"name": "Once", "pose": "idle", "duration": 1, "loop": False,
+                                                           "events": [{"time": 0.05, "op": op} for op in ops]}]}}
+
+
+def _cue(clip):
+    return {"type": "AudioSource", "clip": clip, "playOnEnable": True, "spatialBlend": 1, "maxDistance": 18,
+            "group": "Effects"}
+
+
+def moms_phone_call(level, data):
+    path = level + "/PhoneCall"
+    phone = obj("Phone", comps=[{"type": "PositionSetter", "target": "Mom/Model/Body/Head/EarL"},
+                                {"type": "DetectionOFF"}, _cue("beeper")],
+                children=[box("Handset", (0, -0.02, 0.03), (0.05, 0.14, 0.07), (0.12, 0.12, 0.14), solid=False,
+                              shadows=False)])
+    talking = obj("OnThePhone", active=False, comps=[{"type": "DisableDetection"}, _events("BindEvent")],
+                  children=[phone])
+    # she hangs up and looks about her at once; the looking stays on at her next stops
+    hung_up = obj("HungUp", active=False, comps=[{"type": "EnableDetection"}, _events("EnableNeighborDetection")],
+                  children=[obj("Click", comps=[{"type": "PositionSetter", "target": "Mom/Model/Body/Head"},
+                                                _cue("button_click")])])
+    call = obj("PhoneCall", active=False, children=[
+        talking, hung_up,
+        # her eyes are on nothing but the call: her sight is off while it lasts
+        obj("Rings", comps=[{"type": "SwitchAfter", "delay": CALL_AFTER, "on": [path + "/OnThePhone"],
+                             "off": [MOMS_SIGHT]}]),
+        obj("Ends", comps=[{"type": "SwitchAfter", "delay": CALL_AFTER + CALL_LASTS,
+                            "on": [MOMS_SIGHT, path + "/HungUp"], "off": [path + "/OnThePhone"]}])])
+    data["Hints"] = ["Mom's phone will ring soon: while she talks she won't notice you. Take the chocolates "
+                     "out to the puppy's bowl."] + list(data["Hints"][1:])
+    return [call, obj("PhoneCallStarter", comps=[{"type": "LessonsAfterBriefing", "lessons": path}])]
+
+
 def level_play(number, level, children, data):
     """Level `number`'s (template `level`) share of these: new objects for it, and small changes to
     the objects its plan and extras made (`children`)."""
     if number == 8:
         return moms_entrance(level, children)
+    if number == 10:
+        return moms_phone_call(level, data)
     if number == 11:
         ride_along_shot(level, children)
     if number == 14:
