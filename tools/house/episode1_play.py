@@ -1,7 +1,8 @@
 """Episode 1's third-person shots and the life around the house, on top of a level's plan
 (levels.py) and its scripted moments (episode1_extras.py): the puppy roaming the west lawn, the
 camera that rides along with the bicycle and the one the player turns round the flying plane,
-Mom's walk in before level 8 and her phone call in level 10.
+Mom's walk in before level 8, her phone call in level 10 and the race home after the perfume in
+level 12.
 """
 import math
 
@@ -185,6 +186,39 @@ def moms_phone_call(level, data):
     return [call, obj("PhoneCallStarter", comps=[{"type": "LessonsAfterBriefing", "lessons": path}])]
 
 
+# ---------------------------------------------------------------------------------------------
+# Level 12: a race home. Once the child has tried the perfume, Mom will smell it when she comes to
+# the washbasin: the child wins by being back in its room by then (it wins the moment it is back),
+# and is caught if she gets there first.
+
+UPPER = 2.7  # the upper floor (house.FLOOR_H)
+BEDROOM = ((-6.5, UPPER, 3.5), (6.6, 2.4, 6.6))   # the child's room, inside its walls: the safe spot
+WASHBASIN = (-4.6, UPPER, 13.0)                   # where Mom stops in the bathroom (levels.SPOTS)
+
+
+def _volume(size, center=(0, 1.2, 0)):
+    return {"type": "BoxCollider", "isTrigger": True, "center": list(center), "size": list(size)}
+
+
+def perfume_race(level, children, data):
+    spot = _find(children, "UsePerfume")
+    if not spot:
+        return []
+    next(c for c in spot["components"] if c["type"] == "ToolPlacer")["showLevelComplete"] = False
+    base = spot["position"]
+    local = [WASHBASIN[i] - base[i] for i in range(3)]
+    shows = _find(spot["children"], "Shows")
+    shows["children"] += [
+        # switched on with the scent: she cannot come home to it before it is there
+        obj("RaceEnd", local, comps=[_volume((1.6, 2.4, 1.6)),
+                                     {"type": "CatchPlayer", "player": level + "/SafeSpot"}]),
+        obj("HintStepHome", comps=[_volume((2.6, 2.4, 2.6)), {"type": "HintUpdater", "shouldUpdateHint": True}])]
+    data["Hints"] = list(data["Hints"]) + ["Now back to your room before Mom comes to the bathroom and smells it!"]
+    at, size = BEDROOM
+    return [obj("SafeSpot", at, comps=[_volume(size, (0, 1.2, 0)),
+                                       {"type": "CheckPlayer", "burger": "House/Rooms/Bathroom/Perfume"}])]
+
+
 def level_play(number, level, children, data):
     """Level `number`'s (template `level`) share of these: new objects for it, and small changes to
     the objects its plan and extras made (`children`)."""
@@ -194,6 +228,8 @@ def level_play(number, level, children, data):
         return moms_phone_call(level, data)
     if number == 11:
         ride_along_shot(level, children)
+    if number == 12:
+        return perfume_race(level, children, data)
     if number == 14:
         orbit_plane_shot(level, children)
         return roaming_puppy(level)
