@@ -88,11 +88,14 @@ def orbit_plane_shot(level, children):
 
 # ---------------------------------------------------------------------------------------------
 # Level 8: Mom comes in from the shopping, past the child in the hall and into the kitchen, before
-# the level's adults take up their rounds.
+# the level's adults take up their rounds (StartCinematicTime), her walk carried by her clip
+# (RootMotionOn).
 
 ENTRANCE_TIME = 8.2   # seconds from the first frame of play to the real adults
-WALK_UP_HALL = ((0.3, 0, 1.0), (-0.9, 0, 9.4), 6.0)   # from, by, seconds
-INTO_KITCHEN = ((-2.6, 0, 0), 6.4, 1.6)               # by, delay, seconds
+ENTRANCE_FROM = (0.3, 0, 1.0)    # behind the child, just in at the main door
+UP_THE_HALL = (-0.9, 9.4)        # her first leg (x, z), walked by her clip
+WALK_SPEED = 1.57                # m/s that her walking clip carries her
+TURN_AT, WALKING = 6.0, 8.0      # she turns into the kitchen door, and stops in it
 
 
 def stand_in(figure):
@@ -108,32 +111,32 @@ def stand_in(figure):
     return model
 
 
-def walk_animator(walking):
+def walk_animator(walking, speed):
+    """Walks (its clip carrying it forward at `speed` once root motion is on) for `walking` s, then stands."""
     return {"defaultState": "Walk", "states": [
-        {"name": "Walk", "pose": "walk", "duration": 1.1, "loop": True,
+        {"name": "Walk", "pose": "walk", "duration": 1.1, "loop": True, "rootMotion": [0, 0, speed],
          "transitions": [{"to": "Stand", "conditions": [], "exitTime": round(walking / 1.1, 2), "fade": 0.25}]},
         {"name": "Stand", "pose": "idle", "duration": 2, "loop": True}]}
 
 
 def moms_entrance(level, children):
     """The flight no longer starts the adults: the entrance does, after the briefing and the
-    flight, whether the player watched the flight or skipped it."""
+    flight, whether the player watched the flight or skipped it. The walker is the adult tagged
+    "alert" while the real ones are off stage: the RootMotionOn volume she appears in hands her
+    walk to her clip, which carries her up the hall and, once she has turned, into the kitchen."""
     rig = _find(children, "CineCam")
     if rig:
         next(c for c in rig["components"] if c["type"] == "CameraWayPointMovement")["startAdultsAtEnd"] = False
-    (start, by, seconds), (by2, delay2, seconds2) = WALK_UP_HALL, INTO_KITCHEN
-    yaw = math.degrees(math.atan2(by[0], by[2]))
+    yaw = math.degrees(math.atan2(*UP_THE_HALL))
     path = level + "/Entrance"
-    walker = obj("Walker", rot=(0, yaw, 0), comps=[
-        {"type": "Animator", "controller": walk_animator(delay2 + seconds2),
-         "model": path + "/Mom/Walker/Model"},
+    walker = obj("Walker", rot=(0, yaw, 0), tag="alert", comps=[
+        {"type": "SphereCollider", "isTrigger": True, "center": [0, 1, 0], "radius": 0.3},
+        {"type": "Animator", "controller": walk_animator(WALKING, WALK_SPEED), "model": path + "/Mom/Walker/Model"},
         {"type": "AuthoredTween", "channel": "Rotation", "by": [0, -90 - yaw, 0], "duration": 0.4,
-         "delay": seconds, "loops": 1},
-        {"type": "AuthoredTween", "by": list(by2), "duration": seconds2, "delay": delay2, "ease": "Linear",
-         "loops": 1}], children=[stand_in(mom())])
-    figure = obj("Mom", start, active=False, comps=[
-        {"type": "AuthoredTween", "by": list(by), "duration": seconds, "ease": "Linear", "loops": 1}],
-        children=[walker])
+         "delay": TURN_AT, "loops": 1}], children=[stand_in(mom())])
+    figure = obj("Mom", ENTRANCE_FROM, active=False, children=[
+        walker, obj("WalkOn", comps=[{"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0],
+                                     "size": [1.2, 2, 1.2]}, {"type": "RootMotionOn"}])])
     return [obj("Entrance", active=False, comps=[
         {"type": "StartCinematicTime", "time": ENTRANCE_TIME, "mom": path + "/Mom"}], children=[figure]),
         obj("EntranceStarter", comps=[{"type": "LessonsAfterBriefing", "lessons": path}])]
