@@ -1,10 +1,12 @@
-// Episode 1 around play, in the shipped game-play scene: level 12's race home after the perfume
-// and level 10's phone call, which blinds Mom while it lasts.
+// Episode 1 around play, in the shipped game-play scene: level 12's race home after the perfume,
+// level 10's phone call, which blinds Mom while it lasts, and level 14's closing shot, which the
+// player turns round the plane.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/input/Input.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/Widgets.h"
 #include "game/enemy/AlertComponent.h"
@@ -78,6 +80,36 @@ TEST(Episode1Play, LevelTensPhoneCallBlindsMomWhileItLasts) {
   EXPECT_FALSE(call->activeInHierarchy()) << "she hangs up";
   EXPECT_TRUE(sight->activeSelf());
   EXPECT_FALSE(relay->foundPlayer);
+}
+
+// Level 14's closing shot starts where it was framed, looking at the plane's circle, and a drag
+// across the screen swings it round the circle at the same distance, still looking at it.
+TEST(Episode1Play, LevelFourteensClosingShotCirclesThePlaneOnADrag) {
+  Episode1 g(14);
+  const std::string shot = "Level14(Clone)/FlyPlane/Shows/ClosingShot";
+  engine::SceneObject& cam = *g.object(shot + "/ShotCamera");
+  const engine::Vec3 framed = cam.transform().position();
+  const engine::Vec3 circle = g.object(shot + "/PlaneCircle")->transform().position();
+  // the plane flies as the child uses it at its spot: the shot begins
+  g.putChildAt("Level14(Clone)/FlyPlane");
+  g.object("Level14(Clone)/FlyPlane/Shows")->setActive(true);
+  g.run(1.2f);
+  ASSERT_TRUE(cam.activeInHierarchy());
+  EXPECT_LT(engine::Vec3::distance(cam.transform().position(), framed), 0.3f) << "it starts as framed";
+  const float distance = engine::Vec3::distance(framed, circle);
+  auto* input = g.e.service<engine::Input>();
+  input->touchDown(5, {900, 400});
+  for (int i = 1; i <= 20; ++i) {
+    input->touchMove(5, {900.0f - 15 * i, 400});
+    g.e.frame(1 / 60.f);
+  }
+  input->touchUp(5, {600, 400});
+  g.run(1);
+  const engine::Vec3 now = cam.transform().position();
+  EXPECT_GT(engine::Vec3::distance(now, framed), 1.0f) << "it swung round";
+  EXPECT_NEAR(engine::Vec3::distance(now, circle), distance, 0.3f);
+  const engine::Vec3 toCircle = (circle - now).normalized();
+  EXPECT_GT(engine::Vec3::dot(cam.transform().forward(), toCircle), 0.98f) << "still looking at the plane";
 }
 
 }  // namespace

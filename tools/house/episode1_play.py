@@ -83,6 +83,9 @@ def orbit_plane_shot(level, children):
                               "distance": round(distance, 2), "minDistance": 3, "maxDistance": 9})
     shot_obj = _find(_find(_find(children, "FlyPlane")["children"], "Shows")["children"], "ClosingShot")
     shot_obj["children"].append(obj("PlaneCircle", [PLANE_CIRCLE[i] - base[i] for i in range(3)]))
+    # the drag turns the shot, not the child's view: the look pad goes with the shot
+    _find(shot_obj["children"], "Arrival")["components"] = [
+        {"type": "SwitchOnOff", "SwitchOn": False, "objects": ["Canvas/HUD/LookPad"]}]
     return []
 
 
