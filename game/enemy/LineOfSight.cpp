@@ -61,7 +61,8 @@ void LineOfSight::faceTowards(engine::SceneObject& adult, engine::SceneObject& h
   facing.y = 0;
   if (facing.length() < 1e-3f) return;
   const float turn = std::atan2(toCamera.x, toCamera.z) - std::atan2(facing.x, facing.z);
-  adult.transform().setRotation(engine::Quat::euler(0, turn * engine::mathf::rad2deg, 0) * adult.transform().rotation());
+  const engine::Quat about = engine::Quat::euler(0, turn * engine::mathf::rad2deg, 0);
+  adult.transform().setRotation(about * adult.transform().rotation());
 }
 
 void LineOfSight::frameCaughtShot(engine::Engine& engine, bool isMom, engine::SceneObject& adult) {

@@ -39,8 +39,8 @@ TEST(Episode1Play, LevelTwelvesRaceHomeAfterThePerfume) {
     mom.findChild("Model/Sight")->setActive(false);
     // She starts at the washbasin; the child goes once she is at her dresser, as a player does.
     engine::SceneObject* dresser = g.object("Level12(Clone)/M1");
-    for (int i = 0; i < 60 * 60 && engine::Vec3::distance(mom.transform().position(), dresser->transform().position()) > 1; ++i)
-      g.e.frame(1 / 60.f);
+    auto away = [&] { return engine::Vec3::distance(mom.transform().position(), dresser->transform().position()); };
+    for (int i = 0; i < 60 * 60 && away() > 1; ++i) g.e.frame(1 / 60.f);
     g.putChildAt("Level12(Clone)/UsePerfume");
     g.object("Canvas/HUD/Items/UsePanel/UseButton")->getComponent<engine::Button>()->click();
     g.run(3);
@@ -50,7 +50,8 @@ TEST(Episode1Play, LevelTwelvesRaceHomeAfterThePerfume) {
       EXPECT_EQ(g.outcome(), "won") << "the moment it is back";
       continue;
     }
-    mom.getComponent<engine::NavMeshAgent>()->warp(g.object("Level12(Clone)/UsePerfume/Shows/RaceEnd")->transform().position());
+    const engine::Vec3 washbasin = g.object("Level12(Clone)/UsePerfume/Shows/RaceEnd")->transform().position();
+    mom.getComponent<engine::NavMeshAgent>()->warp(washbasin);
     g.run(0.5f);
     EXPECT_EQ(mom.getComponent<engine::Animator>()->getInteger("State"), static_cast<int>(Enemy_States::Attack));
     EXPECT_EQ(g.outcome(), "none");

@@ -216,7 +216,8 @@ TEST(Episode1Playtest, TheCaughtShotShowsTheWholeFaceTurnedToTheChild) {
     const char* what;
     float modelYaw;          // the model's turn off the body, degrees
     engine::Vec3 childAt;    // where the child stands (world); Dad comes from 6 m south
-  } cases[] = {{"open yard, face turned away", 100, {-8, 0, -8}}, {"back to the house wall", 0, {-3, 0, -0.7f}}};
+  } cases[] = {{"open yard, face turned away", 100, {-8, 0, -8}},
+               {"back to the house wall", 0, {-3, 0, -0.7f}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Episode1 g(1);
@@ -231,13 +232,15 @@ TEST(Episode1Playtest, TheCaughtShotShowsTheWholeFaceTurnedToTheChild) {
     ASSERT_STREQ(g.e.findWithTag("HUD")->getComponent<HUD>()->outcome(), "failed");
     engine::SceneObject& camera = *g.e.findWithTag("MainCamera");
     engine::SceneObject& head = *g.e.findWithTag("DadHead");
-    engine::Vec3 toCamera = camera.transform().position() - head.transform().position(), facing = head.transform().forward();
+    engine::Vec3 toCamera = camera.transform().position() - head.transform().position();
+    engine::Vec3 facing = head.transform().forward();
     toCamera.y = facing.y = 0;
     const float faceAngle = std::acos(engine::Vec3::dot(toCamera.normalized(), facing.normalized())) * 57.3f;
     EXPECT_LT(faceAngle, 20) << "he looks at the child";
     const float halfView = camera.getComponent<engine::Camera>()->fieldOfView / 2;
     for (float y : {-0.05f, 0.3f}) {  // the chin and the top of the head
-      const engine::Vec3 to = (head.transform().position() + engine::Vec3{0, y, 0} - camera.transform().position()).normalized();
+      const engine::Vec3 point = head.transform().position() + engine::Vec3{0, y, 0};
+      const engine::Vec3 to = (point - camera.transform().position()).normalized();
       const float off = std::acos(std::min(1.0f, engine::Vec3::dot(camera.transform().forward(), to))) * 57.3f;
       EXPECT_LT(off, halfView - 3) << "height " << y << " in the picture";
     }

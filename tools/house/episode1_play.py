@@ -6,20 +6,20 @@ level 12.
 """
 import math
 
-from episode1_extras import dog
+from episode1_extras import _find, _volume, dog
 from people import mom
 from scene import box, obj
 
 
-def _find(children, name):
-    return next((c for c in children if c.get("name") == name), None)
+def _closing_shot(children, activity):
+    """The closing shot of the activity `activity` (see cinematics.activity_shot)."""
+    spot = _find(children, activity)
+    shows = spot and _find(spot["children"], "Shows")
+    return shows and _find(shows["children"], "ClosingShot")
 
 
 def _shot_camera(children, activity):
-    """The closing shot's camera of the activity `activity` (see cinematics.activity_shot)."""
-    spot = _find(children, activity)
-    shows = spot and _find(spot["children"], "Shows")
-    shot = shows and _find(shows["children"], "ClosingShot")
+    shot = _closing_shot(children, activity)
     return shot and _find(shot["children"], "ShotCamera")
 
 
@@ -71,22 +71,19 @@ PLANE_CIRCLE = (-14.0, 3.2, -4.0)  # the plane's pivot (levels.plane_mission)
 
 
 def orbit_plane_shot(level, children):
-    cam = _shot_camera(children, "FlyPlane")
-    if not cam:
-        return []
-    at = cam["position"]
+    shot = _closing_shot(children, "FlyPlane")
+    if not shot:
+        return
+    cam = _find(shot["children"], "ShotCamera")
     base = _find(children, "FlyPlane")["position"]
-    shot = "%s/FlyPlane/Shows/ClosingShot" % level
-    world = [at[i] + base[i] for i in range(3)]
+    world = [cam["position"][i] + base[i] for i in range(3)]
     distance = sum((world[i] - PLANE_CIRCLE[i]) ** 2 for i in range(3)) ** 0.5
-    cam["components"].append({"type": "CameraOrbit", "target": shot + "/PlaneCircle", "targetHeight": 0,
-                              "distance": round(distance, 2), "minDistance": 3, "maxDistance": 9})
-    shot_obj = _find(_find(_find(children, "FlyPlane")["children"], "Shows")["children"], "ClosingShot")
-    shot_obj["children"].append(obj("PlaneCircle", [PLANE_CIRCLE[i] - base[i] for i in range(3)]))
+    cam["components"].append({"type": "CameraOrbit", "target": "%s/FlyPlane/Shows/ClosingShot/PlaneCircle" % level,
+                              "targetHeight": 0, "distance": round(distance, 2), "minDistance": 3, "maxDistance": 9})
+    shot["children"].append(obj("PlaneCircle", [PLANE_CIRCLE[i] - base[i] for i in range(3)]))
     # the drag turns the shot, not the child's view: the look pad goes with the shot
-    _find(shot_obj["children"], "Arrival")["components"] = [
+    _find(shot["children"], "Arrival")["components"] = [
         {"type": "SwitchOnOff", "SwitchOn": False, "objects": ["Canvas/HUD/LookPad"]}]
-    return []
 
 
 # ---------------------------------------------------------------------------------------------
@@ -202,10 +199,6 @@ BEDROOM = ((-6.5, UPPER, 3.5), (6.6, 2.4, 6.6))   # the child's room, inside its
 WASHBASIN = (-4.6, UPPER, 13.0)                   # where Mom stops in the bathroom (levels.SPOTS)
 
 
-def _volume(size, center=(0, 1.2, 0)):
-    return {"type": "BoxCollider", "isTrigger": True, "center": list(center), "size": list(size)}
-
-
 def perfume_race(level, children, data):
     spot = _find(children, "UsePerfume")
     if not spot:
@@ -216,9 +209,10 @@ def perfume_race(level, children, data):
     shows = _find(spot["children"], "Shows")
     shows["children"] += [
         # switched on with the scent: she cannot come home to it before it is there
-        obj("RaceEnd", local, comps=[_volume((1.6, 2.4, 1.6)),
+        obj("RaceEnd", local, comps=[_volume((1.6, 2.4, 1.6), (0, 1.2, 0)),
                                      {"type": "CatchPlayer", "player": level + "/SafeSpot"}]),
-        obj("HintStepHome", comps=[_volume((2.6, 2.4, 2.6)), {"type": "HintUpdater", "shouldUpdateHint": True}])]
+        obj("HintStepHome", comps=[_volume((2.6, 2.4, 2.6), (0, 1.2, 0)),
+                                   {"type": "HintUpdater", "shouldUpdateHint": True}])]
     data["Hints"] = list(data["Hints"]) + ["Now back to your room before Mom comes to the bathroom and smells it!"]
     at, size = BEDROOM
     return [obj("SafeSpot", at, comps=[_volume(size, (0, 1.2, 0)),
