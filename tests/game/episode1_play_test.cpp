@@ -12,6 +12,7 @@
 #include "game/enemy/AlertComponent.h"
 #include "game/enemy/EnemyAnimationController.h"
 #include "game/ui/hud/HUD.h"
+#include "game/ui/hud/HintManager.h"
 #include "game_test_support.h"
 
 namespace {
@@ -41,10 +42,14 @@ TEST(Episode1Play, LevelTwelvesRaceHomeAfterThePerfume) {
     engine::SceneObject* dresser = g.object("Level12(Clone)/M1");
     auto away = [&] { return engine::Vec3::distance(mom.transform().position(), dresser->transform().position()); };
     for (int i = 0; i < 60 * 60 && away() > 1; ++i) g.e.frame(1 / 60.f);
-    g.putChildAt("Level12(Clone)/UsePerfume");
+    for (const char* on_the_way : {"HintStep0", "HintStep1", "UsePerfume"})
+      g.putChildAt(std::string("Level12(Clone)/") + on_the_way);
     g.object("Canvas/HUD/Items/UsePanel/UseButton")->getComponent<engine::Button>()->click();
     g.run(3);
     ASSERT_EQ(g.outcome(), "none") << "trying it wins nothing yet";
+    EXPECT_EQ(g.object("Canvas/HUD/Hint/Bar/Text")->getComponent<engine::Text>()->text,
+              g.e.findObjectOfType<HintManager>()->HintArr.back())
+        << "the hint bar sends the child home";
     if (home) {
       g.putChildAt("Level12(Clone)/Start");
       EXPECT_EQ(g.outcome(), "won") << "the moment it is back";

@@ -210,9 +210,8 @@ def perfume_race(level, children, data):
     shows["children"] += [
         # switched on with the scent: she cannot come home to it before it is there
         obj("RaceEnd", local, comps=[_volume((1.6, 2.4, 1.6), (0, 1.2, 0)),
-                                     {"type": "CatchPlayer", "player": level + "/SafeSpot"}]),
-        obj("HintStepHome", comps=[_volume((2.6, 2.4, 2.6), (0, 1.2, 0)),
-                                   {"type": "HintUpdater", "shouldUpdateHint": True}])]
+                                     {"type": "CatchPlayer", "player": level + "/SafeSpot"}])]
+    # trying the perfume moves the hint bar on to this one
     data["Hints"] = list(data["Hints"]) + ["Now back to your room before Mom comes to the bathroom and smells it!"]
     at, size = BEDROOM
     return [obj("SafeSpot", at, comps=[_volume(size, (0, 1.2, 0)),
