@@ -77,6 +77,15 @@ def _node(root, path):
     return root
 
 
+def loading_bar(cover):
+    """The load's progress on a loading cover (at `cover`): a gold bar filling left to right in a
+    dark track, as on the menu's; the screen's load goes through it."""
+    return ui("LoadingBar", [rect((0, -170), (600, 22)), image((0.12, 0.10, 0.20, 1), raycastTarget=False),
+                             {"type": "LoadingBarScript", "FillBar": cover + "/LoadingBar/Fill", "sceneOnEnable": ""}], [
+        ui("Fill", [stretch(), image((1, 0.8, 0.2, 1), raycastTarget=False, imageType="Filled", fillMethod="Horizontal",
+                                     fillAmount=0)])])
+
+
 def screen(name, title, subtitle, buttons, title_color, component, extra=(), card_extra=(), mission=True, sounds=()):
     """A full-screen outcome panel: a dark shade, a card with a title, a line and its buttons, which
     call the screen's own operations; "Wait" (with the next level's mission) and "WaitHome" cover it
@@ -84,9 +93,9 @@ def screen(name, title, subtitle, buttons, title_color, component, extra=(), car
     does."""
     path = "Canvas/HUD/" + name
     comps, kids = mission_text(path + "/Wait") if mission else ([], [ui("Label", [stretch(), text("Loading...", 36)])])
-    waits = [ui("Wait", [stretch(), image((0, 0, 0, 0.9))] + comps, kids, active=False),
-             ui("WaitHome", [stretch(), image((0, 0, 0, 0.85))], [ui("Label", [stretch(), text("Loading...", 36)])],
-                active=False)]
+    waits = [ui("Wait", [stretch(), image((0, 0, 0, 0.9))] + comps, kids + [loading_bar(path + "/Wait")], active=False),
+             ui("WaitHome", [stretch(), image((0, 0, 0, 0.85))], [ui("Label", [stretch(), text("Loading...", 36)]),
+                                                                    loading_bar(path + "/WaitHome")], active=False)]
     return ui(name, [stretch(), image(SHADE), component] + [cue(c, g) for c, g in sounds[:1]],
               [card(title, subtitle, buttons, title_color, path, card_extra, comps=[cue(c, g) for c, g in sounds[1:]])]
               + list(extra) + waits, active=False)

@@ -124,7 +124,7 @@ def hud_fields():
             "invisibleTextCounter": P + "InvisibleButton/Charges/InvisibleCount",
             "StunGunTutorial": H + "StunGunTutorial", "RunTutorial": H + "RunTutorial",
             "rewardedPanel": H + "RewardedPanel", "beeper": H + "Beeper", "powerUpNote": H + "PowerUpNote", "powerUpNoteText": H + "PowerUpNote/Text",
-            "RadarTutorial": H + "RadarTutorial", "mapTutorial": H + "MapTutorial"}
+            "RadarTutorial": H + "RadarTutorial", "mapTutorial": H + "MapTutorial", "pipButton": H + "PipButton"}
 
 
 def scene_objects():

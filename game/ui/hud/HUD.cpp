@@ -63,6 +63,7 @@ void HUD::describe(engine::TypeBuilder<HUD>& t) {
       .field("HintMod", &HUD::HintMod)
       .required()
       .field("pauseBtn", &HUD::pauseBtn)
+      .field("pipButton", &HUD::pipButton)
       .field("hudElements", &HUD::hudElements)
       .op("ShowLevelWin", &HUD::ShowLevelWin)
       .op("ShowLevelCompleteAfterDelay", &HUD::ShowLevelCompleteAfterDelay)
@@ -168,6 +169,7 @@ void HUD::LevelFailed(float delay) {
   show(HUDITems, false);
   show(HintMod, false);
   show(pauseBtn, false);  // off the caught shot and the fail card
+  show(pipButton, false);
   invoke("showLevelFailPopup", delay);
 }
 
