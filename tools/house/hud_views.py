@@ -143,7 +143,8 @@ def scene_objects():
                       {"type": "Camera", "depth": 1, "rect": PIP_SMALL, "fieldOfView": 45, "nearClipPlane": 0.1,
                        "farClipPlane": 12, "backgroundColor": [0.56, 0.74, 0.92, 1]},
                       {"type": "SecondaryCam", "smallView": PIP_SMALL, "largeView": PIP_LARGE,
-                       "timer": H + "Timer", "expandLabel": H + "PipButton/Label", "neighborController": "Mom"}])])
+                       "timer": H + "Timer", "expandLabel": H + "PipButton/Label", "neighborController": "Mom"},
+                      {"type": "ClearShot"}])])
     return [map_rig, pip_rig]
 
 
