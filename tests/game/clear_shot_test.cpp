@@ -74,3 +74,14 @@ TEST(ClearShot, TheCameraKeepsAClearLineToHerFace) {
     }
   }
 }
+
+TEST(ClearShot, TheRigGoesUpstairsWithHer) {
+  Shot s({});
+  ASSERT_NE(s.cam, nullptr);
+  s.e.find("Her")->transform().setPosition({1, 3.2f, 2});
+  s.run(0.1f);
+  engine::Vec3 rig = s.e.find("PipRig")->transform().position();
+  EXPECT_NEAR(rig.y, 3.2f + 1.55f, 1e-3f) << "at her face's height over the upper floor";
+  EXPECT_NEAR(rig.x, 1, 1e-3f);
+  EXPECT_NEAR(rig.z, 2, 1e-3f);
+}
