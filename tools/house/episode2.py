@@ -128,7 +128,7 @@ def chocolates_mission(level):
             box("Box", (0, 0, 0), (0.4, 0.08, 0.28), box_colour, solid=False),
             box("Ribbon", (0, 0.045, 0), (0.06, 0.01, 0.29), ribbon, solid=False)])])
     # she stops at the sideboard's west end, the wrappers in front of her
-    wrappers = obj("Wrappers", (4.7, 0, 10.9), active=False, comps=[
+    wrappers = obj("Wrappers", (4.1, 0, 10.8), active=False, comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.2, 2, 1.2]},
         {"type": "WayPoint", "waitTime": 60, "navAgentSpeed": 1.5, "animationToReachWaypoint": "Walk",
          "animationToPlay": "StormAround"},
@@ -136,7 +136,7 @@ def chocolates_mission(level):
         {"type": "AngryAnimation", "enabled": False},
         {"type": "AudioSource", "clip": "drawer_open", "playOnEnable": True, "spatialBlend": 1, "maxDistance": 20,
          "group": "Effects"}], children=[
-        obj("Mess", (0.6, 0.95, 0.8), children=[
+        obj("Mess", (1.0, 0.95, 0.9), children=[
             box("Open", (0, 0, 0), (0.4, 0.02, 0.28), box_colour, solid=False),
             box("Lid", (0.32, 0.03, 0.05), (0.4, 0.02, 0.28), box_colour, solid=False, rot=(0, 25, 12))] + [
             box("Wrapper%d" % i, (dx, 0.005, dz), (0.06, 0.01, 0.05), c, solid=False, rot=(0, 37 * i, 0))
