@@ -52,8 +52,9 @@ const Prank kPranks[] = {
     {8, "ACSpot", 82, int(Enemy_States::Attack), "lady_shout_in_fear", true},
     {8, "JarSpot", 83, int(Enemy_States::FingerTrapped), "lady_mouse_trap_after", true},
     {8, "BottleSpot", 0, int(Enemy_States::Run), "lady_shout_before_leave", false},
-    // the pin on the armchair meets her body first: she is held hopping, and the round goes on
-    {8, "ArmchairSpot", 84, int(Enemy_States::AnimalTrap), "animal_trap", false, false},
+    // the pin on the armchair's seat meets her hip as she sits, not her body around it: she jumps
+    // up with a yelp, and the level is won
+    {8, "ArmchairSpot", 84, int(Enemy_States::PinReaction), "lady_pin", false},
 };
 
 TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {

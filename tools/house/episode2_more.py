@@ -5,7 +5,7 @@ The templates stand at the house's origin (episode2.level_template), so position
 house's frame (x east, z north, the main door at the middle of the south wall)."""
 from episode2 import level_template
 from levels import USE_BUTTON
-from people import adult
+from people import PELVIS_LAYER, adult
 from scene import box, obj
 
 FIRST_LEVEL = 6
@@ -127,7 +127,8 @@ def oil_mission(level):
             box("Legs", (0, 0.22, 0), (0.42, 0.44, 0.42), (0.45, 0.28, 0.16), solid=False),
             box("Seat", (0, 0.47, 0), (0.46, 0.05, 0.46), wood, solid=False),
             box("Back", (0, 0.8, -0.21), (0.46, 0.6, 0.05), wood, solid=False)]),
-        obj("Broken", active=False, children=[
+        # the broken chair ends the level once she has had her fall
+        obj("Broken", active=False, comps=[{"type": "LevelWin"}], children=[
             box("Plank", (0.1, 0.05, 0.1), (0.46, 0.05, 0.46), wood, solid=False, rot=(8, 20, 3)),
             box("Back", (-0.3, 0.05, -0.2), (0.46, 0.05, 0.6), wood, solid=False, rot=(0, 35, 0)),
             box("Leg", (0.25, 0.04, -0.3), (0.45, 0.05, 0.05), (0.45, 0.28, 0.16), solid=False, rot=(0, -20, 0))]),
@@ -368,7 +369,8 @@ def tea_time_mission(level):
             box("Drop", (0, 0, 0), (0.04, 0.06, 0.04), (0.8, 0.85, 0.6), solid=False, shape="sphere")])])
     # the parlour's armchair, where she sits after her baking: a pin on the seat meets her hip
     pin_on_seat = obj("PinOnSeat", (0, 0, 0), active=False, comps=[
-        volume((0.8, 0.6, 0.8), center=(0, 0.85, 0)), {"type": "PinReaction"}], children=[
+        dict(volume((0.8, 0.6, 0.8), center=(0, 0.85, 0)), triggerLayer=PELVIS_LAYER), {"type": "PinReaction"}],
+        children=[
         box("Pin", (0, 0.5, 0), (0.06, 0.06, 0.06), (0.9, 0.1, 0.1), solid=False, shape="sphere")])
     return [
         obj("BottleSpot", bottle_at, comps=[

@@ -13,6 +13,7 @@
 #include "game/ui/hud/HintUpdater.h"
 #include "game/ui/hud/PowerUpButtons.h"
 #include "game/ui/hud/Radar.h"
+#include "game/ui/hud/ClearShot.h"
 #include "game/ui/hud/MapPosition.h"
 #include "game/ui/hud/ViewTutorials.h"
 #include "game/ui/hud/DiableSecondaryCam.h"
@@ -58,6 +59,7 @@ void registerHudTypes(engine::TypeRegistry& registry) {
   Radar::registerEnums(registry);
   registry.add<Radar>("Radar");
   registry.add<MapPosition>("MapPosition");
+  registry.add<ClearShot>("ClearShot");
   registry.add<RadarTutorial>("RadarTutorial");
   registry.add<MapTutorial>("MapTutorial");
   registry.add<DiableSecondaryCam>("DiableSecondaryCam");
