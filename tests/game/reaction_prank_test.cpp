@@ -104,7 +104,8 @@ struct StepCase {
 const StepCase kSteps[] = {
     {"Reactions/SwappedBottle", true, kAny, 26},
     {"Reactions/HotSeat", true, state(Enemy_States::ShoutBeforeLeave), -1},
-    {"Reactions/Handover", true, kAny, 20},
+    // a reaction that sets no state of its own: she takes up the state of its point as she arrives
+    {"Reactions/Handover", true, state(Enemy_States::Cooking), 20},
     {"Reactions/Cake", false, state(Enemy_States::ShoutInFear), 5},
     {"Reactions/Bedroom", false, state(Enemy_States::ShoutInFear), 5},
     {"Reactions/PinSeat", false, state(Enemy_States::AnimalTrap), -1},
