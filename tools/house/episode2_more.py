@@ -6,7 +6,7 @@ house's frame (x east, z north, the main door at the middle of the south wall)."
 from episode2 import level_template
 from levels import USE_BUTTON
 from people import adult
-from scene import box, obj
+from scene import box, image, obj, rect, text, ui
 
 FIRST_LEVEL = 6
 
@@ -152,18 +152,21 @@ def oil_mission(level):
         box("Body", (0.5, 0.04, 0.6), (0.6, 0.06, 0.08), (0.3, 0.6, 0.2), solid=False, shape="capsule",
             rot=(0, 30, 90)),
         obj("Fright", active=False, comps=[sound("lady_scream", "Voice", play=True)])])
-    # Chilli flakes rubbed into the cushion of the living-room armchair she rests in: she sits,
-    # jumps up with a shout, and goes on about her afternoon.
+    # Chilli flakes rubbed into the cushion of the living-room armchair, then the child rings the
+    # phone beside it: she comes to answer, sits, jumps up with a shout, and goes on about her
+    # afternoon.
     seat_path = L + "/HotSeatSpot/HotSeat"
     hot_seat = obj("HotSeat", (0.6, 0, -0.6), active=False, comps=[
         volume((1.2, 2, 1.2)), reaction_point(anim="Sit"),
-        {"type": "BurningEffect"}, sound("lady_shout_before_leave", "Voice", play=True)], children=[
-        box("Flakes", (0, 0.5, 0), (0.4, 0.02, 0.4), (0.85, 0.15, 0.05), solid=False,
-            emissive=(0.3, 0.05, 0.0))])
+        {"type": "BurningEffect"}, sound("lady_shout_before_leave", "Voice", play=True)])
+    flakes_path = L + "/HotSeatSpot/Flakes"
+    flakes = obj("Flakes", (0.6, 0, -0.6), active=False, children=[
+        box("Chilli", (0, 0.5, 0), (0.4, 0.02, 0.4), (0.85, 0.15, 0.05), solid=False, emissive=(0.3, 0.05, 0.0)),
+        phone_call(flakes_path + "/Call", seat_path)])
     return [
         spot("HotSeatSpot", (6.2, 0, 1.5), "ToolPlacer",
-             {"DependencyObjectId": -1, "mObject": seat_path, "objCol": L + "/HotSeatSpot",
-              "showLevelComplete": False}, [hot_seat], size=(1.2, 2, 1.2)),
+             {"DependencyObjectId": -1, "mObject": flakes_path, "objCol": L + "/HotSeatSpot",
+              "showLevelComplete": False}, [hot_seat, flakes], size=(1.2, 2, 1.2)),
         spot("StoveSpot", (-5.1, 0, 10.2), "ToolPlacer",
              {"DependencyObjectId": 63, "mObject": soup_path, "objCol": L + "/StoveSpot", "showLevelComplete": False},
              [soup]),
@@ -185,6 +188,20 @@ def oil_mission(level):
                                                           "objCol": L + "/ChairSpot"}, [], size=(1.2, 2, 1.2)),
         screwdriver,
     ]
+
+
+def phone_call(path, answered):
+    """The child rings her phone: a bar on the screen fills as it rings, then she comes to answer
+    (`answered` switches on) and the bar goes with the call."""
+    bar = ui("Ringing", [rect((0, 150), (420, 70), (0.5, 0)), image((0.08, 0.1, 0.16, 0.8))], [
+        ui("Label", [rect((0, 14), (400, 34)), text("Ringing her phone...", 22, (1, 1, 1, 1))]),
+        ui("Back", [rect((0, -16), (380, 14)), image((0, 0, 0, 0.5))]),
+        ui("Fill", [rect((0, -16), (376, 10)), image((0.98, 0.72, 0.2, 1), imageType="Filled",
+                                                       fillMethod="Horizontal", fillAmount=0)])])
+    return obj("Call", (0, 0.9, 0.5), comps=[
+        {"type": "CallBoss", "redirect": answered, "bar": path + "/Screen/Ringing/Fill"},
+        sound("beeper", loop=True, play=True)], children=[
+        obj("Screen", comps=[{"type": "Canvas", "referenceResolution": [1280, 720]}], children=[bar])])
 
 
 def reaction_point(wait=60, anim="IDLE", speed=1.8):
@@ -231,7 +248,9 @@ def party_mission(level):
         box("Splash", (0, 0.01, 0), (1.4, 0.01, 1.2), (0.55, 0.75, 0.95), solid=False, shape="cylinder",
             emissive=(0.1, 0.15, 0.2)), voice("Line", "lady_animal_trap_after")])
     basket_at = (12.0, 0, -6.9)
-    splash = obj("Splash", active=False, children=[
+    # the splash wakes the old gentleman dozing by the bird bath; a little later he calls out
+    splash = obj("Splash", active=False, comps=[
+        {"type": "RunAway", "snoring": L + "/Grandpa/Snore", "dialogue": L + "/Grandpa/Wakes"}], children=[
         box("Water", (0, 0.6, 0), (0.9, 1.2, 0.9), (0.55, 0.75, 0.95), solid=False, shape="cylinder",
             emissive=(0.1, 0.15, 0.25))])
     tipped = obj("Tipped", (0, 0, 0), active=False, comps=[
@@ -252,6 +271,9 @@ def party_mission(level):
     rosie["components"] += [
         {"type": "GiveRose", "enabled": False, "Rose": L + "/Rosie/Model/Rose", "thankYouVoice": L + "/Rosie/Thanks"}]
     rosie["children"].append(voice("Thanks", "voice_mom_mutter_2"))
+    grandpa = secondary_character(L, "Grandpa", GRANDPA, (13.9, 0, -8.2), ["D0"])
+    grandpa["children"] += [obj("Snore", (0, 1.2, 0), comps=[sound("snoring", "Voice", play=True, loop=True)]),
+                            voice("Wakes", "voice_mutter_2")]
     return [
         table, throne,
         spot("ThroneSpot", (throne_at[0] - 0.9, 0, throne_at[2]), "ThronePlacement",
@@ -270,8 +292,10 @@ def party_mission(level):
              [dict(tipped, position=[1.2, 0, 0])], size=(1.2, 2, 1.2)),
         # Penelope calls the others over when tapped; Rosie sits with her tea; a guest strolls.
         secondary_character(L, "Penelope", PENELOPE, (9.4, 0, -7.6), ["P0"], tag="Penelope"),
-        guest_point("P0", (9.6, 0, -8.0), 135, 0, "SIT_TALK"),
-        rosie, guest_point("R0", (9.6, 0, -9.9), 45, 0, "SIT_LAUGH"),
+        guest_point("P0", (9.6, 0, -8.0), 135, 0, "SIT_TALK"), party_chair("ChairP", (9.6, 0, -8.0), 135),
+        rosie, guest_point("R0", (9.6, 0, -9.9), 45, 0, "SIT_LAUGH"), party_chair("ChairR", (9.6, 0, -9.9), 45),
+        # the old gentleman asleep in his deck chair the whole party, snoring
+        deck_chair((13.9, 0, -8.7)), grandpa, guest_point("D0", (13.9, 0, -8.7), -60, 0, "SIT"),
         secondary_character(L, "Guest", GUEST, (6.0, 0, -12.0), ["S0", "S1"]),
         guest_point("S0", (6.0, 0, -12.5), 90, 6, "STAND_LAUGHT"),
         guest_point("S1", (12.5, 0, -12.5), 0, 6, "IDLE"),
@@ -367,9 +391,13 @@ def tea_time_mission(level):
         obj("Drip", (0, 0, 0), active=False, children=[
             box("Drop", (0, 0, 0), (0.04, 0.06, 0.04), (0.8, 0.85, 0.6), solid=False, shape="sphere")])])
     # the parlour's armchair, where she sits after her baking: a pin on the seat meets her hip
+    # Once it lies on the seat the HUD offers to push it in deep (the PUSH button and its ring).
     pin_on_seat = obj("PinOnSeat", (0, 0, 0), active=False, comps=[
         volume((0.8, 0.6, 0.8), center=(0, 0.85, 0)), {"type": "PinReaction"}], children=[
-        box("Pin", (0, 0.5, 0), (0.06, 0.06, 0.06), (0.9, 0.1, 0.1), solid=False, shape="sphere")])
+        box("Pin", (0, 0.5, 0), (0.06, 0.06, 0.06), (0.9, 0.1, 0.1), solid=False, shape="sphere"),
+        obj("Point", (0, 0.5, 0), tag="pinObject", comps=[
+            {"type": "SphereCollider", "isTrigger": True, "isKinematic": True, "radius": 0.05}])])
+    pin_check = obj("PinCheck", comps=[volume((0.9, 0.4, 0.9), center=(0, 0.5, 0)), {"type": "DetectPinObject"}])
     return [
         obj("BottleSpot", bottle_at, comps=[
             volume((1.4, 2, 1.4)),
@@ -378,7 +406,7 @@ def tea_time_mission(level):
              "mObject": mixing + "/Vinegar", "objCol": mixing}], children=[
             box("Cup", (0.3, 0.95, 0.65), (0.09, 0.1, 0.09), (0.95, 0.95, 0.92), solid=False, shape="cylinder"),
             pour, drink]),
-        obj("ArmchairPin", (-6.6, 0, 1.2), children=[pin_on_seat]),
+        obj("ArmchairPin", (-6.6, 0, 1.2), children=[pin_on_seat, pin_check]),
         spot("ArmchairSpot", (-5.9, 0, 1.9), "ChairWithPin", {"DependencyObjectId": 84,
                                                              "pin": L + "/ArmchairPin/PinOnSeat",
                                                              "objCol": L + "/ArmchairSpot"}, [], size=(1.2, 2, 1.2)),
@@ -413,6 +441,26 @@ def tea_time_mission(level):
     ]
 
 
+def party_chair(name, at, yaw):
+    """A guest's garden chair at the tea table, turned the way its guest sits."""
+    white = (0.92, 0.92, 0.9)
+    return obj(name, at, (0, yaw, 0), children=[
+        box("Seat", (0, 0.44, 0), (0.46, 0.05, 0.46), white, solid=False),
+        box("Back", (0, 0.78, -0.24), (0.46, 0.6, 0.05), white, solid=False),
+        box("Legs", (0, 0.21, 0), (0.4, 0.42, 0.4), (0.8, 0.8, 0.78), solid=False)])
+
+
+def deck_chair(at):
+    canvas, frame = (0.25, 0.45, 0.7), (0.6, 0.45, 0.3)
+    return obj("DeckChair", at, (0, -60, 0), children=[
+        box("Seat", (0, 0.44, 0.05), (0.55, 0.05, 0.55), canvas, solid=False),
+        box("Back", (0, 0.75, -0.3), (0.55, 0.7, 0.05), canvas, solid=False, rot=(-15, 0, 0)),
+        box("FrameL", (-0.29, 0.3, 0), (0.04, 0.6, 0.7), frame, solid=False),
+        box("FrameR", (0.29, 0.3, 0), (0.04, 0.6, 0.7), frame, solid=False)])
+
+
+GRANDPA = {"height": 0.98, "width": 0.44, "shirt": (0.45, 0.5, 0.4), "legs": (0.35, 0.3, 0.25),
+           "hair": (0.85, 0.85, 0.85), "belt": (0.3, 0.2, 0.1), "head_extra": []}
 PENELOPE = {"height": 0.95, "width": 0.38, "shirt": (0.55, 0.35, 0.75), "skirt": (0.4, 0.25, 0.6),
             "legs": (0.93, 0.78, 0.66), "hair": (0.85, 0.8, 0.75), "bare_arms": True, "head_extra": []}
 ROSIE = {"height": 0.93, "width": 0.38, "shirt": (0.95, 0.75, 0.3), "skirt": (0.8, 0.55, 0.2),
