@@ -172,7 +172,7 @@ def oil_mission(level):
              [soup]),
         pickup(L, "Chilli", (14.2, 0, -0.4), 63,
                box("Pepper", (0, 0.9, 0.6), (0.05, 0.05, 0.14), (0.85, 0.1, 0.05), solid=False, shape="capsule")),
-        spot("SnakeSpot", (13.6, 0, 0.8), "ToolPlacer",
+        spot("SnakeSpot", (12.6, 0, -2.2), "ToolPlacer",
              {"DependencyObjectId": -1, "mObject": L + "/SnakeSpot/Snake", "objCol": L + "/SnakeSpot",
               "showLevelComplete": False}, [snake]),
         # The gardener at the flower beds either side of the path, the can in his pocket.
