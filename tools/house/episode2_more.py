@@ -6,7 +6,8 @@ house's frame (x east, z north, the main door at the middle of the south wall)."
 from episode2 import level_template
 from levels import USE_BUTTON
 from people import adult
-from scene import box, image, obj, rect, text, ui
+from hud import CALL_BAR
+from scene import box, obj
 
 FIRST_LEVEL = 6
 
@@ -162,8 +163,9 @@ def oil_mission(level):
     flakes_path = L + "/HotSeatSpot/Flakes"
     flakes = obj("Flakes", (0.6, 0, -0.6), active=False, children=[
         box("Chilli", (0, 0.5, 0), (0.4, 0.02, 0.4), (0.85, 0.15, 0.05), solid=False, emissive=(0.3, 0.05, 0.0)),
-        phone_call(flakes_path + "/Call", seat_path)])
+        phone_call(seat_path)])
     return [
+        telephone((6.0, 0, 0.45)),
         spot("HotSeatSpot", (6.2, 0, 1.5), "ToolPlacer",
              {"DependencyObjectId": -1, "mObject": flakes_path, "objCol": L + "/HotSeatSpot",
               "showLevelComplete": False}, [hot_seat, flakes], size=(1.2, 2, 1.2)),
@@ -190,18 +192,21 @@ def oil_mission(level):
     ]
 
 
-def phone_call(path, answered):
-    """The child rings her phone: a bar on the screen fills as it rings, then she comes to answer
+def telephone(at):
+    """Her old telephone on its stand by the living-room armchair."""
+    return obj("Telephone", at, (0, 200, 0), children=[
+        box("Stand", (0, 0.3, 0), (0.35, 0.6, 0.35), (0.45, 0.3, 0.18), solid=False),
+        box("Body", (0, 0.66, 0), (0.2, 0.1, 0.16), (0.6, 0.1, 0.1), solid=False),
+        box("Handset", (0, 0.74, 0), (0.26, 0.05, 0.07), (0.5, 0.08, 0.08), solid=False)])
+
+
+def phone_call(answered):
+    """The child rings her phone: the HUD's call bar fills as it rings, then she comes to answer
     (`answered` switches on) and the bar goes with the call."""
-    bar = ui("Ringing", [rect((0, 150), (420, 70), (0.5, 0)), image((0.08, 0.1, 0.16, 0.8))], [
-        ui("Label", [rect((0, 14), (400, 34)), text("Ringing her phone...", 22, (1, 1, 1, 1))]),
-        ui("Back", [rect((0, -16), (380, 14)), image((0, 0, 0, 0.5))]),
-        ui("Fill", [rect((0, -16), (376, 10)), image((0.98, 0.72, 0.2, 1), imageType="Filled",
-                                                       fillMethod="Horizontal", fillAmount=0)])])
     return obj("Call", (0, 0.9, 0.5), comps=[
-        {"type": "CallBoss", "redirect": answered, "bar": path + "/Screen/Ringing/Fill"},
-        sound("beeper", loop=True, play=True)], children=[
-        obj("Screen", comps=[{"type": "Canvas", "referenceResolution": [1280, 720]}], children=[bar])])
+        {"type": "CallBoss", "redirect": answered, "bar": CALL_BAR + "/Fill"},
+        {"type": "ShownWith", "hudPiece": CALL_BAR},
+        sound("beeper", loop=True, play=True)])
 
 
 def reaction_point(wait=60, anim="IDLE", speed=1.8):
@@ -407,9 +412,9 @@ def tea_time_mission(level):
             box("Cup", (0.3, 0.95, 0.65), (0.09, 0.1, 0.09), (0.95, 0.95, 0.92), solid=False, shape="cylinder"),
             pour, drink]),
         obj("ArmchairPin", (-6.6, 0, 1.2), children=[pin_on_seat, pin_check]),
-        spot("ArmchairSpot", (-5.9, 0, 1.9), "ChairWithPin", {"DependencyObjectId": 84,
+        spot("ArmchairSpot", (-5.5, 0, 2.1), "ChairWithPin", {"DependencyObjectId": 84,
                                                              "pin": L + "/ArmchairPin/PinOnSeat",
-                                                             "objCol": L + "/ArmchairSpot"}, [], size=(1.2, 2, 1.2)),
+                                                             "objCol": L + "/ArmchairSpot"}, [], size=(1.6, 2, 1.6)),
         pickup(L, "PinBox", (-7.0, 0, 4.3), 84,
                box("Box", (0, 1.0, 0.35), (0.12, 0.04, 0.08), (0.85, 0.2, 0.25), solid=False)),
         # a doorbell camera by the main door turns after the child; stepping back onto the porch

@@ -196,6 +196,18 @@ def pin_button(H):
     return button
 
 
+CALL_BAR = "Canvas/HUD/CallBar"
+
+
+def call_bar():
+    """A call ringing for an adult: its bar fills as it rings, shown while the call lasts."""
+    return ui("CallBar", [region_rect("lesson"), image((0.08, 0.1, 0.16, 0.8))], [
+        ui("Label", [rect((0, 10), (460, 28)), text("Ringing...", 20, (1, 1, 1, 1))]),
+        ui("Back", [rect((0, -13), (420, 12)), image((0, 0, 0, 0.5))]),
+        ui("Fill", [rect((0, -13), (416, 8)), image(ACCENT, imageType="Filled", fillMethod="Horizontal",
+                                                    fillAmount=0)])], active=False)
+
+
 def test_hud(H):
     return {"type": "TestHud", "interactionBtn": H + "Items/PinButton", "filledImage": H + "Items/PinButton/Fill"}
 
@@ -320,7 +332,7 @@ def hud_canvas():
                         H + "Inside"],
         **hud_views.hud_fields(), **lesson_refs()}, test_hud(H)],
         [look_pad, inside, hide_mode, joystick, items, hud_views.power_ups(), hint, banner, lock_popup, door_lesson,
-         key_number, pause_btn, *hud_views.overlays(), lesson_overlays(), spinner_pad, briefing(), win, fail, pause,
+         key_number, call_bar(), pause_btn, *hud_views.overlays(), lesson_overlays(), spinner_pad, briefing(), win, fail, pause,
          flash, waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}
