@@ -29,7 +29,7 @@ void stride(Pose& p, float cycle, float legSwing, float armSwing, float bob) {
 // forward and down from there to the floor.
 void seated(Pose& p) {
   p[B].offset.y = p[LL].offset.y = p[RL].offset.y = -0.45f;
-  p[LL].euler.x = p[RL].euler.x = -65;
+  p[LL].euler.x = p[RL].euler.x = -58;
   p[LA].euler.x = p[RA].euler.x = -35;
 }
 

@@ -188,7 +188,7 @@ TEST_F(Animation, StatesPoseTheModelAndCrossFade) {
   EXPECT_TRUE(anim->isInTransition());
   step(30);
   EXPECT_FALSE(anim->isInTransition());
-  EXPECT_NEAR(engine::Quat::angle(rest, local("LeftLeg")), 65, 1);
+  EXPECT_NEAR(engine::Quat::angle(rest, local("LeftLeg")), 58, 1);
   // seated, the legs come down with the body: they hang from its hips, not in the air before it
   EXPECT_NEAR(hip - height("LeftLeg"), body - height("Body"), 1e-4f);
   EXPECT_GT(hip - height("LeftLeg"), 0.4f);
