@@ -185,6 +185,23 @@ TEST(ReactionPrank, ThePinDetectorShowsTheTrialButtonWhileAPinIsInIt) {
   pin->transform().setPosition({-12, 0.5f, 4});
   h.run(0.1f);
   EXPECT_FALSE(h.shown("Canvas/HUD/TrialButton"));
+
+  // With the pin in, the button is there while the child stands by it, not across the house.
+  pin->transform().setPosition({-12, 0.5f, 0});
+  engine::SceneObject* child = h.e.createObject("Child");
+  child->setTag("PlayerCam");
+  child->addComponent<engine::SphereCollider>()->isKinematic = true;
+  child->transform().setPosition({-12, 0.5f, 0.2f});
+  h.run(0.1f);
+  EXPECT_TRUE(h.shown("Canvas/HUD/TrialButton"));
+  child->transform().setPosition({-12, 0.5f, 6});
+  h.run(0.1f);
+  EXPECT_FALSE(h.shown("Canvas/HUD/TrialButton"));
+  child->transform().setPosition({-12, 0.5f, 0.2f});
+  h.run(0.1f);
+  EXPECT_TRUE(h.shown("Canvas/HUD/TrialButton"));
+  h.obj("Reactions/PinDetector").setActive(false);
+  EXPECT_FALSE(h.shown("Canvas/HUD/TrialButton")) << "a placed pin's volume takes the button with it";
 }
 
 }  // namespace

@@ -402,7 +402,8 @@ def tea_time_mission(level):
         box("Pin", (0, 0.5, 0), (0.06, 0.06, 0.06), (0.9, 0.1, 0.1), solid=False, shape="sphere"),
         obj("Point", (0, 0.5, 0), tag="pinObject", comps=[
             {"type": "SphereCollider", "isTrigger": True, "isKinematic": True, "radius": 0.05}])])
-    pin_check = obj("PinCheck", comps=[volume((0.9, 0.4, 0.9), center=(0, 0.5, 0)), {"type": "DetectPinObject"}])
+    # the pin on the seat and the floor the child stands on to place it
+    pin_check = obj("PinCheck", comps=[volume((3.0, 2, 2.6), center=(0.5, 1, 0.45)), {"type": "DetectPinObject"}])
     return [
         obj("BottleSpot", bottle_at, comps=[
             volume((1.4, 2, 1.4)),
