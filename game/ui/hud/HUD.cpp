@@ -136,7 +136,8 @@ void HUD::onFocusLost() {
 // Outcomes
 
 void HUD::ShowLevelWin() {
-  if (isLevelCompleted) return;
+  // Once the caught card is up the level is lost: a prank's delayed win no longer turns it round.
+  if (isLevelCompleted || (LevelFailScreen && LevelFailScreen->activeSelf())) return;
   isLevelCompleted = true;
   if (Constant::CurrEP == 2) {
     int level = PreferenceManager::getCurrentLevel();

@@ -19,6 +19,7 @@
 #include "game/ui/hud/DiableSecondaryCam.h"
 #include "game/ui/hud/SecondaryCam.h"
 #include "game/ui/hud/TestHud.h"
+#include "game/ui/hud/ShownWith.h"
 #include "game/ui/hud/Update_Hint.h"
 // Lessons and screen effects
 #include "game/ui/hud/FadeInOut.h"
@@ -44,6 +45,7 @@ void registerHudTypes(engine::TypeRegistry& registry) {
   registry.add<Update_Hint>("Update_Hint");
   registry.add<SecondaryCam>("SecondaryCam");
   registry.add<TestHud>("TestHud");
+  registry.add<ShownWith>("ShownWith");
   registry.add<ButtonShortcut>("ButtonShortcut");
   // Lessons and screen effects
   registry.add<TutorialPanel>("TutorialPanel");
