@@ -1,7 +1,8 @@
 // Start-up of the game in a real window, as a player's first run after installing it: the GL
 // driver's shader cache starts empty (a fresh MESA_SHADER_CACHE_DIR) unless --warm-cache. Times
 // from the process's start to the window, the scene loaded and its first frame shown, and the
-// first frame of every scene it goes on to (the start-up scene opens the menu), then plays on and
+// first frame of every scene it goes on to (the start-up scene opens the menu), with the main
+// thread's processor time to the first two (steadier on a loaded machine), then plays on and
 // reports the slowest frame that is not a scene's first (a shader compiled mid-play shows there)
 // and peak and private memory. Prints one JSON line.
 //
@@ -55,6 +56,14 @@ double sinceProcessStart() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9 - startedAt;
 }
 
+// Processor time of the calling thread: the main thread's own work, which the machine's load does not
+// stretch the way it stretches wall time.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 double wallSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -101,6 +110,7 @@ int main(int argc, char** argv) {
   std::string dataDir = "/tmp/prankhouse-bench-startup-data-" + std::to_string(getpid());
   std::filesystem::create_directories(dataDir);
   double windowOpen = 0, sceneLoaded = 0, firstFrame = 0, slowest = 0, peak = 0, privateNow = 0;
+  double mainCpuLoaded = 0, mainCpuFirstFrame = 0;  // the main thread's processor time, from main()
   int slowestAt = 0;
   std::string sceneFirstFrames;  // JSON members: scene name, seconds to its first frame
   {
@@ -132,9 +142,11 @@ int main(int argc, char** argv) {
       return 2;
     }
     sceneLoaded = wallSeconds() - start;
+    mainCpuLoaded = threadSeconds();
     std::string shown = e.sceneName();  // a scene switch asked for in a frame takes place after it
     e.frame(1 / 60.f);
     firstFrame = wallSeconds() - start;
+    mainCpuFirstFrame = threadSeconds();
     sceneFirstFrames = "\"" + shown + "\": " + std::to_string(firstFrame);
     for (int f = 1; f <= frames && !e.quitRequested(); ++f) {
       bool switched = e.sceneName() != shown;  // this frame is the new scene's first
@@ -161,9 +173,10 @@ int main(int argc, char** argv) {
   std::printf(
       "{\"label\": \"%s\", \"scene\": \"%s\", \"episode\": %d, \"level\": %d, \"shader_cache\": \"%s\", "
       "\"process_s\": %.3f, \"window_s\": %.3f, \"scene_loaded_s\": %.3f, \"first_frame_s\": %.3f, \"scene_first_frame_s\": {%s}, "
+      "\"main_cpu_loaded_s\": %.3f, \"main_cpu_first_frame_s\": %.3f, "
       "\"slowest_later_frame_ms\": %.1f, \"slowest_at_frame\": %d, \"rss_peak_mib\": %.1f, \"rss_private_mib\": %.1f, "
       "\"load1\": %.2f}\n",
       label.c_str(), scene.c_str(), episode, level, warm ? "warm" : "empty", processStart, windowOpen, sceneLoaded,
-      firstFrame, sceneFirstFrames.c_str(), slowest, slowestAt, peak, privateNow, load);
+      firstFrame, sceneFirstFrames.c_str(), mainCpuLoaded, mainCpuFirstFrame, slowest, slowestAt, peak, privateNow, load);
   return 0;
 }
