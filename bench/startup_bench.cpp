@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchClock.h"
 #include "engine/core/Engine.h"
 #include "engine/modules/Modules.h"
 #include "engine/render/Render.h"
@@ -31,6 +32,10 @@
 #include "game/core/PreferenceManager.h"
 
 namespace {
+
+using bench::statusMiB;
+using bench::threadSeconds;
+using bench::wallSeconds;
 
 // Seconds since the process started (its start time in /proc, against the boot clock).
 double sinceProcessStart() {
@@ -54,31 +59,6 @@ double sinceProcessStart() {
   timespec t{};
   clock_gettime(CLOCK_BOOTTIME, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9 - startedAt;
-}
-
-// Processor time of the calling thread: the main thread's own work, which the machine's load does not
-// stretch the way it stretches wall time.
-double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double wallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// A line of /proc/self/status in MiB ("VmHWM": peak resident, "RssAnon": private now).
-double statusMiB(const char* key) {
-  double kib = -1;
-  if (FILE* f = std::fopen("/proc/self/status", "r")) {
-    char line[256];
-    std::size_t n = std::strlen(key);
-    while (std::fgets(line, sizeof line, f))
-      if (!std::strncmp(line, key, n) && line[n] == ':') kib = std::atof(line + n + 1);
-    std::fclose(f);
-  }
-  return kib / 1024;
 }
 
 }  // namespace
