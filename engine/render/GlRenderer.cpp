@@ -1,7 +1,6 @@
 #include "engine/render/GlRenderer.h"
 
 #include <epoxy/gl.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Render.h"
@@ -628,23 +628,33 @@ GLuint GlRenderer::Impl::fileTexture(const std::string& name, bool mipmaps, Vec2
   }
   GLuint id = 0;
   std::string why = checkAssetFile(engine.assetDir(), "textures", name);
-  int w = 0, h = 0, channels = 0;
   std::string path = engine.assetDir() + "/textures/" + name;
-  stbi_uc* pixels = why.empty() ? stbi_load(path.c_str(), &w, &h, &channels, 4) : nullptr;
-  if (pixels) {
+  PixelImage image;
+  std::string error = why.empty() ? "" : "'" + path + "': " + why;
+  bool loaded = error.empty() && loadImage(path, image, error);
+  int w = image.width, h = image.height;
+  if (loaded) {
     glGenTextures(1, &id);
     glActiveTexture(GL_TEXTURE0);  // unit 1 holds the shadow map while a camera draws
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are made here rather than by glGenerateMipmap, which under software GL
+    // compiles a drawing program of its own when a level first shows a texture.
+    PixelImage level = std::move(image);
+    int levels = 0;
+    for (;;) {
+      glTexImage2D(GL_TEXTURE_2D, levels++, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   level.rgba.data());
+      if (!mipmaps || (level.width == 1 && level.height == 1)) break;
+      level = halfSize(level);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    stbi_image_free(pixels);
   } else {
-    engine.log().write("render: texture '" + path + "': " + (why.empty() ? stbi_failure_reason() : why));
+    engine.log().write("render: texture " + error);
   }
   fileTextures[name] = {id, {static_cast<float>(w), static_cast<float>(h)}};
   if (size) *size = {static_cast<float>(w), static_cast<float>(h)};
