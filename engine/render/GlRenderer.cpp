@@ -42,8 +42,9 @@ layout(location = 13) in float iLightmapZ;      // texels along z
 uniform mat4 uViewProjection;
 // The same position as the depth pass, to the bit, so the colour pass's depth test matches it.
 invariant gl_Position;
-out vec3 vBase;
-out vec3 vEmissive;
+// The material is the same over an object: flat, so software GL does not interpolate it per pixel.
+flat out vec3 vBase;
+flat out vec3 vEmissive;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -102,8 +103,8 @@ void main() {
 )";
 
 const char* kMeshFragment = R"(
-in vec3 vBase;
-in vec3 vEmissive;
+flat in vec3 vBase;
+flat in vec3 vEmissive;
 out vec4 fragColor;
 #ifdef TEXTURED
 in vec2 vUv;
@@ -221,6 +222,10 @@ constexpr int kFramesToRest = 30;  // a caster still for this long is drawn into
 // Below this radius on screen (in pixels of the 3D image) a round shape's coarse mesh is drawn:
 // its outline then strays from the fine one's by about a pixel.
 constexpr float kCoarsePixels = 24;
+// A box lit at run time whose faces reach this size (metres, its second longest side) is drawn
+// with each face cut into this many cells a side, so its lamp light has no diagonal seam.
+constexpr float kFineBoxSide = 0.75f;
+constexpr int kFineBoxSteps = 4;
 
 GLuint compile(GLenum kind, const char* body, bool gles, const char* defines, std::string& error) {
   std::string source = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
@@ -318,6 +323,14 @@ std::uint32_t lightsReaching(const DrawItem& item, const std::vector<const Scene
   return reaching;
 }
 
+// The second longest of a transform's three axes: a box's larger faces are this wide at least.
+float secondLongestSide(const Mat4& model) {
+  float side[3] = {model.transformDirection(Vec3::right()).length(), model.transformDirection(Vec3::up()).length(),
+                   model.transformDirection(Vec3::forward()).length()};
+  std::sort(side, side + 3);
+  return side[1];
+}
+
 }  // namespace
 
 struct GpuMesh {
@@ -326,6 +339,7 @@ struct GpuMesh {
   Vec3 boundsCenter;
   float boundsRadius = 0;
   std::unique_ptr<GpuMesh> coarse;  // fewer triangles for a small image, where the shape has one
+  std::unique_ptr<GpuMesh> fine;    // more over large faces lit at run time, where the shape has one
 
   ~GpuMesh() {
     glDeleteVertexArrays(1, &vao);
@@ -592,6 +606,7 @@ const GpuMesh* GlRenderer::Impl::mesh(const std::string& name) {
   }
   auto g = upload(data);
   if (isBuiltinMesh(name) && hasCoarseBuiltinMesh(name)) g->coarse = upload(makeBuiltinMesh(name, true));
+  if (name == "box") g->fine = upload(makeFineBox(kFineBoxSteps));
   return (meshes[name] = std::move(g)).get();
 }
 
@@ -1057,8 +1072,9 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
     GLuint texture;
     const DrawItem* item;
   };
-  // Items whose image is small are drawn from their shape's coarse mesh: a copy of the item
-  // carries it (the depth and colour passes must draw the same triangles).
+  // Items whose image is small are drawn from their shape's coarse mesh, large run-time-lit boxes
+  // from the fine one: a copy of the item carries it (the depth and colour passes must draw the
+  // same triangles).
   std::vector<DrawItem> coarse;
   coarse.reserve(items.size());
   float pixelsPerUnit = vp.height / (2 * ty);  // at unit distance
@@ -1074,9 +1090,13 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
       continue;
     }
     const DrawItem* shown = &item;
-    if (item.mesh->coarse && r * pixelsPerUnit < kCoarsePixels * std::max(c.z, cv.nearPlane)) {
+    const GpuMesh* variant = nullptr;
+    if (item.mesh->coarse && r * pixelsPerUnit < kCoarsePixels * std::max(c.z, cv.nearPlane)) variant = item.mesh->coarse.get();
+    else if (item.mesh->fine && !m.lightmapped(item) && secondLongestSide(item.model) >= kFineBoxSide)
+      variant = item.mesh->fine.get();
+    if (variant) {
       coarse.push_back(item);
-      coarse.back().mesh = item.mesh->coarse.get();
+      coarse.back().mesh = variant;
       shown = &coarse.back();
     }
     visible.push_back({c.z - r, shown->mesh, m.textureOf(item), shown});
