@@ -215,9 +215,10 @@ void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
 constexpr int kShadowMapSize = 1024;
-// The 3D image's share of the window's width and height under software GL. Full size: drawn
-// smaller, it saves less than the enlarging and smoothing pass costs on two cores.
-constexpr float kSoftwareScale = 1;
+// The 3D image's share of the window's width and height under software GL, where the frame is
+// bound by the pixels it shades: three quarters of the width and height shade 56 % of the pixels
+// and the one filtered copy that enlarges them costs little, for a softer picture.
+constexpr float kSoftwareScale = 0.75f;
 constexpr int kFramesToRest = 30;  // a caster still for this long is drawn into the static shadow map
 // Below this radius on screen (in pixels of the 3D image) a round shape's coarse mesh is drawn:
 // its outline then strays from the fine one's by about a pixel.
@@ -383,12 +384,15 @@ struct GlRenderer::Impl {
   GLuint postVao = 0;
   int width = 0, height = 0, sceneWidth = 0, sceneHeight = 0;
   // The 3D image's share of the frame (PRANKHOUSE_RENDER_SCALE for a slow machine): drawn smaller,
-  // the one pass that enlarges it also smooths its edges.
+  // the one pass that enlarges it also smooths its edges (a plain filtered copy under software GL).
   float scale = 1;
   bool software = false;
-  // The post pass runs. Else (software GL at full size) the cameras and the 2D layer draw straight
-  // into the window, which saves a full-screen copy per frame.
+  // The post pass runs. Else (software GL) the cameras and the 2D layer draw straight into the
+  // window, which saves a full-screen copy per frame.
   bool smoothing = true;
+  // Software GL drawing smaller: the 3D image is enlarged into the window by one filtered copy,
+  // without the smoothing pass, which would cost most of what the smaller image saves.
+  bool enlarging = false;
   bool frameDrawn = false, sceneDrawn = false;
   // The scene's baked light.
   GLuint lightmap = 0;
@@ -433,7 +437,7 @@ struct GlRenderer::Impl {
 
   explicit Impl(Engine& e) : engine(e) {}
   // Where cameras draw: the 3D image when it is smoothed into the frame, else the frame itself.
-  GLuint cameraTarget() const { return smoothing ? sceneFbo : 0; }
+  GLuint cameraTarget() const { return smoothing || enlarging ? sceneFbo : 0; }
   GLuint frameTarget() const { return smoothing ? fbo : 0; }
   // The targets for the frame's size (none when everything is drawn into the window).
   void makeTargets();
@@ -717,7 +721,8 @@ void GlRenderer::destroy(TextureHandle t) { glDeleteTextures(1, &t.id); }
 void GlRenderer::setScale(float share) {
   Impl& m = *impl_;
   m.scale = std::clamp(share, 0.25f, 1.0f);
-  m.smoothing = !m.software || m.scale < 1;
+  m.smoothing = !m.software;
+  m.enlarging = m.software && m.scale < 1;
   m.width = 0;  // targets made anew at the next frame
 }
 
@@ -745,27 +750,31 @@ void GlRenderer::Impl::makeTargets() {
     glDeleteTextures(1, &texture);
     fb = color = depth = texture = 0;
   };
-  if (!smoothing) {  // everything is drawn into the window
-    release(fbo, colorBuffer, sceneDepth, sceneColor);
-    glDeleteFramebuffers(1, &sceneFbo);
-    sceneFbo = 0;
+  GLuint none = 0;
+  if (!smoothing) release(fbo, colorBuffer, none, none);  // the frame is the window's
+  if (!smoothing && !enlarging) {  // everything is drawn into the window
+    release(sceneFbo, none, sceneDepth, sceneColor);
     sceneWidth = width;
     sceneHeight = height;
     return;
   }
-  if (!fbo) {
-    glGenFramebuffers(1, &fbo);
-    glGenRenderbuffers(1, &colorBuffer);
+  if (!sceneFbo) {
     glGenFramebuffers(1, &sceneFbo);
     glGenTextures(1, &sceneColor);
     glGenRenderbuffers(1, &sceneDepth);
   }
   sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
   sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
-  glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+  if (smoothing) {
+    if (!fbo) {
+      glGenFramebuffers(1, &fbo);
+      glGenRenderbuffers(1, &colorBuffer);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+  }
   glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, sceneWidth, sceneHeight);
   glActiveTexture(GL_TEXTURE0);
@@ -781,20 +790,20 @@ void GlRenderer::Impl::makeTargets() {
 }
 
 void GlRenderer::Impl::finishScene() {
-  if (!smoothing) return;  // the cameras drew into the frame
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  if (!smoothing && !enlarging) return;  // the cameras drew into the frame
+  glBindFramebuffer(GL_FRAMEBUFFER, frameTarget());
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
-  if (!postProgram && !postFailed && sceneDrawn) postProgram = makePostProgram();
+  if (smoothing && !postProgram && !postFailed && sceneDrawn) postProgram = makePostProgram();
   if (!sceneDrawn) {  // menus: nothing to enlarge
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     return;
   }
-  if (!postProgram) {
+  if (!smoothing || !postProgram) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
     glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameTarget());
     return;
   }
   glDisable(GL_DEPTH_TEST);

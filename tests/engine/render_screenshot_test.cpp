@@ -168,6 +168,7 @@ TEST_F(RenderScreenshotGles, TheSameShadersDrawTheRoom) {
 // into the whole frame, the same view a little softer; full size again gives the same frame.
 TEST_F(RenderScreenshot, AViewDrawnSmallerIsEnlargedIntoTheFrame) {
   e.find("Canvas")->setActive(false);
+  render->setRenderScale(1);  // software GL draws smaller unless told
   PixelImage full = shoot("demo_full");
   render->setRenderScale(0.5f);
   PixelImage half = shoot("demo_half");
