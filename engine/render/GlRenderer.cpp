@@ -227,6 +227,9 @@ constexpr float kCoarsePixels = 24;
 // with each face cut into this many cells a side, so its lamp light has no diagonal seam.
 constexpr float kFineBoxSide = 0.75f;
 constexpr int kFineBoxSteps = 4;
+// Views inset over the main one are drawn anew every this many frames, lit by this many lamps.
+constexpr int kInsetFrames = 2;
+constexpr int kInsetPointLights = 3;
 
 GLuint compile(GLenum kind, const char* body, bool gles, const char* defines, std::string& error) {
   std::string source = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
@@ -421,6 +424,14 @@ struct GlRenderer::Impl {
     int frames;
   };
   std::unordered_map<const MeshRenderer*, Rest> resting, restingNext;
+  // The inset views' own images, by camera, and the frames they were last drawn and shown in.
+  struct InsetView {
+    GLuint fbo = 0, color = 0, depth = 0;
+    GLsizei width = 0, height = 0;
+    long drawnFrame = 0, shownFrame = 0;
+  };
+  std::unordered_map<const Camera*, InsetView> insets;
+  long frameNumber = 0;
   // 2D.
   GLuint vao2D = 0, vbo2D = 0;
   // Per-instance data of the pass being drawn.
@@ -465,6 +476,11 @@ struct GlRenderer::Impl {
   // A depth texture of the shadow map's size that the shaders can compare against, and its target.
   bool makeShadowTarget(GLuint& texture, GLuint& target);
   void drawCasters(const std::vector<const DrawItem*>& casters, RenderStats& stats);
+  // One camera's view into `target` at the given pixels, lit by up to `maxLights` point lights.
+  void drawView(const Camera& camera, GLuint target, GLint x, GLint y, GLsizei w, GLsizei h, int maxLights,
+                const std::vector<DrawItem>& items, const SceneLights& lights, RenderStats& stats);
+  void makeInsetTarget(InsetView& v, GLsizei w, GLsizei h);
+  void releaseInset(InsetView& v);
   void useTexture(GLuint unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
@@ -476,6 +492,7 @@ GlRenderer::GlRenderer(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {
 GlRenderer::~GlRenderer() {
   Impl& m = *impl_;
   m.meshes.clear();
+  for (auto& [camera, v] : m.insets) m.releaseInset(v);
   for (auto& [name, t] : m.fileTextures)
     if (t.id) glDeleteTextures(1, &t.id);
   glDeleteTextures(1, &m.white);
@@ -733,6 +750,15 @@ void GlRenderer::beginFrame(int width, int height) {
     m.height = height;
     m.makeTargets();
     m.frameDrawn = false;
+  }
+  ++m.frameNumber;
+  for (auto it = m.insets.begin(); it != m.insets.end();) {  // cameras gone or switched off
+    if (m.frameNumber - it->second.shownFrame > kInsetFrames) {
+      m.releaseInset(it->second);
+      it = m.insets.erase(it);
+    } else {
+      ++it;
+    }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, m.cameraTarget());
   glDisable(GL_SCISSOR_TEST);
@@ -1037,7 +1063,61 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   auto x = static_cast<GLint>(vp.x), y = static_cast<GLint>(vp.y);
   auto w = static_cast<GLsizei>(vp.width), h = static_cast<GLsizei>(vp.height);
   if (!m.ensureDepthProgram()) return;
+  bool inset = camera.clearFlags == CameraClearFlags::SolidColor && (w < m.sceneWidth || h < m.sceneHeight);
+  if (!inset) {
+    m.drawView(camera, m.cameraTarget(), x, y, w, h, kMaxPointLights, items, lights, stats);
+    return;
+  }
+  // A view inset over the main one (the picture in picture, the map) is drawn into an image of
+  // its own every other frame, with the nearest lights only, and copied over the main view in
+  // the frames between: a small, busy view that the eye does not follow as closely.
+  Impl::InsetView& v = m.insets[&camera];
+  bool resized = v.width != w || v.height != h;
+  if (resized) m.makeInsetTarget(v, w, h);
+  if (resized || m.frameNumber - v.drawnFrame >= kInsetFrames) {
+    m.drawView(camera, v.fbo, 0, 0, w, h, kInsetPointLights, items, lights, stats);
+    v.drawnFrame = m.frameNumber;
+  }
+  v.shownFrame = m.frameNumber;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, v.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.cameraTarget());
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, w, h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, m.cameraTarget());
+  m.frameDrawn = true;
+  m.sceneDrawn = true;
+}
+
+void GlRenderer::Impl::makeInsetTarget(InsetView& v, GLsizei w, GLsizei h) {
+  if (!v.fbo) {
+    glGenFramebuffers(1, &v.fbo);
+    glGenRenderbuffers(1, &v.color);
+    glGenRenderbuffers(1, &v.depth);
+  }
+  v.width = w;
+  v.height = h;
+  glBindRenderbuffer(GL_RENDERBUFFER, v.color);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+  glBindRenderbuffer(GL_RENDERBUFFER, v.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, v.fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, v.color);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, v.depth);
+}
+
+void GlRenderer::Impl::releaseInset(InsetView& v) {
+  glDeleteFramebuffers(1, &v.fbo);
+  glDeleteRenderbuffers(1, &v.color);
+  glDeleteRenderbuffers(1, &v.depth);
+  v = {};
+}
+
+void GlRenderer::Impl::drawView(const Camera& camera, GLuint target, GLint x, GLint y, GLsizei w, GLsizei h,
+                                int maxLights, const std::vector<DrawItem>& items, const SceneLights& lights,
+                                RenderStats& stats) {
+  Impl& m = *this;
+  Rect vp{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
@@ -1071,7 +1151,7 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
     return (a->position - cv.position).sqrLength() - a->range * a->range <
            (b->position - cv.position).sqrLength() - b->range * b->range;
   });
-  int count = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
+  int count = std::min<int>(maxLights, static_cast<int>(points.size()));
 
   // Visible items by batch (mesh and texture), batches nearest first and each batch nearest
   // first, so the depth pass rejects most hidden pixels early.
