@@ -230,6 +230,8 @@ constexpr int kFineBoxSteps = 4;
 // Views inset over the main one are drawn anew every this many frames, lit by this many lamps.
 constexpr int kInsetFrames = 2;
 constexpr int kInsetPointLights = 3;
+// Meshes of up to this many indices (a box's 36, an object of a few boxes' worth) go into the depth pass.
+constexpr GLsizei kOccluderIndices = 72;
 
 GLuint compile(GLenum kind, const char* body, bool gles, const char* defines, std::string& error) {
   std::string source = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
@@ -1204,8 +1206,14 @@ void GlRenderer::Impl::drawView(const Camera& camera, GLuint target, GLint x, GL
   for (const Visible& v : visible) ordered.push_back(v.item);
 
   // Depth first, then colour where the nearest surface is: a furnished room would otherwise shade
-  // most of its pixels two or three times over.
-  m.uploadBatches(ordered, {}, false);
+  // most of its pixels two or three times over. Only shapes of few triangles (walls, floors,
+  // furniture) go into the depth pass: round ones cover few pixels for their many corners, which
+  // software GL would work out twice. They write their depth in the colour pass instead.
+  std::vector<const DrawItem*> occluders;
+  occluders.reserve(ordered.size());
+  for (const DrawItem* item : ordered)
+    if (item->mesh->indexCount <= kOccluderIndices) occluders.push_back(item);
+  m.uploadBatches(occluders, {}, false);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glUseProgram(m.depthProgram);
   glUniformMatrix4fv(m.depthViewProjection, 1, GL_FALSE, viewProjection.m);
@@ -1213,7 +1221,6 @@ void GlRenderer::Impl::drawView(const Camera& camera, GLuint target, GLint x, GL
   stats.drawCalls += static_cast<int>(m.batches.size());
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
   // Colour in the reverse order: of surfaces that tie in depth (where two boxes meet), the last
   // drawn wins now, so this mostly keeps the one that was nearest first in the depth pass. Items
   // go by the lights that reach them, so each draw adds up only those; baked ones need none.
@@ -1264,7 +1271,6 @@ void GlRenderer::Impl::drawView(const Camera& camera, GLuint target, GLint x, GL
     m.drawBatch(b);
   }
   stats.drawCalls += static_cast<int>(m.batches.size());
-  glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);
