@@ -421,11 +421,14 @@ struct GlRenderer::Impl {
   GLuint frameShadowTexture = 0;  // the map this frame's colour pass reads
   // How many frames each caster has kept its pose: things at rest (furniture, a door between
   // uses) join the static map too, as do objects marked static at once.
+  // Entries are kept from frame to frame (no allocation per caster and frame); those of casters
+  // not drawn in a frame are dropped.
   struct Rest {
     Mat4 model;
     int frames;
+    long seen;  // the frame it was last drawn in
   };
-  std::unordered_map<const MeshRenderer*, Rest> resting, restingNext;
+  std::unordered_map<const MeshRenderer*, Rest> resting;
   // The inset views' own images, by camera, and the frames they were last drawn and shown in.
   struct InsetView {
     GLuint fbo = 0, color = 0, depth = 0;
@@ -964,13 +967,15 @@ void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLight
   // sun's view changes. Each frame starts from a copy of that and adds the moving ones.
   std::vector<const DrawItem*> staticCasters, movingCasters;
   std::vector<Impl::CasterPose> staticPoses;
-  m.restingNext.clear();
+  std::size_t casters = 0;
   for (const DrawItem& item : items) {
     if (!item.renderer->castShadows) continue;
-    auto was = m.resting.find(item.renderer);
-    bool samePose = was != m.resting.end() && std::equal(item.model.m, item.model.m + 16, was->second.model.m);
-    int still = samePose ? std::min(was->second.frames + 1, kFramesToRest) : 0;
-    m.restingNext[item.renderer] = {item.model, still};
+    ++casters;
+    auto [was, fresh] = m.resting.try_emplace(item.renderer, Impl::Rest{item.model, 0, m.frameNumber});
+    Impl::Rest& rest = was->second;
+    bool samePose = !fresh && std::equal(item.model.m, item.model.m + 16, rest.model.m);
+    int still = samePose ? std::min(rest.frames + 1, kFramesToRest) : 0;
+    rest = {item.model, still, m.frameNumber};
     if (item.renderer->gameObject().isStatic() || still == kFramesToRest) {
       staticCasters.push_back(&item);
       staticPoses.push_back({item.mesh, item.model});
@@ -978,7 +983,7 @@ void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLight
       movingCasters.push_back(&item);
     }
   }
-  std::swap(m.resting, m.restingNext);
+  if (m.resting.size() > casters) std::erase_if(m.resting, [&](const auto& entry) { return entry.second.seen != m.frameNumber; });
   bool sameView = std::equal(m.lightViewProjection.m, m.lightViewProjection.m + 16, m.staticLightViewProjection.m);
   if (!m.staticShadowValid || !sameView || staticPoses != m.staticCasters) {
     glBindFramebuffer(GL_FRAMEBUFFER, m.staticShadowFbo);
