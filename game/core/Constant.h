@@ -27,6 +27,9 @@ struct Constant {
   static inline int Count = 1;
   static inline int objectsCounter = 0;
   static inline int levelValue = 1;
+  // The game's first level, which teaches doors and pick-ups; the first level of a later episode
+  // is played by someone who has learnt them.
+  static bool tutorialLevel() { return CurrLevel == 1 && (CurrEP == 0 || CurrEP == 1); }
 
   struct TAG {
     static constexpr const char* PLAYER = "Player";

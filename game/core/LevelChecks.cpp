@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/Constant.h"
+#include "game/core/LevelData.h"
 #include "game/enemy/EnemyDoorInteraction.h"
 #include "game/enemy/WayPoint.h"
 #include "game/interaction/Collectable.h"
@@ -103,6 +104,31 @@ struct Checker {
     }
   }
 
+  // The child starts unseen (its controller's inSafeZone starts true) and becomes visible only by
+  // leaving a "DisableSight" volume: a level with adults needs one round the child's start, or
+  // the adults never see the child at all.
+  void safeStarts() {
+    std::vector<Box> zones;
+    for (engine::SceneObject* o : all) {
+      Box zone;
+      auto* c = o->getComponent<engine::BoxCollider>();
+      if (o->compareTag(Constant::TAG::DISABLESIGHT) && c && c->isTrigger && worldBox(*o, zone)) zones.push_back(zone);
+    }
+    for (engine::SceneObject* o : all) {
+      auto* level = o->getComponent<LevelData>();
+      if (!level || !(level->shouldMomEnableInLevel || level->shouldDadEnableInLevel) || !level->PlayerStartPosition)
+        continue;
+      // the child's body, a metre above the start on the floor
+      engine::Vec3 body = level->PlayerStartPosition->transform().position() + engine::Vec3{0, 1, 0};
+      Box point{body, body};
+      bool safe = false;
+      for (const Box& zone : zones) safe = safe || zone.overlaps(point);
+      if (!safe)
+        problem(*o, "the child's start " + level->PlayerStartPosition->path() +
+                        " is in no \"DisableSight\" volume: the adults of this level would never see the child");
+    }
+  }
+
   // An adult arrives when its capsule (radius 0.3) touches the waypoint's volume.
   void waypoints() {
     std::vector<engine::SceneObject*> points;
@@ -147,6 +173,7 @@ void checkLevelData(engine::Engine& e, const std::string& file, const std::vecto
     if (!o->parent()) collect(o, check.all);
   check.doors();
   check.waypoints();
+  check.safeStarts();
 }
 
 }  // namespace game

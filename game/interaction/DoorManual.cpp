@@ -40,9 +40,10 @@ void DoorManual::start() {
 // ---------------------------------------------------------------------------------------------
 // The child at the door
 
+
 void DoorManual::onTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().compareTag(Constant::TAG::PLAYER_CAM)) return;
-  if (Constant::CurrLevel == 1) {
+  if (Constant::tutorialLevel()) {
     // The tutorial turns the child to the door, shows how to open it, and the volume is done.
     engine::SceneObject& child = other.gameObject();
     // Level with the eyes: the door's own point is on the floor at its foot.
@@ -77,7 +78,7 @@ void DoorManual::OpenDoor(bool openedWithKey) {
   }
   if (soundObject) soundObject->PlaySound(SoundManager::SoundEfect::OPEN_DOOR);
   isOpen = true;
-  if (Constant::CurrLevel == 1) {
+  if (Constant::tutorialLevel()) {
     PreferenceManager::setDoorUnlockTutorial(1);
     if (engine::SceneObject* child = engine().findWithTag(Constant::TAG::PLAYER))
       if (auto* walk = child->getComponent<Controller3DExample>()) walk->movementSpeed = 3;

@@ -82,7 +82,7 @@ void Interactable::onTriggerEnter(engine::Collider& other) {
 }
 
 void Interactable::onTriggerExit(engine::Collider& other) {
-  if (keyTutorialPending() || Constant::CurrLevel == 1) show(collectCanvas, false);
+  if (keyTutorialPending() || Constant::tutorialLevel()) show(collectCanvas, false);
   if (other.gameObject().compareTag(Constant::TAG::PLAYER_CAM)) hideUseButton();
 }
 
@@ -123,7 +123,7 @@ engine::Routine Interactable::CollectObject(engine::Ref<engine::SceneObject> col
 }
 
 void Interactable::endCollection() {
-  if (Constant::CurrLevel == 1) invoke("RotateObject", 1.2f);
+  if (Constant::tutorialLevel()) invoke("RotateObject", 1.2f);
   show(relatedParticle, false);
   show(targetParticle, true);
   if (soundObject) soundObject->PlaySound(SoundManager::SoundEfect::CARD_COLLECTION);

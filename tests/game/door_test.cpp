@@ -118,6 +118,17 @@ TEST(Doors, TheTutorialLevelTurnsTheChildToTheDoorAndTeachesItsOwnButton) {
   EXPECT_EQ(walk->movementSpeed, 3);
 }
 
+TEST(Doors, TheFirstLevelOfALaterEpisodeHasNoDoorLesson) {
+  House h("door-later-episode", 1);
+  Constant::CurrEP = 3;
+  h.e.find("Mom")->setActive(false);
+  h.standAt(-5, 1.5f);
+  EXPECT_TRUE(h.active("Canvas/HUD/DoorOpen"));  // the door's own button, as in any other level
+  EXPECT_TRUE(h.e.find("DoorA")->getComponent<engine::Collider>()->enabled());
+  h.run(1.1f);
+  EXPECT_FALSE(h.active("Canvas/HUD/DoorTutorial"));
+}
+
 TEST(Doors, AnAdultOpensTheDoorOnItsRouteAndShutsItBehindItself) {
   House h("door-adult");
   engine::SceneObject& mom = *h.e.find("Mom");

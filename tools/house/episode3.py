@@ -15,9 +15,9 @@ suspicious owner and the soldier in her basement, and the captive in his cell) a
 """
 from cinematics import opening_flight
 from levels import USE_BUTTON, hint_steps, point
-from mystery_house import BASEMENT, HIDDEN_DOOR_Z, JAMMED_WINDOW, at
+from mystery_house import BASEMENT, HIDDEN_DOOR_Z, JAMMED_WINDOW, WEST_WINDOW, at, prison_door
 from people import part, rounded
-from scene import box, obj, rnd, trigger
+from scene import box, cylinder, obj, rnd, trigger
 
 B = BASEMENT
 HINT = "Canvas/HUD/Hint"
@@ -30,7 +30,7 @@ SPOTS = {name: (at(*pos), yaw) for name, (pos, yaw) in {
     # the ground floor
     "hall_south": ((0.0, 0, 2.0), 0), "hall_north": ((0.0, 0, 10.5), 180), "hall_mid": ((0.0, 0, 6.0), 180),
     "kitchen_watch": ((-3.2, 0, 10.6), 90), "kitchen_table": ((-4.8, 0, 8.6), 0), "freezer": ((-6.4, 0, 9.6), 0),
-    "bedroom": ((4.5, 0, 8.6), 0), "bed": ((6.4, 0, 8.8), 90), "living": ((5.0, 0, 3.4), 180),
+    "hidden_wall": ((-7.3, 0, HIDDEN_DOOR_Z), -90), "bedroom": ((4.5, 0, 8.6), 0), "bed": ((6.4, 0, 8.8), 90), "living": ((5.0, 0, 3.4), 180),
     "living_paint": ((4.2, 0, 2.4), 180), "study_desk": ((-5.5, 0, 2.6), 0), "study_door": ((-2.8, 0, 3.5), -90),
     # the basement
     "prison_door": ((0.9, B, 6.2), 90), "guard_table": ((1.6, B, 2.0), 0), "cell_north": ((3.6, B, 10.0), 180),
@@ -93,12 +93,12 @@ def jammed_window(level):
                   obj("Pane", (-w / 4, -(top - sill) / 2, 0), scale=(w / 2 - 0.02, top - sill - 0.02, 0.06),
                       comps=[{"type": "MeshRenderer", "mesh": "box", "material": {"color": list(leaf)}},
                              {"type": "BoxCollider"}])])]
-    bucket_mesh = [box("Bucket", at(-15.6, 0.2, 9.6), (0.34, 0.4, 0.34), (0.3, 0.5, 0.75), solid=False,
-                       shape="cylinder")]
-    upturned = obj("Upturned", children=[box("Bucket", at(-5.5, 0.18, 12.55), (0.34, 0.36, 0.34), (0.3, 0.5, 0.75),
-                                             solid=False, shape="cylinder")], active=False)
+    bucket_mesh = [cylinder("Bucket", at(-15.6, 0.2, 9.6), (0.34, 0.4, 0.34), (0.3, 0.5, 0.75), solid=False)]
+    upturned = obj("Upturned", children=[cylinder("Bucket", at(-5.5, 0.18, 12.55), (0.34, 0.36, 0.34), (0.3, 0.5, 0.75),
+                                             solid=False)], active=False)
     return [
-        usable(level, "Bucket", at(-15.6, 0, 9.6), {"type": "CollectBucket", "ObjectID": BUCKET}, bucket_mesh),
+        usable(level, "Bucket", at(-15.6, 0, 9.6), {"type": "CollectBucket", "ObjectID": BUCKET,
+                                                    "shouldUpdateHint": False}, bucket_mesh),
         obj("Window", children=leaves),
         usable(level, "JammedWindow", at(-5.5, 0, 12.9),
                {"type": "JamWindow", "DependencyObjectId": BUCKET, "doorleft": level + "/Window/LeftLeaf",
@@ -122,16 +122,61 @@ def hidden_door_clue(level):
             box("Writing", at(-7.89, 1.52, HIDDEN_DOOR_Z), (0.005, 0.04, 0.16), (0.7, 0.1, 0.1), solid=False)]
     return [obj("Seams", children=seams),
             usable(level, "DoorToMystery", at(-7.2, 0, HIDDEN_DOOR_Z),
-                   {"type": "LockedDoor", "ObjectID": 40, "showLevelComplete": True, "waitTimeForLevelComplete": 1.5},
+                   {"type": "LockedDoor", "ObjectID": 40, "targetParticle": level + "/WindowReaction"},
                    note, size=(1.6, 2, 1.8))]
+
+
+def window_payoff(level):
+    """The note on the hidden door hangs on a string to her bell: taking it rings it, and she runs
+    round to the kitchen's west window to look in. Opening it, the draught fans the flame she left
+    under the pan on the stove below it into her face (the inset view shows her), and the level is
+    won as she hops about. The child keeps out of sight meanwhile: the pantry beside the window is
+    the best seat."""
+    s, e = WEST_WINDOW
+    glass = (0.7, 0.82, 0.9)
+    pane = lambda name, z, sign: obj(name, (-0.08, 0.9, z - (s + e) / 2), comps=[
+        {"type": "AuthoredTween", "channel": "Rotation", "by": [0, sign * 100, 0], "duration": 0.6, "ease": "OutQuad",
+         "loops": 1}], children=[
+        box("Glass", (0, 0.65, -sign * (e - s) / 4), (0.03, 1.28, (e - s) / 2 - 0.02), glass, solid=False,
+            shadows=False, emissive=(0.08, 0.1, 0.12)),
+        box("Frame", (0, 0.65, -sign * ((e - s) / 2 - 0.03)), (0.05, 1.3, 0.05), (0.9, 0.9, 0.88), solid=False)])
+    # the flame leaps off the pan and out of the window at her, kept low so that the inset, filming
+    # her face through the window, sees it over the flames
+    flames = [box("Flame%d" % i, (x, y, z), size, c, solid=False, shadows=False, shape="sphere", emissive=c)
+              for i, (x, y, z, size, c) in enumerate([
+                  (0.45, 1.0, 0.0, (0.45, 0.3, 0.5), (1.0, 0.55, 0.1)), (0.0, 1.1, 0.1, (0.5, 0.3, 0.55), (1.0, 0.4, 0.05)),
+                  (-0.45, 1.15, -0.1, (0.4, 0.28, 0.45), (1.0, 0.75, 0.25)), (0.2, 1.05, 0.0, (0.25, 0.2, 0.25), (1.0, 0.95, 0.6))])]
+    flare = obj("Flare", comps=[{"type": "AuthoredTween", "channel": "Scale", "by": [0.3, 0.4, 0.3], "duration": 0.25,
+                                 "loops": -1}, {"type": "DisableSray"}], children=flames)
+    payoff = obj("Payoff", at(-8.0, 0, (s + e) / 2), active=False, comps=[
+        {"type": "OpenWindow", "particle": level + "/PanFlame"},
+        {"type": "Animator", "controller": {"states": [{"name": "Open", "pose": "idle", "duration": 2, "loop": False,
+                                                        "events": [{"time": 0.7, "op": "shout"}]}]}},
+        {"type": "SwitchOnOff", "objects": ["MysteryHouse/Structure/WestWindow_%d" % int(s * 10)]},
+        voice("voice_shout_in_fear", "Voice") | {"playOnEnable": True}],
+        children=[pane("SouthLeaf", s, -1), pane("NorthLeaf", e, 1), flare,
+                  obj("Whoosh", comps=[voice("spray_hiss") | {"playOnEnable": True}])])
+    pan_flame = cylinder("PanFlame", at(-7.55, 0.94, 10.45), (0.22, 0.03, 0.22), (0.3, 0.5, 1.0), solid=False,
+                         shadows=False, emissive=(0.25, 0.45, 1.0))
+    reaction = obj("WindowReaction", at(-9.0, 0, (s + e) / 2), (0, 90, 0), tag="WayPoint", active=False, comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1, 2, 1]},
+        {"type": "WayPoint", "waitTime": 600, "navAgentSpeed": 2.2, "animationToReachWaypoint": "Run",
+         "animationToPlay": "IDLE"},
+        {"type": "EnemyInteraction"},
+        voice("bicycle_bell") | {"playOnEnable": True, "spatialBlend": 0}], children=[
+        # her arrival, in a volume of its own: the waypoint's goes off as she takes it
+        obj("AtWindow", comps=[{"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.2, 2, 1.2]},
+                               {"type": "EnemyInteraction", "disableRedirection": True,
+                                "reactionCam": level + "/Payoff"}])])
+    return [pan_flame, reaction, payoff]
 
 
 def rockets_mission(level):
     """The spray can in the study, the living-room floor to paint (the owner comes to stare at it),
     the donuts on the kitchen table and the rockets in the chest freezer."""
-    can = [box("Can", at(-4.4, 0.85, 0.45), (0.08, 0.22, 0.08), (0.9, 0.2, 0.5), solid=False, shape="cylinder")]
+    can = [cylinder("Can", at(-4.4, 0.85, 0.45), (0.08, 0.22, 0.08), (0.9, 0.2, 0.5), solid=False)]
     donuts = [box("Box", at(-4.8, 0.8, 9.6), (0.4, 0.08, 0.3), (0.95, 0.8, 0.85), solid=False)] + [
-        box("Donut%d" % i, at(-4.95 + 0.15 * i, 0.86, 9.6), (0.12, 0.04, 0.12), c, solid=False, shape="cylinder")
+        cylinder("Donut%d" % i, at(-4.95 + 0.15 * i, 0.86, 9.6), (0.12, 0.04, 0.12), c, solid=False)
         for i, c in enumerate([(0.95, 0.5, 0.7), (0.6, 0.35, 0.2), (0.95, 0.9, 0.5)])]
     paint = obj("Paint", active=False, children=[
         box("Splash%d" % i, at(x, 0.015, z), (sx, 0.01, sz), c, solid=False, shadows=False, emissive=e)
@@ -148,8 +193,10 @@ def rockets_mission(level):
         {"type": "EnemyInteraction"}])
     freezer_lid = obj("Lid", at(-6.4, 0.9, 10.9), children=[
         box("Top", (0, 0.03, -0.4), (1.3, 0.06, 0.8), (0.92, 0.94, 0.96), solid=False)])
-    rockets = obj("Rockets", at(-6.4, 0, 10.5), children=[obj("Rise", (0, -1.0, 0), children=[
-        box("Rocket%d" % i, (x, 0.9, 0), (0.14, 0.8, 0.14), (0.85, 0.1, 0.1), solid=False, shape="cylinder")
+    # low enough that, risen, they stand at the child's eyes over the freezer (hidden under the
+    # floor before)
+    rockets = obj("Rockets", at(-6.4, -1.2, 10.5), children=[obj("Rise", (0, -1.0, 0), children=[
+        cylinder("Rocket%d" % i, (x, 0.9, 0), (0.14, 0.8, 0.14), (0.85, 0.1, 0.1), solid=False)
         for i, x in enumerate((-0.3, 0, 0.3))] + [
         box("Tip%d" % i, (x, 1.38, 0), (0.14, 0.18, 0.14), (0.9, 0.9, 0.9), solid=False, shape="sphere")
         for i, x in enumerate((-0.3, 0, 0.3))])])
@@ -261,13 +308,13 @@ def clown_statue(level):
     solid = obj("SolidClown", at_, children=[
         obj("Block", (0, 0.8, 0), scale=(0.9, 1.6, 0.5), comps=[{"type": "BoxCollider"}]),
         box("Body", (0, 0.55, 0), (0.55, 0.9, 0.45), yellow, solid=False, shape="capsule"),
-        box("Ruff", (0, 1.05, 0), (0.55, 0.12, 0.5), white, solid=False, shape="cylinder"),
+        cylinder("Ruff", (0, 1.05, 0), (0.55, 0.12, 0.5), white, solid=False),
         box("Head", (0, 1.3, 0), (0.36, 0.4, 0.36), white, solid=False, shape="sphere"),
         box("Nose", (0, 1.3, -0.19), (0.09, 0.09, 0.09), red, solid=False, shape="sphere"),
         box("Grin", (0, 1.2, -0.17), (0.2, 0.04, 0.03), red, solid=False),
         box("HairL", (-0.2, 1.38, 0), (0.14, 0.16, 0.2), red, solid=False, shape="sphere"),
         box("HairR", (0.2, 1.38, 0), (0.14, 0.16, 0.2), red, solid=False, shape="sphere"),
-        box("Hat", (0, 1.6, 0), (0.16, 0.22, 0.16), (0.3, 0.2, 0.6), solid=False, shape="cylinder")])
+        cylinder("Hat", (0, 1.6, 0), (0.16, 0.22, 0.16), (0.3, 0.2, 0.6), solid=False)])
     broken = obj("BrokenClown", at_, active=False, children=[
         box("Shard%d" % i, (x, 0.06, z), (sx, 0.1, sz), c, solid=False, rot=(0, r, 0))
         for i, (x, z, sx, sz, c, r) in enumerate([(-0.3, 0.2, 0.3, 0.2, yellow, 20), (0.25, -0.1, 0.25, 0.3, yellow, -35),
@@ -326,6 +373,36 @@ def photo_mission(level):
     return out
 
 
+def key_card(level):
+    """Her key card to the prison, on her bed by the pillow: the child walking up to the bed takes
+    it. The card reader beside the prison door shows red while the card is still here (its red lamp
+    goes with the card), green after."""
+    pos = at(6.3, 0, 11.0)
+    reader = at(-0.14, B + 1.36, 7.0)
+    local = lambda p: tuple(round(p[i] - pos[i], 3) for i in range(3))
+    card = [box("Card", (-0.7, 0.68, 0.2), (0.16, 0.012, 0.24), (1.0, 0.82, 0.2), solid=False, emissive=(0.6, 0.45, 0.08)),
+            box("Stripe", (-0.7, 0.688, 0.2), (0.16, 0.004, 0.05), (0.1, 0.1, 0.1), solid=False),
+            box("Lanyard", (-0.55, 0.685, 0.05), (0.03, 0.006, 0.35), (0.8, 0.1, 0.1), solid=False, rot=(0, 35, 0)),
+            obj("Glint", (-0.7, 0.95, 0.2), comps=[{"type": "AuthoredTween", "by": [0, 0.12, 0], "duration": 0.8}],
+                children=[box("Spark", (0, 0, 0), (0.07, 0.07, 0.07), (1, 1, 0.7), solid=False, shadows=False,
+                              shape="sphere", emissive=(0.9, 0.85, 0.5))]),
+            box("ReaderRed", local((reader[0] - 0.01, reader[1], reader[2])), (0.012, 0.04, 0.04), (1.0, 0.1, 0.1),
+                solid=False, shadows=False, emissive=(0.9, 0.05, 0.05))]
+    return [obj("KeyCard", pos, comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.2, 2, 1.4]},
+        {"type": "CardState"}], children=card),
+        box("CardReader", (reader[0] + 0.04, reader[1] - 0.06, reader[2]), (0.06, 0.22, 0.12), (0.2, 0.2, 0.22),
+            solid=False),
+        box("ReaderGreen", reader, (0.01, 0.04, 0.04), (0.1, 1.0, 0.2), solid=False, shadows=False,
+            emissive=(0.05, 0.8, 0.1))]
+
+
+def wall_passage(level):
+    """Where the soldier goes back through the study's west wall: he is gone once he walks in."""
+    return obj("Soldier", at(-7.55, 0, HIDDEN_DOOR_Z), comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [0.5, 2, 1.0]}, {"type": "SecretDoor"}])
+
+
 def army_cinematic(level):
     """The soldier, before his round: he reloads, laughs, and sets off (his steps)."""
     return [obj("ArmyCinematic", SPOTS["soldier_start"][0], comps=[
@@ -348,8 +425,9 @@ LEVELS = [
          hint_steps=[at(-15.0, 0, 9.0), at(-5.5, 0, 10.8)],
          hints=["The front door is locked: go round the west side of the house.",
                 "Take the bucket from the lean-to to the jammed kitchen window, when she is away from it.",
-                "Find the door to the mystery: something is odd about the study's west wall."],
-         mission=lambda lv: jammed_window(lv) + hidden_door_clue(lv)),
+                "Find the door to the mystery: something is odd about the study's west wall.",
+                "Her bell! The note was tied to it, and she is coming to look in at the kitchen window. Hide in the pantry!"],
+         mission=lambda lv: jammed_window(lv) + hidden_door_clue(lv) + window_payoff(lv)),
     dict(start="bedroom", flight=["freezer", "hall_mid"],
          owner=[("kitchen_watch", 10, "IDLE"), ("freezer", 6, "Dusting"), ("kitchen_table", 6, "Dusting")],
          owner_start="hall_north",
@@ -361,11 +439,16 @@ LEVELS = [
     dict(start="bedroom", flight=["study_door", "hall_mid"],
          owner=[("hall_south", 10, "IDLE"), ("bedroom", 10, "Dusting"), ("living", 8, "Sit")],
          owner_start="hall_mid",
+         # Her soldier has come up from below: he looks the study over and goes back the way he
+         # came, into its west wall, where he is gone (the rumour's proof). Not a round: once.
+         soldier=[("study_door", 3, "IDLE"), ("study_desk", 8, "IDLE"), ("hidden_wall", 30, "IDLE")],
+         soldier_start="hall_north", soldier_loop=False,
          hint_steps=[at(-3.4, 0, 3.0), at(-7.0, 0, 4.4)],
-         hints=["The lever is somewhere in her study. Cross the hall while she is away.",
+         hints=["Her soldier has come up to check the study: wait until he is gone (the radar shows him), then cross the hall while she is away.",
                 "Look in the drawers by the study door: what is in the photo?",
                 "Take the pictures down, pull the lever and go through the hidden door."],
-         mission=lambda lv: pictures_and_lever(lv) + end_volume(lv, at(-10.0, 0, 6.8), (1.6, 2, 1.6))),
+         mission=lambda lv: pictures_and_lever(lv) + end_volume(lv, at(-10.0, 0, 6.8), (1.6, 2, 1.6))
+         + [wall_passage(lv)]),
     dict(start="living", flight=["study_desk", "hall_south"],
          owner=[("study_desk", 10, "Dusting"), ("hall_north", 3, "IDLE"), ("kitchen_table", 10, "Dusting")],
          owner_start="kitchen_watch",
@@ -376,20 +459,24 @@ LEVELS = [
                 "A clown statue blocks the stairs: smash it.",
                 "Take the crowbar down the stairs and break the boards off: the secret basement is behind them."],
          mission=lambda lv: pictures_and_lever(lv, with_pictures=False) + crowbar_mission(lv) + clown_statue(lv)
-         + end_volume(lv, at(-4.5, B, 3.0), (2.0, 2, 3.0))),
+         + end_volume(lv, at(-4.5, B, 3.0), (2.0, 2, 3.0)) + [prison_door(lv)]),
     dict(start="secret", flight=["prison_view", "lab_view"],
-         owner=[("hall_north", 8, "IDLE"), ("kitchen_table", 8, "Dusting")], owner_start="hall_south",
+         # She keeps the prison's key card by her bed: from the hall's north end she watches the
+         # hall and the bedroom door; at the kitchen table the hall is behind a wall.
+         owner=[("hall_north", 8, "IDLE"), ("kitchen_table", 9, "Dusting")], owner_start="hall_south",
          # He stands in the doorway looking into the prison, then watches the captive a good while
          # with his back to the doorway, checks the north end of the cell, and looks the prison over
          # from the guard table. (No leg of his round crosses another spot's volume.)
          soldier=[("prison_door", 6, "IDLE"), ("cell_watch", 16, "IDLE"), ("cell_north", 5, "IDLE"),
                   ("guard_table", 8, "IDLE")],
          soldier_wait=5.0,
-         hint_steps=[at(-4.0, B, 3.0)],
-         hints=["Go down to the basement: there is a prison.",
-                "A soldier guards it: wait in the lab until he turns his back, then take the photos.",
+         hint_steps=[(at(6.3, 0, 11.0), (1.2, 2, 1.4)), at(-4.0, B, 3.0)],
+         hints=["The prison below is locked with her key card, which she keeps by her bed. Cross the hall while she is in the kitchen.",
+                "That is her key card! Back through the hidden door and down to the prison.",
+                "A soldier guards it: wait in the lab until he turns his back, then open the door and take the photos.",
                 "One more photo for the evidence.", "That is all the evidence!"],
-         mission=lambda lv: scientist_lab(lv) + photo_mission(lv) + army_cinematic(lv)),
+         mission=lambda lv: scientist_lab(lv) + photo_mission(lv) + army_cinematic(lv) + key_card(lv)
+         + [prison_door(lv, card=lv + "/KeyCard")]),
 ]
 
 
@@ -410,7 +497,7 @@ def level_template(number, plan):
         children.append(obj(prefix + "Start", first_pos, (0, first_yaw, 0)))
         children += wps
         data.update({"%sStartPosition" % prefix: "%s/%sStart" % (name, prefix), "%slevelWayPoints" % prefix: paths,
-                     "%sWaypointLoopMovement" % prefix: True, "should%sMoveRandomly" % prefix: False,
+                     "%sWaypointLoopMovement" % prefix: plan.get(who + "_loop", True), "should%sMoveRandomly" % prefix: False,
                      "%sWaitBeforeWaypointMovement" % prefix: plan.get(who + "_wait", 1)})
     children += plan["mission"](name)
     children += hint_steps(name, plan.get("hint_steps", []))

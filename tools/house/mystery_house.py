@@ -19,7 +19,7 @@ from furniture import door
 from house import (STAIR_W, DOOR_H, DOOR_W, INNER_T, WALL_T, WALL, WOOD, DARK_WOOD, GRASS, METAL, PATH,
                    ROOF, door_opening, floor_finish, furniture, glass_pane, hide_spot, point_light, slab,
                    stairs, wall, window_frame, window_opening)
-from scene import box, collider, obj
+from scene import box, collider, cylinder, obj
 
 X0 = -80.0          # the house's centre on x
 BASEMENT = -3.2     # the basement's floor
@@ -34,6 +34,7 @@ STAIR_Z0 = 1.5                  # the foot, in the basement
 STAIR_Z1 = STAIR_Z0 + 16 * 0.3  # the top, at the secret room's floor
 HIDDEN_DOOR_Z = 7.0             # the hidden door, in the study's west wall (x -8)
 JAMMED_WINDOW = (-6.2, -4.8)    # the kitchen's north window, jammed shut
+WEST_WINDOW = (9.0, 11.0)       # the kitchen's west window, over the stove
 
 
 def at(x, y=0.0, z=0.0):
@@ -61,7 +62,7 @@ def structure():
                                                     window_opening(wx(3.5), wx(6.0))]),
         ("NorthSecret", "x", 8.0, wx(-12.1), wx(-8.0), 1, []),
         ("WestSecret", "z", wx(-12.0), 0.0, 8.0, -1, []),
-        ("West", "z", wx(-8.0), 8.0, 12.0, -1, [window_opening(9.0, 11.0)]),
+        ("West", "z", wx(-8.0), 8.0, 12.0, -1, [window_opening(*WEST_WINDOW)]),
         ("East", "z", wx(8.0), 0.0, 12.0, 1, [window_opening(2.0, 4.5), window_opening(8.0, 10.5)]),
     ]
     for name, axis, pos, a, b, outward, openings in sides:
@@ -101,7 +102,7 @@ def structure():
     # The cell: bars along x 4.5 from z 2 to 11, with the captive behind them.
     for i in range(20):
         z = 2.0 + i * 0.5
-        out.append(box("CellBar%02d" % i, (wx(4.5), b + 1.2, z), (0.06, 2.4, 0.06), CELL_BARS, shape="cylinder"))
+        out.append(cylinder("CellBar%02d" % i, (wx(4.5), b + 1.2, z), (0.06, 2.4, 0.06), CELL_BARS))
     out.append(box("CellBarTop", (wx(4.5), b + 2.42, 6.75), (0.1, 0.06, 9.6), CELL_BARS))
     out.append(box("CellWallSouth", (wx(6.25), b + 1.5, 1.95), (3.5, 3.0, 0.15), STONE))
     out.append(hidden_door())
@@ -148,7 +149,7 @@ def rooms():
     R.append(obj("Kitchen", children=[
         floor_finish("Floor", g, wx(-8), wx(-2), 8, 12, (0.75, 0.74, 0.7)),
         furniture("Counter", "CounterWest", at(-7.6, g, 11.6), 180),
-        furniture("Stove", "Stove", at(-3.4, g, 11.6), 180),
+        furniture("Stove", "Stove", at(-7.6, g, 10.3), 90),
         furniture("DiningTable", "KitchenTable", at(-4.8, g, 9.6)),
         furniture("Chair", "ChairA", at(-5.8, g, 9.6), 90),
         furniture("Cupboard", "Pantry", at(-7.6, g, 9.0), 90),
@@ -198,15 +199,15 @@ def rooms():
         box("Machine", at(-7.2, b + 1.0, 6.0), (1.2, 2.0, 1.6), METAL),
         box("MachinePanel", at(-6.58, b + 1.3, 6.0), (0.04, 0.6, 1.0), (0.1, 0.15, 0.2), solid=False,
             emissive=(0.1, 0.6, 0.3)),
-        box("Tank", at(-3.0, b + 0.9, 5.0), (1.2, 1.8, 1.2), (0.5, 0.85, 0.7), shape="cylinder",
-            emissive=(0.05, 0.35, 0.2)),
+        cylinder("Tank", at(-3.0, b + 0.9, 5.0), (1.2, 1.8, 1.2), (0.5, 0.85, 0.7),
+                 emissive=(0.05, 0.35, 0.2)),
         point_light("Light", at(-4.0, b + 2.65, 6.0), color=(0.8, 1.0, 0.9), intensity=1.0),
     ]))
     R.append(obj("Prison", children=[
         floor_finish("Floor", b, wx(0), wx(8), 0, 12, (0.38, 0.36, 0.34)),
         floor_finish("CellFloor", b + 0.002, wx(4.5), wx(8), 2, 12, (0.3, 0.28, 0.26)),
         box("Cot", at(7.2, b + 0.3, 9.5), (0.9, 0.3, 2.0), (0.4, 0.35, 0.3)),
-        box("Bucket", at(7.5, b + 0.2, 3.0), (0.35, 0.4, 0.35), METAL, shape="cylinder"),
+        cylinder("Bucket", at(7.5, b + 0.2, 3.0), (0.35, 0.4, 0.35), METAL),
         furniture("Crate", "CrateA", at(0.8, b, 11.0)),
         furniture("Crate", "CrateB", at(1.9, b, 11.2), 15),
         hide_spot("CrateHide", at(1.4, b + 0.6, 10.2), (1.6, 1.2, 1.0), at(1.4, b, 10.2)),
@@ -281,7 +282,7 @@ DOORS_PATH = "MysteryHouse/Doors/"
 
 
 def house_doors():
-    g, b = 0.0, BASEMENT
+    g = 0.0
     # Her front door is locked for good: the child gets in at the back.
     out = [door("MainDoor", DOORS_PATH + "MainDoor", at(0, g, 0), 180, width=1.3, tag="KeyUnlockDoor",
                 flags={"isClosedDoor": True})]
@@ -290,10 +291,20 @@ def house_doors():
         ("KitchenDoor", (-2.0, g, 10.0), 90, DOOR_W, True),
         ("LivingDoor", (2.0, g, 3.0), -90, DOOR_W, True),
         ("BedroomDoor", (2.0, g, 9.0), -90, DOOR_W, True),
-        ("PrisonDoor", (0.0, b, 6.0), -90, 1.4, True),
     ]
     return out + [door(name, DOORS_PATH + name, at(*pos), yaw, width=width, is_open=is_open)
                   for name, pos, yaw, width, is_open in plan]
+
+
+def prison_door(level, card=None):
+    """The door between the lab and the prison, a level's own (the basement is out of reach in the
+    others). With `card` (the path of a key card) it is shut, and its volume, and with it the
+    door's buttons, wakes only once the child has the card."""
+    d = door("PrisonDoor", level + "/PrisonDoor", at(0.0, BASEMENT, 6.0), -90, width=1.4, is_open=card is None,
+             extra=[{"type": "DoorState", "doorCard": card}] if card else None)
+    if card:
+        d["components"][0]["enabled"] = False
+    return d
 
 
 def anchors():
@@ -306,7 +317,8 @@ def anchors():
         "StudyInside": (-3.2, 0, 3.5), "StudyWest": (-6.8, 0, 6.0), "HiddenDoor": (-8.0, 0, HIDDEN_DOOR_Z),
         "SecretRoom": (-9.6, 0, 6.6), "StairsTop": (-11.05, 0, STAIR_Z1 + 0.3),
         "Stairwell": (-9.2, b, 3.0), "BoardedDoor": (-8.0, b, 3.0), "Lab": (-4.0, b, 3.0), "PrisonDoorway": (0.0, b, 6.0),
-        "Prison": (2.0, b, 6.0),
+        "Prison": (2.0, b, 6.0), "BedSide": (6.3, 0, 11.0),
+        "KitchenWestWindow": (-8.0, 1.4, 10.0),
     }
     return obj("Waypoints", children=[obj(n, at(*p)) for n, p in points.items()])
 

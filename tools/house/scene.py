@@ -62,6 +62,16 @@ def box(name, center, size, color, solid=True, shape="box", rot=None, emissive=N
     return obj(name, center, rot, size, comps, static=solid)
 
 
+def cylinder(name, center, size, color, solid=True, rot=None, emissive=None, shadows=True):
+    """An upright cylinder `size` across and tall (the mesh is 2 units tall as built, so the object
+    is scaled to half the height; a solid one's collider is made twice as tall again to match)."""
+    o = box(name, center, (size[0], size[1] / 2, size[2]), color, solid, "cylinder", rot, emissive, shadows)
+    for c in o["components"]:
+        if c["type"] == "BoxCollider":
+            c["size"] = [1, 2, 1]
+    return o
+
+
 def collider(name, center, size, rot=None):
     """An invisible static wall (stair ramps, fences' tops)."""
     return obj(name, center, rot, size, [{"type": "BoxCollider"}], static=True)

@@ -40,7 +40,7 @@ from make_house import sound_objects, write_outputs  # noqa: E402
 from materials import TEXTURES, dress  # noqa: E402
 from people import adult, adult_animator, child_rig, rounded, spatial  # noqa: E402
 from hud_layout import region_rect  # noqa: E402
-from scene import box, image, obj, stretch, text, trigger, ui  # noqa: E402
+from scene import box, cylinder, image, obj, stretch, text, trigger, ui  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(HERE)), "assets")
 SCENE = "CrazyScientistGamePlay"
@@ -73,11 +73,6 @@ TERMINAL = (8.7, -0.5)
 
 # ---------------------------------------------------------------------------------------------
 # The lab's structure
-
-def cylinder(name, center, size, color, **kw):
-    """An upright cylinder `size` across and tall (the mesh is 2 units tall as built)."""
-    return box(name, center, (size[0], size[1] / 2, size[2]), color, shape="cylinder", **kw)
-
 
 def structure():
     door = (-0.7, 0.7, 0, DOOR_H)
@@ -378,7 +373,7 @@ BRIEFING = ("Psst! This is the crazy scientist's lab. He hides six secrets in he
 
 
 def lab_logic():
-    hints = ["Find the scientist's 6 secrets: walk up to each one, pick up his notebook",
+    hints = ["Find the scientist's 6 secrets: walk up to each one, and pick up his notebook.",
              "All found! Type the code into the terminal by the east wall"]
     return obj("LabMission", comps=[{
         "type": "ScientistLab", "target": len(OBJECTS) + 1, "counterText": H + "LabCounter/Text",

@@ -93,7 +93,7 @@ void HUD::HidePickBtn() { show(pickBtn, false); }
 void HUD::showDoorOpenButton(DoorManual* pCurrDoor) {
   currentDoor = pCurrDoor;
   // Level 1 teaches the door with its own tutorial button instead.
-  if (Constant::CurrLevel == 1) return;
+  if (Constant::tutorialLevel()) return;
   show(doorOpenButton, true);
   show(doorCloseButton, false);
 }
@@ -101,13 +101,13 @@ void HUD::showDoorOpenButton(DoorManual* pCurrDoor) {
 void HUD::showDoorCloseButton(DoorManual* pCurrDoor) {
   currentDoor = pCurrDoor;
   // Level 1 shows no door buttons at all: the door it taught stays open.
-  if (Constant::CurrLevel == 1) return;
+  if (Constant::tutorialLevel()) return;
   show(doorCloseButton, true);
   show(doorOpenButton, false);
 }
 
 void HUD::hideDoorButton(DoorManual* pCurrDoor) {
-  if (Constant::CurrLevel == 1 && !doorTutorial) {
+  if (Constant::tutorialLevel() && !doorTutorial) {
     doorTutorial = true;
     hideDoorOpenTutorial();
     show(doorCloseButton, false);
@@ -116,7 +116,7 @@ void HUD::hideDoorButton(DoorManual* pCurrDoor) {
     currentDoor.reset();
     show(doorOpenButton, false);
     show(doorCloseButton, false);
-  } else if (Constant::CurrLevel == 1) {
+  } else if (Constant::tutorialLevel()) {
     show(doorCloseButton, false);
   }
 }
