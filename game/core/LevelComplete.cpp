@@ -5,6 +5,7 @@
 #include "game/core/LevelSpawner.h"
 #include "game/core/OutcomeSounds.h"
 #include "game/core/PreferenceManager.h"
+#include "game/interaction/LevelSwitches.h"
 #include "game/ui/hud/HUD.h"
 
 void LevelComplete::describe(engine::TypeBuilder<LevelComplete>& t) {
@@ -33,7 +34,7 @@ void LevelComplete::onEnable() {
   if (outcome::inLab(engine())) {
     if (nextBtn) nextBtn->setActive(false);  // the lab has no next level and saves no progress
   } else if (!hasNextLevel()) {
-    if (nextBtn) nextBtn->setActive(false);
+    hideNext();
     if (episodeComplete) episodeComplete->setActive(true);
     PreferenceManager::setEpisodeComplete(Constant::CurrEP);
   }
@@ -49,6 +50,16 @@ void LevelComplete::onEnable() {
   if (engine::SceneObject* badge = engine().findWithTag("EnabledImg")) badge->setActive(false);
   if (engine::SceneObject* hudObject = engine().findWithTag(Constant::TAG::HUD))
     if (auto* hud = hudObject->getComponent<HUD>()) hud->disableCountrols();
+}
+
+// The last level's card: Next's own DisableNext lifts Retry and Home into its place as it takes it
+// away; a Next without one just goes.
+void LevelComplete::hideNext() {
+  if (!nextBtn) return;
+  if (auto* lift = nextBtn->getComponent<DisableNext>(); lift && !lift->enabled())
+    lift->setEnabled(true);
+  else
+    nextBtn->setActive(false);
 }
 
 void LevelComplete::saveProgress() {
@@ -86,12 +97,12 @@ void LevelComplete::OnHomePressed() {
   invoke("LoadMenu", 2);
 }
 
+// Behind a loading bar the screen stays up under its cover until the next scene takes over.
 void LevelComplete::LoadGamePlay() {
-  gameObject().setActive(false);
-  engine().loadScene(outcome::playedScene(engine()));
+  if (!outcome::loadBehind(engine(), waitBG, outcome::playedScene(engine()))) gameObject().setActive(false);
 }
 
 void LevelComplete::LoadMenu() {
   outcome::showInterstitial();
-  engine().loadScene(Constant::SCENE::MAIN_MENU);
+  outcome::loadBehind(engine(), waitHome, Constant::SCENE::MAIN_MENU);
 }

@@ -31,6 +31,7 @@ class LevelComplete : public engine::Component {
 
  private:
   bool hasNextLevel() const;
+  void hideNext();
   // The unlock index and the current level after a won level of an episode.
   void saveProgress();
 };

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/interaction/ActivityProps.h"
 #include "game/interaction/AngryReaction.h"
+#include "game/interaction/AnimatedPart.h"
 #include "game/interaction/BasketWithWater.h"
 #include "game/interaction/BlanketTrigger.h"
 #include "game/interaction/BottleMixing.h"
@@ -33,6 +34,7 @@
 #include "game/interaction/PinReaction.h"
 #include "game/interaction/PlaceRat.h"
 #include "game/interaction/RatReaction.h"
+#include "game/interaction/ShowOnAdultArrival.h"
 #include "game/interaction/ThronePlacement.h"
 #include "game/interaction/ToolPlacer.h"
 #include "game/interaction/TrapReaction.h"
@@ -116,6 +118,8 @@ void registerInteractionTypes(engine::TypeRegistry& registry) {
   registry.add<FidgetSpinner>("FidgetSpinner");
   registry.add<CoffeeDrink>("CoffeeDrink");
   registry.add<WashClothes>("WashClothes");
+  registry.add<AnimatedPart>("AnimatedPart");
+  registry.add<ShowOnAdultArrival>("ShowOnAdultArrival");
   registry.add<PourCup>("PourCup");
   registry.add<CleanRoom>("CleanRoom");
   registry.add<RideAlong>("RideAlong");

@@ -126,6 +126,9 @@ TEST(HouseLevel10, FeedingThePuppyBarksAndWins) {
   g.run(0.5f);
   auto* feeding = g.e.findObjectOfType<ToolPlacer>();
   ASSERT_NE(feeding, nullptr);
+  // the chocolates picked up off the kitchen floor first
+  g.e.find("Player")->transform().setPosition(g.e.find("Level10(Clone)")->findChild("Chocolate0")->transform().position());
+  g.run(1.2f);
   g.e.find("Player")->transform().setPosition(feeding->transform().position());  // at the bowl
   g.run(0.2f);
   feeding->onCollection();

@@ -4,6 +4,8 @@ Local frame of every piece: it stands on y 0, its front faces +z, its back is at
 places it with a yaw. Solid parts are static colliders (the nav mesh goes round them); small
 decorations are only drawn.
 """
+import math
+
 from house import BLACK, DARK_WOOD, GLASS, METAL, WHITE, WOOD
 from scene import box, obj
 
@@ -274,7 +276,89 @@ def furniture_prefabs():
         piece("LampR", (0.6, 0.7, 2.1), (0.3, 0.15, 0.02), (1, 1, 0.85), emissive=(0.5, 0.5, 0.4)),
     ] + [piece("Wheel%d" % i, (x * 0.85, 0.33, z * 1.35), (0.65, 0.12, 0.65), BLACK, shape="cylinder", rot=(0, 0, 90))
          for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])])
+    P["WashingMachine"] = washing_machine()
     return P
+
+
+# ---------------------------------------------------------------------------------------------
+# The washing machine
+
+def _moving_part(states, default, params=()):
+    """The state machine of a part of the washing machine, switched off until the wash starts it:
+    `states` is (name, seconds, [(to, Anim value or None for the clip's end)], pose, spin) each,
+    with the part's pose as (local position, local rotation)."""
+    controller = {"parameters": [{"name": p, "type": "int"} for p in params], "defaultState": default, "states": []}
+    part = {"type": "AnimatedPart", "states": [], "positions": [], "rotations": [], "spins": []}
+    for name, seconds, goes, (pos, rot), spin in states:
+        transitions = []
+        for to, value in goes:
+            t = {"to": to, "fade": 0}
+            if value is None:
+                t["exitTime"] = 1
+            else:
+                t["conditions"] = [{"param": "Anim", "mode": "equals", "value": value}]
+            transitions.append(t)
+        controller["states"].append({"name": name, "pose": "idle", "duration": seconds, "loop": False,
+                                     "transitions": transitions})
+        part["states"].append(name)
+        part["positions"].append(list(pos))
+        part["rotations"].append(list(rot))
+        part["spins"].append(list(spin))
+    return [{"type": "Animator", "enabled": False, "controller": controller}, part]
+
+
+def _ring(name, at, radius, colour, width=0.035, depth=0.02):
+    """A round frame (an octagon of bars) in the x-y plane around `at`."""
+    side = 2 * radius * math.tan(math.pi / 8)
+    return obj(name, at, children=[
+        piece("Bar%d" % i, (radius * math.cos(a), radius * math.sin(a), 0), (width, side + width * 0.4, depth), colour,
+              rot=(0, 0, math.degrees(a)))
+        for i, a in enumerate(k * math.pi / 4 for k in range(8))])
+
+
+def washing_machine():
+    """A front-loading washing machine with a basket beside it. Its moving parts run on state
+    machines that the wash switches on: the porthole door (open, or shut while "Anim" is 1), the
+    drum (a spin, then still), the dirty laundry (held out in front, into the drum) and the clean
+    laundry (out of the drum into the basket); a green light shows when it is done. The drum lies
+    on the front behind the porthole's frames, so it shows through the door."""
+    y, front = 0.42, 0.3
+    still = (0, 0, 0)
+    trim = (0.55, 0.57, 0.6)
+    dirty = [piece("Shirt", (0, 0, 0), (0.26, 0.08, 0.2), (0.65, 0.55, 0.35), rot=(0, 25, 0)),
+             piece("Sock", (0.08, 0.05, 0.02), (0.08, 0.05, 0.18), (0.5, 0.45, 0.4), rot=(0, -30, 0))]
+    clean = [piece("Towel", (0, 0, 0), (0.3, 0.07, 0.22), (0.55, 0.8, 0.95), rot=(0, 10, 0)),
+             piece("Tee", (0.02, 0.06, 0), (0.24, 0.05, 0.2), (0.98, 0.98, 0.98), rot=(0, -20, 0))]
+    basket = (0.62, 0, 0.42)
+    drum_at = (0, y, front + 0.004)
+    hinge = (-0.22, y, front + 0.035)
+    return prefab("WashingMachine", [
+        piece("Body", (0, 0.425, 0), (0.6, 0.85, 0.6), WHITE, solid=True),
+        piece("Panel", (0, 0.79, front + 0.005), (0.56, 0.09, 0.01), (0.8, 0.82, 0.85)),
+        piece("Dial", (0.18, 0.79, front + 0.015), (0.06, 0.02, 0.06), METAL, shape="cylinder", rot=(90, 0, 0)),
+        _ring("Rim", (0, y, front + 0.012), 0.2, METAL),
+        obj("DoneLight", (-0.2, 0.79, front + 0.012), active=False, children=[
+            piece("Lamp", (0, 0, 0), (0.03, 0.03, 0.01), (0.3, 1.0, 0.4), emissive=(0.2, 0.9, 0.3))]),
+        obj("Drum", drum_at,
+            comps=_moving_part([("Spin", 2.2, [("Still", None)], (drum_at, still), (0, 0, 540)),
+                                ("Still", 1, [], (drum_at, still), still)], "Spin"),
+            children=[piece("Back", (0, 0, 0), (0.36, 0.004, 0.36), (0.22, 0.24, 0.28), shape="cylinder",
+                            rot=(90, 0, 0)),
+                      piece("PaddleA", (0, 0, 0.006), (0.34, 0.05, 0.008), (0.75, 0.4, 0.3)),
+                      piece("PaddleB", (0, 0, 0.006), (0.05, 0.34, 0.008), (0.4, 0.55, 0.8))]),
+        # the porthole door, hinged at its left edge; open it swings out to the front
+        obj("Door", hinge,
+            comps=_moving_part([("Open", 0.5, [("Shut", 1)], (hinge, (0, -100, 0)), still),
+                                ("Shut", 0.5, [("Open", 0)], (hinge, still), still)], "Open", params=["Anim"]),
+            children=[_ring("Frame", (0.22, 0, 0), 0.19, trim, width=0.05, depth=0.03),
+                      piece("Handle", (0.42, 0, 0.01), (0.03, 0.09, 0.02), trim)]),
+        obj("DirtyLaundry", (0, 0.62, 0.75), active=False, children=dirty,
+            comps=_moving_part([("In", 0.5, [], ((0, y, front), still), still)], "In")),
+        obj("CleanLaundry", (0, y, front), active=False, children=clean,
+            comps=_moving_part([("Out", 0.8, [], ((basket[0], 0.3, basket[2]), (0, 30, 0)), still)], "Out")),
+        piece("Basket", (basket[0], 0.13, basket[2]), (0.42, 0.26, 0.34), (0.75, 0.6, 0.38)),
+        piece("BasketInside", (basket[0], 0.255, basket[2]), (0.38, 0.01, 0.3), (0.45, 0.35, 0.22)),
+    ])
 
 
 # ---------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@ on the drive to the east.
 import math
 
 from scene import box, collider, obj, trigger, rnd
+from episode1_activities import door_mat, house_props
 
 FLOOR_H = 3.2       # upper floor level
 STOREY = 3.0        # wall height of a storey
@@ -296,7 +297,8 @@ def rooms():
         furniture("Bookshelf", "DartShelf", (-9.7, g, 6.0), 90),
         furniture("Sofa", "Couch", (-4.0, g, 0.6), 0),
         box("Rug", (-6.5, g + 0.012, 3.5), (4.2, 0.01, 3.0), (0.2, 0.35, 0.25), solid=False, shadows=False),
-        box("DartBoard", (-3.1, g + 1.7, 5.5), (0.04, 0.5, 0.5), (0.8, 0.2, 0.15), solid=False, shape="cylinder",
+        # a disc on the wall: the cylinder's thin axis turned to face the room
+        box("DartBoard", (-3.1, g + 1.7, 5.5), (0.5, 0.04, 0.5), (0.8, 0.2, 0.15), solid=False, shape="cylinder",
             rot=(0, 0, 90)),
         furniture("Curtain", "WindowCurtain", (-9.75, g, 5.0), 90),
         hide_spot("CurtainHide", (-9.4, g + 1, 5.3), (0.8, 2, 0.8), (-9.55, g, 5.3)),
@@ -318,7 +320,7 @@ def rooms():
     ]))
     R.append(room("Hall", [
         floor_finish("Floor", g, -3, 3, 0, 14, (0.6, 0.45, 0.3)),
-        box("DoorMat", (0, g + 0.015, -0.9), (1.2, 0.02, 0.7), (0.45, 0.3, 0.2), solid=False, shadows=False),
+        door_mat(box("DoorMat", (0, g + 0.015, -0.9), (1.2, 0.02, 0.7), (0.45, 0.3, 0.2), solid=False, shadows=False)),
         box("Runner", (-0.6, g + 0.012, 6.5), (1.2, 0.01, 8.0), (0.55, 0.15, 0.15), solid=False, shadows=False),
         furniture("Cupboard", "CoatCupboard", (-2.6, g, 1.0), 90),
         furniture("Plant", "HallPlant", (-2.5, g, 13.4)),
@@ -380,6 +382,7 @@ def rooms():
         hide_spot("ShowerCurtainHide", (-8.5, u + 1, 12.5), (0.8, 2, 1.6), (-8.6, u, 12.5)),
         furniture("Toilet", "Toilet", (-6.2, u, 13.6), 180),
         furniture("Washbasin", "Washbasin", (-4.6, u, 13.7), 180),
+        furniture("WashingMachine", "WashingMachine", (-7.9, u, 11.38)),
         box("Mirror", (-4.6, u + 1.6, 13.9), (0.7, 0.8, 0.02), (0.8, 0.9, 0.95), solid=False,
             emissive=(0.2, 0.25, 0.3)),
         box("PerfumeShelf", (-4.6, u + 1.1, 13.82), (0.7, 0.04, 0.16), WHITE, solid=False),
@@ -629,4 +632,5 @@ def house():
                                   obj("Grounds", children=ground()),
                                   obj("Lights", children=lights()),
                                   obj("Doors", children=house_doors()),
+                                  house_props(),
                                   anchors()])

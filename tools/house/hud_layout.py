@@ -17,6 +17,7 @@ REGIONS = {
     "hint": ((0.5, 1), (23, -124), (606, 76)),        # the hint bar and its button, under the banner
     "caption": ((0.5, 1), (0, -198), (480, 56)),      # the spoken line, under the hint bar
     "pause": ((1, 1), (-70, -70), (90, 90)),
+    "tally": ((0, 1), (190, -60), (132, 40)),         # level 10's chocolates, beside "?"
     "tutorial": ((0.5, 0.5), (0, 27), (480, 200)),    # a lesson's card with its button; level 2's spinner pad
     "lesson": ((0.5, 0), (0, 250), (480, 50)),        # a lesson's line ("hold RUN...")
     "message": ((0.5, 0), (0, 190), (480, 56)),       # "This door is locked.", the power-ups' notes

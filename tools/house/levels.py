@@ -3,7 +3,9 @@ through the house and the hints of each mission."""
 import math
 
 from cinematics import closing_shot, opening_flight
+from episode1_activities import CHOCOLATE_ID, coffee_cup, level_activities
 from episode1_extras import level_extras
+from episode1_play import level_play
 from house import FLOOR_H
 from furniture import door
 from scene import box, obj, rnd, trigger
@@ -187,7 +189,8 @@ LEVELS = [
          # the whole kitchen: the child may come in from the hall or through the game room
          hint_steps=[((-6.5, 0, 10.5), (6.6, 2.4, 6.6))],
          hints=["The chocolate cake is in the kitchen fridge.",
-                "Wait until Mom turns to the sink, then open the fridge and eat the cake."],
+                "Wait until Mom turns to the sink, then open the fridge and eat the cake.",
+                "Wash it down with Mom's coffee on the counter: tap the cup."],
          mission="cake"),
     dict(start="bedroom",
          # Mom tidies the game room, watching its door, before she goes out to the garden and the
@@ -201,8 +204,11 @@ LEVELS = [
     dict(start="kitchen",
          mom=[("game_door", 3, "IDLE"), ("pool_table", 5, "Dusting"), ("game_window", 4, "IDLE"), ("hall_door", 3, "IDLE")],
          mom_loop=True, dad=None,
-         # one mission step (feeding him), so the second hint is what the child sees as it wins
-         hints=["Take the chocolates out to the puppy's bowl without Mom seeing you.",
+         # three chocolates to pick up (the bar counts them down, whatever the order), then one
+         # mission step (feeding him), so the last hint is what the child sees as it wins
+         hints=["The puppy's chocolates fell all over the kitchen floor: pick up all three.",
+                "Two more chocolates to pick up.", "One more chocolate to pick up.",
+                "Take the chocolates out to the puppy's bowl without Mom seeing you.",
                 "The puppy loves them!"],
          mission="feed_puppy"),
     dict(start="living",
@@ -281,12 +287,14 @@ def kitchen_key_mission(level):
     ]
 
 
-def activity(level, name, pos, shows, clip, size=(1.6, 2, 1.6), needs=-1, focus=None, show_comps=(), wait=2):
+def activity(level, name, pos, shows, clip, size=(1.6, 2, 1.6), needs=-1, focus=None, show_comps=(), wait=2,
+             wins=True):
     """Something the child does at a spot with the use button (play pool, watch TV, feed the puppy):
     standing there offers the button, using it shows `shows` (pieces placed in world coordinates,
     on an object with `show_comps`) with the sound `clip`, turns the child's view to `focus` (a
-    world point; the middle of the pieces when left out) and wins `wait` s later. `needs` is the
-    inventory id it asks for; -1 asks for nothing."""
+    world point; the middle of the pieces when left out) and wins `wait` s later (unless `wins` is
+    off: a step before the level's payoff). `needs` is the inventory id it asks for; -1 asks for
+    nothing."""
     path = "%s/%s" % (level, name)
     local = []
     for piece in shows:
@@ -298,7 +306,7 @@ def activity(level, name, pos, shows, clip, size=(1.6, 2, 1.6), needs=-1, focus=
     return obj(name, pos, comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(size)},
         {"type": "ToolPlacer", "DependencyObjectId": needs, "interactionBtn": USE_BUTTON,
-         "mObject": path + "/Shows", "objCol": path, "showLevelComplete": True, "waitTimeForLevelComplete": wait,
+         "mObject": path + "/Shows", "objCol": path, "showLevelComplete": wins, "waitTimeForLevelComplete": wait,
          "viewTarget": path + "/Focus"}],
         children=[obj("Shows", comps=[sound(clip)] + list(show_comps), children=local, active=False),
                   obj("Focus", rnd([focus[i] - pos[i] for i in range(3)]))])
@@ -318,10 +326,11 @@ def pickup(level, name, pos, object_id, mesh_at, mesh_size, colour, wins=False, 
 
 
 def feed_puppy_mission(level):
-    """The chocolates the child took from the kitchen go into the puppy's bowl, and he barks for joy.
-    The child brings them from the last level, so the spot asks for nothing in the inventory."""
+    """The chocolates the child picked up off the kitchen floor (episode1_activities) go into the
+    puppy's bowl, and he barks for joy."""
     chocolates = box("Chocolates", (-12.3, 0.12, 5.2), (0.22, 0.06, 0.16), (0.45, 0.25, 0.1), solid=False)
-    return [activity(level, "FeedPuppy", (-11.7, 0, 5.2), [chocolates], "puppy_bark", size=(2.4, 2, 1.6))]
+    return [activity(level, "FeedPuppy", (-11.7, 0, 5.2), [chocolates], "puppy_bark", size=(2.4, 2, 1.6),
+                     needs=CHOCOLATE_ID)]
 
 
 def play_with_puppy_mission(level):
@@ -400,7 +409,8 @@ def tv_mission(level):
 
 def cake_mission(level):
     """The cake waits in the fridge: using the fridge swings its door open on the lit inside, and
-    the cake goes, bite by bite."""
+    the cake goes, bite by bite. Then Mom's coffee on the counter washes it down: tapped, it is
+    drunk, and that wins."""
     cake = box("Cake", (-9.08, 1.02, 12.0), (0.26, 0.14, 0.26), (0.35, 0.2, 0.1), solid=False, shape="cylinder")
     cake["components"].append({"type": "AuthoredTween", "channel": "Scale", "by": [-0.25, -0.13, -0.25],
                                "duration": 1.6, "delay": 0.6, "loops": 1})
@@ -409,7 +419,9 @@ def cake_mission(level):
                   emissive=(0.7, 0.75, 0.8)),
               box("Shelf", (-9.1, 0.94, 12.0), (0.2, 0.02, 0.7), (0.85, 0.9, 0.95), solid=False), cake]
     return [activity(level, "OpenFridge", (-7.9, 0, 12.0), opened, "open_door", focus=(-9.08, 1.02, 12.0),
-                     size=(2.0, 2, 1.8), wait=2.6)]
+                     size=(2.0, 2, 1.8), wins=False,
+                     show_comps=[{"type": "SwitchOnOff", "SwitchOn": True, "objects": [level + "/Coffee"]}]),
+            coffee_cup("Coffee", (-8.65, 0.905, 13.4))]
 
 
 def bicycle_mission(level):
@@ -540,7 +552,9 @@ def level_template(number, plan):
                 {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(end_size)},
                 {"type": "End", "relatedEffects": name + "/Effects"}]))
             children.append(obj("Effects"))
+    children += level_activities(number, name)
     children += level_extras(number, name, children, data)
+    children += level_play(number, name, children, data)
     return obj(name, comps=[data], children=children, active=False)
 
 

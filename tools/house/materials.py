@@ -130,9 +130,31 @@ UPHOLSTERY = {
 }
 
 
+def chocolate_icon(found, size=64):
+    """The HUD's tally of the puppy's chocolates: a bar, its squares and its red wrapper on the
+    HUD's dark blue when it has been picked up (`found`), only its faint outline before."""
+    y, x = np.mgrid[0:size, 0:size]
+    image = np.empty((size, size, 3))
+    image[:] = (0.08, 0.1, 0.16)
+    bar = (x >= 8) & (x < 56) & (y >= 18) & (y < 46)
+    if not found:
+        edge = bar & ~((x >= 10) & (x < 54) & (y >= 20) & (y < 44))
+        image[edge] = (0.45, 0.45, 0.5)
+        return image
+    image[bar] = (0.42, 0.23, 0.1)
+    image[bar & ((x % 12 == 8) | (y == 32))] = (0.3, 0.16, 0.07)  # the squares' grooves
+    image[bar & (x >= 38)] = (0.88, 0.16, 0.2)
+    image[bar & (x >= 38) & (y % 6 == 0)] = (0.98, 0.8, 0.3)  # the wrapper's gold lines
+    return image
+
+
+HUD_ICONS = {"hud_chocolate.png": lambda: chocolate_icon(True), "hud_chocolate_slot.png": lambda: chocolate_icon(False)}
+
+
 def texture_files():
     files = {name: png_bytes(np.clip(make(), 0, 1)) for name, make, _ in TEXTURES.values()}
     files.update({name: png_bytes(make()) for name, make in MOM_DRESSES.items()})
+    files.update({name: png_bytes(make()) for name, make in HUD_ICONS.items()})
     return files
 
 

@@ -40,7 +40,8 @@ void SelectedButtonAnimation::start() {
 }
 
 void SpriteChanger::describe(engine::TypeBuilder<SpriteChanger>& t) {
-  t.field("enabled", &SpriteChanger::enabled)
+  // "enabled" in scene data is every component's own on/off switch, so the picture goes by another key.
+  t.field("enabledSprite", &SpriteChanger::enabled)
       .field("disabled", &SpriteChanger::disabled)
       .field("isChanged", &SpriteChanger::isChanged)
       .field("image", &SpriteChanger::image)

@@ -39,7 +39,7 @@ class SelectedButtonAnimation : public engine::Component {
 // While enabled, shows its `enabled` picture when Interactable.spriteChange is raised.
 class SpriteChanger : public engine::Component {
  public:
-  engine::Sprite enabled, disabled;  // `disabled` is kept for scene data
+  engine::Sprite enabled, disabled;  // scene data: "enabledSprite", "disabled" (kept, unused)
   bool isChanged = false;
   engine::Ref<engine::Image> image;  // empty: the Image on this object
 
