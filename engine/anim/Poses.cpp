@@ -25,9 +25,11 @@ void stride(Pose& p, float cycle, float legSwing, float armSwing, float bob) {
   p[B].offset.y = bob * std::fabs(s);
 }
 
+// The hips come down onto the seat with the body, and the legs (which have no knee) reach
+// forward and down from there to the floor.
 void seated(Pose& p) {
-  p[LL].euler.x = p[RL].euler.x = -85;
-  p[B].offset.y = -0.45f;
+  p[B].offset.y = p[LL].offset.y = p[RL].offset.y = -0.45f;
+  p[LL].euler.x = p[RL].euler.x = -58;
   p[LA].euler.x = p[RA].euler.x = -35;
 }
 

@@ -43,6 +43,9 @@ class Collider : public Component {
   bool isTrigger = false;
   // Moved by code or tweens (doors, drawers): counts as a moving side for trigger volumes.
   bool isKinematic = false;
+  // A trigger volume with a layer (0..31) notices only colliders whose object is on that layer:
+  // a seat that feels a hip bone and not the body around it.
+  int triggerLayer = -1;
 
   ~Collider() override;
   void onEnable() override;

@@ -27,7 +27,9 @@ void Collider::setTrigger(bool value) {
 }
 
 void Collider::describe(TypeBuilder<Collider>& t) {
-  t.field("isTrigger", &Collider::isTrigger).field("isKinematic", &Collider::isKinematic);
+  t.field("isTrigger", &Collider::isTrigger)
+      .field("isKinematic", &Collider::isKinematic)
+      .field("triggerLayer", &Collider::triggerLayer);
 }
 
 // ---- Shapes -----------------------------------------------------------------------------------

@@ -343,6 +343,10 @@ bool sameBodyLine(const SceneObject& a, const SceneObject& b) {
 
 bool takesPart(const Collider& c) { return c.inWorld() && c.isActiveAndEnabled(); }
 
+bool notices(const Collider& volume, const Collider& other) {
+  return !volume.isTrigger || volume.triggerLayer < 0 || other.gameObject().layer() == volume.triggerLayer;
+}
+
 }  // namespace
 
 void PhysicsWorld::Impl::deliver(TriggerEvent kind, Collider& self, Collider& other) {
@@ -403,6 +407,7 @@ void PhysicsWorld::Impl::updateTriggers() {
       if (c->moving && c < m) continue;
       if (!takesPart(*c->collider)) continue;
       if (sameBodyLine(m->collider->gameObject(), c->collider->gameObject())) continue;
+      if (!notices(*m->collider, *c->collider) || !notices(*c->collider, *m->collider)) continue;
       if (!shapesOverlap(*this, *m, *c)) continue;
       auto [a, b] = m->serial < c->serial ? std::pair(m, c) : std::pair(c, m);
       now.push_back({a->serial, b->serial, a->collider, b->collider});

@@ -22,6 +22,8 @@ void StartCinematicTime::start() {
     adult->setActive(false);
   }
   cutscene::hideHud(engine());
+  // The child watches: held where it stands, as during the opening flight.
+  if (HUD* h = cutscene::hud(engine())) h->PlayerMovementZeroSpeed();
   invoke("EnableMom", 0.5f);
   invoke("CloseCin", time);
 }
@@ -32,9 +34,13 @@ void StartCinematicTime::EnableMom() {
 
 void StartCinematicTime::CloseCin() {
   if (auto* spawner = engine().findObjectOfType<LevelSpawner>()) spawner->EnableMomDad();
+  // Play begins here, so the controls hidden at the start come back with the hint bar and the pause
+  // button, and the child may move again.
   if (HUD* h = cutscene::hud(engine())) {
+    h->EnableHudElements();
     h->EnableHint();
     h->EnablePauseBtn();
+    h->PlayerMovementSpeedRegain();
   }
   engine().destroy(&gameObject());
 }

@@ -1,6 +1,6 @@
 // An adult's entrance before the level: the real adults wait off stage while the scene's own adult
-// walks in; then the level's adults take their places and start their rounds, and the hint bar and
-// pause button come back.
+// walks in, the child held and the play controls away; then the level's adults take their places
+// and start their rounds, and the controls, the hint bar and the pause button come back.
 #pragma once
 
 #include <vector>

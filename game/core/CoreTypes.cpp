@@ -25,6 +25,7 @@
 #include "game/core/PreferenceManager.h"
 #include "game/core/RoomTrigger.h"
 #include "game/core/Splash.h"
+#include "game/core/SwitchAfter.h"
 #include "game/core/TargetFrameRate.h"
 
 void registerCoreTypes(engine::TypeRegistry& registry) {
@@ -54,6 +55,7 @@ void registerCoreTypes(engine::TypeRegistry& registry) {
   registry.add<ExitCollider>("ExitCollider");
   registry.add<RoomTrigger>("RoomTrigger");
   registry.add<Ennnd>("Ennnd");
+  registry.add<SwitchAfter>("SwitchAfter");
 }
 
 void resetCoreStatics() {

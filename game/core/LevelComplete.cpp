@@ -97,12 +97,12 @@ void LevelComplete::OnHomePressed() {
   invoke("LoadMenu", 2);
 }
 
+// Behind a loading bar the screen stays up under its cover until the next scene takes over.
 void LevelComplete::LoadGamePlay() {
-  gameObject().setActive(false);
-  engine().loadScene(outcome::playedScene(engine()));
+  if (!outcome::loadBehind(engine(), waitBG, outcome::playedScene(engine()))) gameObject().setActive(false);
 }
 
 void LevelComplete::LoadMenu() {
   outcome::showInterstitial();
-  engine().loadScene(Constant::SCENE::MAIN_MENU);
+  outcome::loadBehind(engine(), waitHome, Constant::SCENE::MAIN_MENU);
 }

@@ -45,8 +45,7 @@ void LevelFail::LoadScientistGamePlay() {
 
 void LevelFail::LoadGamePlay() {
   outcome::restoreTime(engine());
-  engine().loadScene(outcome::playedScene(engine()));
-  gameObject().setActive(false);
+  if (!outcome::loadBehind(engine(), waitBG, outcome::playedScene(engine()))) gameObject().setActive(false);
 }
 
-void LevelFail::LoadMenu() { engine().loadScene(Constant::SCENE::MAIN_MENU); }
+void LevelFail::LoadMenu() { outcome::loadBehind(engine(), waitBG, Constant::SCENE::MAIN_MENU); }

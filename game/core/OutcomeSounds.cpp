@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/ads/Adds.h"
 #include "game/core/Constant.h"
+#include "game/core/LoadingBarScript.h"
 
 namespace outcome {
 
@@ -40,4 +41,13 @@ bool outcome::inLab(engine::Engine& e) { return e.sceneName() == Constant::SCENE
 
 const char* outcome::playedScene(engine::Engine& e) {
   return inLab(e) ? Constant::SCENE::GAME_PLAY_SCIENTIST : Constant::SCENE::GAME_PLAY;
+}
+
+bool outcome::loadBehind(engine::Engine& e, const engine::Ref<engine::SceneObject>& cover, const std::string& scene) {
+  if (auto* bar = cover ? cover->getComponentInChildren<LoadingBarScript>() : nullptr) {
+    bar->LoadLevel(scene);
+    return true;
+  }
+  e.loadScene(scene);
+  return false;
 }

@@ -2,6 +2,7 @@
 // (tag "BGsound") and the danger music (tag "DangerSound").
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -23,5 +24,8 @@ void showInterstitial();
 // of its own, with no levels and no progress to save; every other play is "GamePlay".
 bool inLab(engine::Engine& e);
 const char* playedScene(engine::Engine& e);
+// Loads `scene` behind `cover`, the loading overlay just shown: through the loading bar on it, which
+// fills as the scene loads, like the menu's (true); at once where the cover has no bar (false).
+bool loadBehind(engine::Engine& e, const engine::Ref<engine::SceneObject>& cover, const std::string& scene);
 
 }  // namespace outcome

@@ -49,4 +49,4 @@ void PauseScreen::OnHomePressed() {
   invoke("LoadMenu", 2);
 }
 
-void PauseScreen::LoadMenu() { engine().loadScene(Constant::SCENE::MAIN_MENU); }
+void PauseScreen::LoadMenu() { outcome::loadBehind(engine(), waitBG, Constant::SCENE::MAIN_MENU); }

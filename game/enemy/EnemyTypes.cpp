@@ -19,6 +19,7 @@
 #include "game/enemy/NeighborChase.h"
 #include "game/enemy/NeighbourController.h"
 #include "game/enemy/ProximitySound.h"
+#include "game/enemy/PetWander.h"
 #include "game/enemy/RandomPointsOnNavMesh.h"
 #include "game/enemy/RootMotionOn.h"
 #include "game/enemy/VandalizeRun.h"
@@ -49,6 +50,7 @@ void registerEnemyTypes(engine::TypeRegistry& registry) {
   registry.add<WayPoint>("WayPoint");
   registry.add<WayPointMovement>("WayPointMovement");
   registry.add<RandomPointsOnNavMesh>("RandomPointsOnNavMesh");
+  registry.add<PetWander>("PetWander");
   registry.add<EnemyAnimationController>("EnemyAnimationController");
   registry.add<AnimEvents>("AnimEvents");
   registry.add<MomAnimEvents>("MomAnimEvents");

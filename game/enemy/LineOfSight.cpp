@@ -1,6 +1,7 @@
 #include "game/enemy/LineOfSight.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
@@ -52,15 +53,28 @@ void LineOfSight::turnCameraToHead(engine::Engine& engine, bool isMom) {
   engine::tweens(engine).rotate(*camera, engine::Quat::lookRotation(toHead).eulerAngles(), 1);
 }
 
+// Turns `adult` about the vertical so that its face (the head's forward, which the model's own
+// waypoint facing may have put off its body's) looks along `toCamera`: it yells at the child, not
+// past it with an arm across its face.
+void LineOfSight::faceTowards(engine::SceneObject& adult, engine::SceneObject& head, engine::Vec3 toCamera) {
+  engine::Vec3 facing = head.transform().forward();
+  facing.y = 0;
+  if (facing.length() < 1e-3f) return;
+  const float turn = std::atan2(toCamera.x, toCamera.z) - std::atan2(facing.x, facing.z);
+  const engine::Quat about = engine::Quat::euler(0, turn * engine::mathf::rad2deg, 0);
+  adult.transform().setRotation(about * adult.transform().rotation());
+}
+
 void LineOfSight::frameCaughtShot(engine::Engine& engine, bool isMom, engine::SceneObject& adult) {
   engine::SceneObject* camera = engine.findWithTag("MainCamera");
   engine::SceneObject* head = engine.findWithTag(isMom ? "MomHead" : "DadHead");
   if (!camera || !head) return;
-  const engine::Vec3 face = head->transform().position() + engine::Vec3{0, 0.13f, 0};
   engine::Vec3 away = camera->transform().position() - adult.transform().position();
   away.y = 0;
   if (away.length() < 1e-3f) away = adult.transform().forward();
   away = away.normalized();
+  faceTowards(adult, *head, away);
+  const engine::Vec3 face = head->transform().position() + engine::Vec3{0, 0.13f, 0};
   // Step back as far as the room allows: the first solid thing behind the camera that is
   // neither the adult nor the child stops it short.
   float distance = kCaughtShotDistance;
@@ -73,8 +87,10 @@ void LineOfSight::frameCaughtShot(engine::Engine& engine, bool isMom, engine::Sc
     break;
   }
   // A child's eye height, a little below the face, looking at it: the face, the arms and the hands.
+  // Closer in (a wall behind) the view aims at the face itself, so that its top stays in the picture.
+  const float room = engine::mathf::clamp01((distance - kNearest) / (kCaughtShotDistance - kNearest));
   const engine::Vec3 eye = face + away * distance + engine::Vec3{0, -0.3f, 0};
-  const engine::Vec3 look = face + engine::Vec3{0, -0.25f, 0} - eye;
+  const engine::Vec3 look = face + engine::Vec3{0, -0.25f * room, 0} - eye;
   engine::tweens(engine).move(*camera, eye, 1);
   engine::tweens(engine).rotate(*camera, engine::Quat::lookRotation(look).eulerAngles(), 1);
 }

@@ -32,6 +32,7 @@ class LineOfSight : public engine::Component {
   // a step away (closer where a wall stands behind), looking at its face.
   static void frameCaughtShot(engine::Engine& engine, bool isMom, engine::SceneObject& adult);
   static constexpr float kCaughtShotDistance = 1.7f;
+  static void faceTowards(engine::SceneObject& adult, engine::SceneObject& head, engine::Vec3 toCamera);
 
   static void describe(engine::TypeBuilder<LineOfSight>& t);
 

@@ -11,14 +11,36 @@ void DetectPinObject::start() {
 }
 
 void DetectPinObject::onTriggerEnter(engine::Collider& other) {
+  if (other.gameObject().compareTag(Constant::TAG::PLAYER_CAM)) {
+    if (pinsInside_ > 0) offerButton(true);
+    return;
+  }
   if (!other.gameObject().compareTag("pinObject")) return;
+  ++pinsInside_;
   pinObjectPosition = other.gameObject().transform().position();
-  if (HudObject) HudObject->ShowInteractionBtn();
+  offerButton(true);
 }
 
 void DetectPinObject::onTriggerExit(engine::Collider& other) {
+  if (other.gameObject().compareTag(Constant::TAG::PLAYER_CAM)) {
+    offerButton(false);
+    return;
+  }
   if (!other.gameObject().compareTag("pinObject")) return;
-  if (HudObject) HudObject->HideInteractionBtn();
+  if (pinsInside_ > 0) --pinsInside_;
+  offerButton(false);
+}
+
+// Switched off (the pin placed, the level over), the volume takes its button with it.
+void DetectPinObject::onDisable() {
+  if (pinsInside_ > 0) offerButton(false);
+  pinsInside_ = 0;
+}
+
+void DetectPinObject::offerButton(bool shown) {
+  if (!HudObject) return;
+  if (shown) HudObject->ShowInteractionBtn();
+  else HudObject->HideInteractionBtn();
 }
 
 void DetectPinObject::describe(engine::TypeBuilder<DetectPinObject>& t) {

@@ -38,6 +38,11 @@ engine::SceneObject* EnemyInteraction::adult() const {
 void EnemyInteraction::onTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().compareTag(Constant::TAG::ENEMY)) return;
   enteredAdult_ = &other.gameObject();
+  // The point's own state plays as she arrives (she stands at the oven, sits in the chair); the
+  // reaction's steps follow and change it as they go. Her patrol never counts this volume as a
+  // waypoint: taking it would switch it off before the reaction heard of her.
+  if (!disableRedirection)
+    if (auto* point = getComponent<WayPoint>()) reaction::setState(enteredAdult_.get(), point->animationToPlay);
   if (reactionCam) reactionCam->setActive(true);
   OnInteraction();
 }

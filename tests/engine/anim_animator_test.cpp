@@ -175,6 +175,8 @@ TEST_F(Animation, SwappingTheControllerStartsItsDefaultStateAndKeepsMatchingPara
 
 TEST_F(Animation, StatesPoseTheModelAndCrossFade) {
   engine::Quat rest = local("LeftLeg");
+  auto height = [&](const char* bone) { return mom->findChild(std::string("Model/") + bone)->transform().localPosition().y; };
+  const float hip = height("LeftLeg"), body = height("Body");
   anim->setInteger("State", 1);
   step(15);  // a quarter of the walk cycle: legs at full swing
   float walking = engine::Quat::angle(rest, local("LeftLeg"));
@@ -186,7 +188,10 @@ TEST_F(Animation, StatesPoseTheModelAndCrossFade) {
   EXPECT_TRUE(anim->isInTransition());
   step(30);
   EXPECT_FALSE(anim->isInTransition());
-  EXPECT_NEAR(engine::Quat::angle(rest, local("LeftLeg")), 85, 1);
+  EXPECT_NEAR(engine::Quat::angle(rest, local("LeftLeg")), 58, 1);
+  // seated, the legs come down with the body: they hang from its hips, not in the air before it
+  EXPECT_NEAR(hip - height("LeftLeg"), body - height("Body"), 1e-4f);
+  EXPECT_GT(hip - height("LeftLeg"), 0.4f);
 
   // Every pose in the table looks different from every other.
   const auto& names = engine::poseNames();

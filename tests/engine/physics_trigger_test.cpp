@@ -2,6 +2,7 @@
 // colliders on and off does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "physics_test_support.h"
@@ -174,4 +175,27 @@ TEST(PhysicsTrigger, HandlersMaySwitchOffOrDestroyTheOtherSide) {
     EXPECT_EQ(snatcher->calls, 1) << (destroy ? "destroyed" : "switched off");
     EXPECT_EQ(log, Lines{}) << (destroy ? "destroyed" : "switched off");
   }
+}
+
+TEST(PhysicsTrigger, AVolumeWithALayerNoticesOnlyCollidersOnIt) {
+  // A walker whose body capsule surrounds a hip sphere on layer 9; the seat volume listens to
+  // layer 9 only, a plain zone beside it to everything.
+  World w;
+  Lines log;
+  auto* seat = w.box("Seat", {0, 0, 0}, {1, 1, 1}, true);
+  seat->triggerLayer = 9;
+  auto* zone = w.box("Zone", {0, 0, 0}, {1, 1, 1}, true);
+  for (auto* o : {&seat->gameObject(), &zone->gameObject()}) o->addComponent<TriggerLog>()->lines = &log;
+  auto* walker = w.mover("Body", {-10, 0, 0});
+  auto* hip = w.object("Hip", {-10, 0, 0});
+  hip->setParent(&walker->gameObject());
+  hip->setLayer(9);
+  auto* bone = hip->addComponent<engine::SphereCollider>();
+  bone->setRadius(0.2f);
+  bone->isKinematic = true;  // carried by the walker
+  w.steps(1);
+  walker->transform().setPosition({0, 0, 0});
+  w.steps(1);
+  std::sort(log.begin(), log.end());
+  EXPECT_EQ(log, (Lines{"Seat.Enter:Hip", "Zone.Enter:Body", "Zone.Enter:Hip"}));
 }

@@ -111,7 +111,8 @@ TEST(AssistantText, EachEpisodesTableAndNothingPastItsEnds) {
       {0, 15, ""},
       {0, 0, ""},
       {2, 5, AssistantText::InstructionEp2[4]},
-      {2, 6, ""},
+      {2, 9, AssistantText::InstructionEp2[8]},
+      {2, 10, ""},
       {3, 4, "There is a secret basement in this house. Find out.\n"},
       {3, 6, ""},
       {3, -1, ""},
@@ -119,6 +120,7 @@ TEST(AssistantText, EachEpisodesTableAndNothingPastItsEnds) {
   for (const Case& c : cases)
     EXPECT_EQ(AssistantText::instruction(c.episode, c.level), c.text) << c.episode << "/" << c.level;
   EXPECT_EQ(AssistantText::instructionEp1At(14), "");  // the text after the last level
+  for (const std::string& briefing : AssistantText::InstructionEp2) EXPECT_FALSE(briefing.empty()) << "a level with no mission";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Ui.h"
@@ -207,6 +209,44 @@ TEST(Episode1Playtest, TheCaughtShotFramesTheAdultsFaceFromAStepAway) {
   EXPECT_LT(degrees, 12) << "the face is in the middle of the view";
 }
 
+// Caught with Dad's face turned off his body (a waypoint's facing leaves the model so) or with a
+// wall at the child's back: he turns his face to the child and the whole of it is in the picture.
+TEST(Episode1Playtest, TheCaughtShotShowsTheWholeFaceTurnedToTheChild) {
+  struct Case {
+    const char* what;
+    float modelYaw;          // the model's turn off the body, degrees
+    engine::Vec3 childAt;    // where the child stands (world); Dad comes from 6 m south
+  } cases[] = {{"open yard, face turned away", 100, {-8, 0, -8}},
+               {"back to the house wall", 0, {-3, 0, -0.7f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Episode1 g(1);
+    g.playStart();
+    engine::SceneObject& dad = *g.e.find("Dad");
+    g.child().transform().setPosition(c.childAt);
+    dad.getComponent<engine::NavMeshAgent>()->warp(c.childAt + engine::Vec3{0, 0, -6});
+    dad.findChild("Model")->transform().setLocalEulerAngles({0, c.modelYaw, 0});
+    g.run(0.2f);
+    dad.getComponent<NeighbourController>()->Alert(engine::Ref<engine::SceneObject>(&g.child()));
+    g.run(6);
+    ASSERT_STREQ(g.e.findWithTag("HUD")->getComponent<HUD>()->outcome(), "failed");
+    engine::SceneObject& camera = *g.e.findWithTag("MainCamera");
+    engine::SceneObject& head = *g.e.findWithTag("DadHead");
+    engine::Vec3 toCamera = camera.transform().position() - head.transform().position();
+    engine::Vec3 facing = head.transform().forward();
+    toCamera.y = facing.y = 0;
+    const float faceAngle = std::acos(engine::Vec3::dot(toCamera.normalized(), facing.normalized())) * 57.3f;
+    EXPECT_LT(faceAngle, 20) << "he looks at the child";
+    const float halfView = camera.getComponent<engine::Camera>()->fieldOfView / 2;
+    for (float y : {-0.05f, 0.3f}) {  // the chin and the top of the head
+      const engine::Vec3 point = head.transform().position() + engine::Vec3{0, y, 0};
+      const engine::Vec3 to = (point - camera.transform().position()).normalized();
+      const float off = std::acos(std::min(1.0f, engine::Vec3::dot(camera.transform().forward(), to))) * 57.3f;
+      EXPECT_LT(off, halfView - 3) << "height " << y << " in the picture";
+    }
+  }
+}
+
 // Mom wears one of her dresses in each level, drawn at random when she comes in.
 TEST(Episode1Playtest, MomWearsOneOfHerDresses) {
   const std::vector<std::string> dresses = {"mom_dress_checks.png", "mom_dress_dots.png", "mom_dress_stripes.png"};
@@ -224,3 +264,37 @@ TEST(Episode1Playtest, MomWearsOneOfHerDresses) {
 }
 
 }  // namespace
+
+// Caught and retried: the "+" of the picture-in-picture view goes with the other controls from the
+// caught shot on, and Retry's loading cover stays up with its bar filling until the level comes
+// back, rather than switching at once.
+TEST(Episode1Playtest, CaughtTheViewsButtonGoesAndRetryLoadsBehindAFillingBar) {
+  Episode1 g(2);
+  g.playStart();
+  ASSERT_TRUE(g.shown("Canvas/HUD/PipButton"));
+  engine::SceneObject& dad = *g.e.find("Dad");
+  g.child().transform().setPosition(dad.transform().position() + engine::Vec3{0, 0, 2});
+  g.run(0.2f);
+  dad.getComponent<NeighbourController>()->Alert(engine::Ref<engine::SceneObject>(&g.child()));
+  g.run(1.5f);
+  EXPECT_FALSE(g.shown("Canvas/HUD/PipButton")) << "during the caught shot";
+  g.run(5);
+  ASSERT_TRUE(g.shown("Canvas/HUD/LevelFail"));
+
+  g.object("Canvas/HUD/LevelFail/Card/Buttons/RetryButton")->getComponent<engine::Button>()->click();
+  // The old scene's objects go with the switch, and these references with them.
+  engine::Ref<engine::SceneObject> cover(g.object("Canvas/HUD/LevelFail/Wait"));
+  engine::Ref<engine::Image> fill(g.object("Canvas/HUD/LevelFail/Wait/LoadingBar/Fill")->getComponent<engine::Image>());
+  std::vector<float> fills;
+  for (int frame = 0; frame < 30 && fill && cover->activeInHierarchy(); ++frame) {
+    fills.push_back(fill->fillAmount());
+    g.e.frame(1 / 60.f);
+  }
+  ASSERT_GE(fills.size(), 3u) << "the cover shows for a few frames";
+  EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
+  EXPECT_GT(fills.back(), fills.front()) << "the bar fills";
+  EXPECT_FALSE(fill) << "the level is loaded again";
+  g.run(0.5f);
+  EXPECT_STREQ(g.e.findWithTag("HUD")->getComponent<HUD>()->outcome(), "none");
+  EXPECT_EQ(Constant::CurrLevel, 2);
+}

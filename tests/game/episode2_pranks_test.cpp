@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
@@ -52,8 +53,9 @@ const Prank kPranks[] = {
     {8, "ACSpot", 82, int(Enemy_States::Attack), "lady_shout_in_fear", true},
     {8, "JarSpot", 83, int(Enemy_States::FingerTrapped), "lady_mouse_trap_after", true},
     {8, "BottleSpot", 0, int(Enemy_States::Run), "lady_shout_before_leave", false},
-    // the pin on the armchair meets her body first: she is held hopping, and the round goes on
-    {8, "ArmchairSpot", 84, int(Enemy_States::AnimalTrap), "animal_trap", false, false},
+    // the pin on the armchair's seat meets her hip as she sits, not her body around it: she jumps
+    // up with a yelp, and the level is won
+    {8, "ArmchairSpot", 84, int(Enemy_States::PinReaction), "lady_pin", false},
 };
 
 TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {
@@ -125,6 +127,35 @@ TEST(Episode2Pranks, TheChandelierFallsOnlyOnceTheCatIsOnTheSofa) {
   EXPECT_FALSE(hud->isLevelWon);
   g.run(1.2f);
   EXPECT_TRUE(hud->isLevelWon);
+}
+
+// The old gentleman dozing by the bird bath snores until the basket's splash wakes him, and calls
+// out a while after.
+TEST(Episode2Guests, TheBasketsSplashWakesTheSleeperWhoCallsOutLater) {
+  gametest::FullGame g("ep2-sleeper", PRANKHOUSE_SOURCE_ASSETS);
+  Constant::CurrEP = 2;
+  PreferenceManager::setCurrentLevel(7);
+  ASSERT_TRUE(g.load("GamePlay"));
+  g.playStart();
+  const std::string level = "Ep2Level7(Clone)/";
+  auto* snore = g.object(level + "Grandpa/Snore")->getComponent<engine::AudioSource>();
+  g.run(1);
+  EXPECT_TRUE(snore->isPlaying());
+  g.object(level + "BasketSpot")->getComponent<Interactable>()->onCollection();
+  engine::SceneObject* splash = g.object(level + "BasketSpot/Tipped/Splash");
+  for (int i = 0; i < 60 * 60 && !splash->activeInHierarchy(); ++i) g.e.frame(1 / 60.f);
+  ASSERT_TRUE(splash->activeInHierarchy()) << "she never came to the bird bath";
+  g.run(0.1f);
+  EXPECT_FALSE(snore->isPlaying());
+  auto calledOut = [&] {
+    for (const auto& entry : g.e.system<engine::AudioSystem>()->timeline())
+      if (entry.object.find("Grandpa/Wakes") != std::string::npos) return true;
+    return false;
+  };
+  g.run(7.5f);
+  EXPECT_FALSE(calledOut());
+  g.run(0.6f);
+  EXPECT_TRUE(calledOut());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Widgets.h"
 #include "game/Game.h"
+#include "game/cinematics/StartCinematicTime.h"
 #include "game/core/Constant.h"
 #include "game/core/Level2PlayerActivate.h"
 #include "game/core/PreferenceManager.h"
@@ -100,7 +101,7 @@ struct FullGame {
     return o;
   }
   // A level's start as a player meets it: the opening flight lands, the scripted moment after it
-  // (level 2's look at Mom, level 6's cut-out) plays out, and each lesson it opens (the radar, the
+  // (level 2's look at Mom, level 6's cut-out, an adult's entrance) plays out, and each lesson it opens (the radar, the
   // stun gun, the map) is read and closed.
   void playStart() {
     run(0.1f);
@@ -117,6 +118,7 @@ struct FullGame {
       }
       engine::SceneObject* caption = f.e.find("Canvas") ? f.e.find("Canvas")->findChild("HUD/Lessons/CutOutCaption") : nullptr;
       const bool opening = f.e.findWithTag("CineCam") || f.e.findObjectOfType<Level2PlayerActivate>() ||
+                           f.e.findObjectOfType<StartCinematicTime>() ||
                            (caption && caption->activeInHierarchy());
       quiet = !lesson && !opening && f.e.time().timeScale == 1 ? quiet + 1 : 0;
       if (quiet > 60) return;

@@ -142,6 +142,27 @@ TEST_F(OutcomeFixture, FailRetryRebuildsTheSameLevelWhateverIsSaved) {
   EXPECT_TRUE(active("Level1(Clone)"));
 }
 
+// A win that comes during the caught shot stands; once the caught card is up, a prank's delayed
+// win no longer turns the lost level round.
+TEST_F(OutcomeFixture, AWinDuringTheCaughtShotStandsButNotOnceTheCaughtCardIsUp) {
+  hud().LevelFailed(2);
+  g.run(0.5f);
+  hud().ShowLevelWin();
+  g.run(2);
+  EXPECT_TRUE(active("Canvas/HUD/LevelWin"));
+  EXPECT_FALSE(active("Canvas/HUD/LevelFail"));
+}
+
+TEST_F(OutcomeFixture, ACaughtLevelIsNotWonByALaterReaction) {
+  hud().LevelFailed(0);
+  g.run(0.1f);
+  ASSERT_TRUE(active("Canvas/HUD/LevelFail"));
+  hud().ShowLevelWin();
+  g.run(0.1f);
+  EXPECT_FALSE(active("Canvas/HUD/LevelWin"));
+  EXPECT_FALSE(hud().isLevelWon);
+}
+
 // Whatever stopped or sped up time (a win in a paused moment, a reaction at triple speed), every
 // button that leaves the level runs time at normal pace first, and its load happens.
 TEST_F(OutcomeFixture, EveryLeavingButtonRestoresTimeBeforeItsLoad) {

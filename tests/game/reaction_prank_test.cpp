@@ -104,7 +104,8 @@ struct StepCase {
 const StepCase kSteps[] = {
     {"Reactions/SwappedBottle", true, kAny, 26},
     {"Reactions/HotSeat", true, state(Enemy_States::ShoutBeforeLeave), -1},
-    {"Reactions/Handover", true, kAny, 20},
+    // a reaction that sets no state of its own: she takes up the state of its point as she arrives
+    {"Reactions/Handover", true, state(Enemy_States::Cooking), 20},
     {"Reactions/Cake", false, state(Enemy_States::ShoutInFear), 5},
     {"Reactions/Bedroom", false, state(Enemy_States::ShoutInFear), 5},
     {"Reactions/PinSeat", false, state(Enemy_States::AnimalTrap), -1},
@@ -184,6 +185,23 @@ TEST(ReactionPrank, ThePinDetectorShowsTheTrialButtonWhileAPinIsInIt) {
   pin->transform().setPosition({-12, 0.5f, 4});
   h.run(0.1f);
   EXPECT_FALSE(h.shown("Canvas/HUD/TrialButton"));
+
+  // With the pin in, the button is there while the child stands by it, not across the house.
+  pin->transform().setPosition({-12, 0.5f, 0});
+  engine::SceneObject* child = h.e.createObject("Child");
+  child->setTag("PlayerCam");
+  child->addComponent<engine::SphereCollider>()->isKinematic = true;
+  child->transform().setPosition({-12, 0.5f, 0.2f});
+  h.run(0.1f);
+  EXPECT_TRUE(h.shown("Canvas/HUD/TrialButton"));
+  child->transform().setPosition({-12, 0.5f, 6});
+  h.run(0.1f);
+  EXPECT_FALSE(h.shown("Canvas/HUD/TrialButton"));
+  child->transform().setPosition({-12, 0.5f, 0.2f});
+  h.run(0.1f);
+  EXPECT_TRUE(h.shown("Canvas/HUD/TrialButton"));
+  h.obj("Reactions/PinDetector").setActive(false);
+  EXPECT_FALSE(h.shown("Canvas/HUD/TrialButton")) << "a placed pin's volume takes the button with it";
 }
 
 }  // namespace

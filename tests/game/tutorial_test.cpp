@@ -213,11 +213,13 @@ TEST_F(Lessons, AnOverlayWithTheTutorialPanelPutsTheLookPadAwayWhileUp) {
   EXPECT_TRUE(hud->CNControlCamera->activeSelf());
 }
 
-TEST_F(Lessons, TheTestButtonsFillDrainsInAHundredSteps) {
+TEST_F(Lessons, TheTestButtonsFillDrainsInAHundredStepsAndTheButtonGoesUntilShownAgainFull) {
   auto* button = make("PinButton");
   auto* fill = button->addComponent<engine::Image>();
-  auto* test = button->addComponent<TestHud>();
+  auto* test = make("TestHud")->addComponent<TestHud>();
+  test->interactionBtn = button;
   test->filledImage = fill;
+  test->ShowInteractionBtn();
   test->ImageFilling();
   int frames = 0;
   while (fill->fillAmount() > 0.001f && frames < 500) {
@@ -225,6 +227,11 @@ TEST_F(Lessons, TheTestButtonsFillDrainsInAHundredSteps) {
     ++frames;
   }
   EXPECT_NEAR(frames, 100, 2) << "one step a frame";
+  e.frame(1 / 60.f);
+  EXPECT_FALSE(button->activeSelf());
+  test->ShowInteractionBtn();
+  EXPECT_TRUE(button->activeSelf());
+  EXPECT_FLOAT_EQ(fill->fillAmount(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------

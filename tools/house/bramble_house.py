@@ -67,7 +67,8 @@ def inner_walls():
     out += wall("ParlourKitchenWall", "x", 6.0, X0, HALL_W, g, h, INNER_T, WALL)
     out += wall("LivingHallWall", "z", HALL_E, Z0, 7.0, g, h, INNER_T, WALL, [(0.8, 3.4, 0, 2.4)])
     out += wall("DiningHallWall", "z", HALL_E, 7.0, Z1, g, h, INNER_T, WALL, [door_opening(10.5)])
-    out += wall("LivingDiningWall", "x", 7.0, HALL_E, X1, g, h, INNER_T, WALL)
+    out += wall("LivingDiningWall", "x", 7.0, HALL_E, X1, g, h, INNER_T, WALL,
+                [door_opening(DOUBLE_DOOR_X, DOUBLE_DOOR_W)])
     # Upper floor
     out += wall("GuestHallWall", "z", HALL_W, Z0, 6.0, U, h, INNER_T, WALL, [door_opening(3.0)])
     out += wall("SewingHallWall", "z", HALL_W, 6.0, Z1, U, h, INNER_T, WALL, [door_opening(9.0)])
@@ -179,6 +180,9 @@ def rooms():
         furniture("Chair", "ChairB", (6.4, g, 9.5), -90),
         box("Sideboard", (5.3, g + 0.45, 11.7), (2.0, 0.9, 0.45), DARK_WOOD),
         box("Candles", (4.7, g + 1.0, 11.7), (0.08, 0.2, 0.08), WHITE, solid=False, shape="cylinder"),
+        # the curtain of the east window: room behind it for a child
+        furniture("Curtain", "WindowCurtain", (7.75, g, 9.5), -90),
+        hide_spot("CurtainHide", (7.4, g + 1, 9.5), (0.8, 2, 1.0), (7.55, g, 9.5)),
         point_light("Light", (5.3, g + 2.65, 9.5)),
     ]))
     # Upstairs
@@ -343,6 +347,40 @@ def house_doors():
             for name, pos, yaw, width in plan]
 
 
+# The double doors between the living room and the dining room, which she pushes open as she walks
+# up to them and swings shut behind her; the child cannot open them. One volume on each side: she
+# enters the first on her way (they open, 1 s, before she reaches the leaves) and the second once
+# she is through and clear of the leaves' swing (they close behind her).
+DOUBLE_DOOR_X, DOUBLE_DOOR_W = 5.3, 1.6
+DOUBLE_DOOR_Z = 7.0
+
+
+def double_doors():
+    half = DOUBLE_DOOR_W / 2
+    path = ROOT + "Doors/DiningDoubleDoor/"
+
+    def leaf(name, hinge_x, reach):
+        # hung on its hinge at the jamb, reaching to the middle; swings about the vertical hinge line
+        return obj(name, (hinge_x, 0, 0), children=[
+            obj("Blocker", comps=[{"type": "BoxCollider", "isKinematic": True,
+                                   "center": [reach / 2, DOOR_H / 2, 0], "size": [abs(reach), DOOR_H, 0.06]}]),
+            box("Leaf", (reach / 2, DOOR_H / 2, 0), (abs(reach) - 0.01, DOOR_H - 0.02, 0.045), DARK_WOOD,
+                solid=False),
+            box("Glass", (reach / 2, DOOR_H * 0.6, 0), (abs(reach) - 0.22, DOOR_H * 0.55, 0.05),
+                (0.7, 0.82, 0.9), solid=False, emissive=(0.1, 0.12, 0.15)),
+            box("Knob", (reach - 0.08 * (1 if reach > 0 else -1), 1.0, 0.04), (0.05, 0.05, 0.05),
+                (0.85, 0.75, 0.3), solid=False, shape="sphere")])
+    def volume(x0, x1, z0, z1):  # in the house's frame
+        return {"type": "BoxCollider", "isTrigger": True, "isKinematic": True,
+                "center": [round((x0 + x1) / 2 - DOUBLE_DOOR_X, 3), 1, round((z0 + z1) / 2 - DOUBLE_DOOR_Z, 3)],
+                "size": [round(x1 - x0, 3), 2, round(z1 - z0, 3)]}
+    # the dining room's is a strip across the whole room, so that no way round the table misses it
+    return obj("DiningDoubleDoor", (DOUBLE_DOOR_X, 0, DOUBLE_DOOR_Z), comps=[
+        volume(DOUBLE_DOOR_X - 1.1, DOUBLE_DOOR_X + 1.1, 5.2, 6.6), volume(HALL_E + 0.1, X1, 8.2, 8.9),
+        {"type": "OpenDoor", "leftDoor": path + "LeftLeaf", "RightDoor": path + "RightLeaf", "doorValue": 0}],
+        children=[leaf("LeftLeaf", -half, half), leaf("RightLeaf", half, -half)])
+
+
 def anchors():
     """Empty markers the walk-through scripts and tests steer to (local to the house)."""
     points = {"Gate": (0, 0, -21), "FrontYard": (0, 0, -4), "MainDoor": (0, 0, 0.2), "HallInside": (-0.8, 0, 2.0), "HallMid": (-0.5, 0, 6.5),
@@ -356,5 +394,5 @@ def bramble_house():
                                        obj("Rooms", children=rooms()),
                                        obj("Grounds", children=grounds()),
                                        obj("Lights", children=lights()),
-                                       obj("Doors", children=house_doors()),
+                                       obj("Doors", children=house_doors() + [double_doors()]),
                                        anchors()])

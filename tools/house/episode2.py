@@ -115,16 +115,35 @@ def doll_mission(level):
 
 def chocolates_mission(level):
     """The dining room is locked; its key lies on her bedroom nightstand upstairs; the box of
-    chocolates waits on the sideboard."""
+    chocolates waits on the sideboard. The child eats them and leaves the empty box and the
+    wrappers; she hears the rustle and storms in, and at the sight of them she rages, the child's
+    part over: it had better be behind the curtain by then."""
     key = pickup(level, "DiningKey", (6.4, U, 6.2), 21, (6.8, U + 0.63, 6.7), (0.22, 0.05, 0.1), GREY_KEY[0])
+    box_colour, ribbon = (0.55, 0.1, 0.2), (0.95, 0.8, 0.3)
     sweets = obj("Chocolates", (5.3, 0, 11.0), comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.6, 2, 1.4]},
         {"type": "Interactable", "ObjectID": 22, "interactionBtn": USE_BUTTON, "mObject": level + "/Chocolates/Mesh",
-         "objCol": level + "/Chocolates", "shouldUpdateHint": True, "showLevelComplete": True,
-         "waitTimeForLevelComplete": 2}], children=[obj("Mesh", (0, 0.95, 0.7), children=[
-            box("Box", (0, 0, 0), (0.4, 0.08, 0.28), (0.55, 0.1, 0.2), solid=False),
-            box("Ribbon", (0, 0.045, 0), (0.06, 0.01, 0.29), (0.95, 0.8, 0.3), solid=False)])])
-    return [key, sweets] + locked_door(level, "dining", 21, level + "/DiningKey", (-1.0, 0, 0))
+         "objCol": level + "/Chocolates", "shouldUpdateHint": True, "targetParticle": level + "/Wrappers"}],
+        children=[obj("Mesh", (0, 0.95, 0.7), children=[
+            box("Box", (0, 0, 0), (0.4, 0.08, 0.28), box_colour, solid=False),
+            box("Ribbon", (0, 0.045, 0), (0.06, 0.01, 0.29), ribbon, solid=False)])])
+    # she stops at the sideboard's west end, the wrappers in front of her
+    wrappers = obj("Wrappers", (4.1, 0, 10.8), active=False, comps=[
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.2, 2, 1.2]},
+        {"type": "WayPoint", "waitTime": 60, "navAgentSpeed": 1.5, "animationToReachWaypoint": "Walk",
+         "animationToPlay": "StormAround"},
+        {"type": "VandalizeReaction", "vandalizeReact": level + "/Wrappers/Gasp", "dialogue": level + "/Wrappers/Line"},
+        {"type": "AngryAnimation", "enabled": False},
+        {"type": "AudioSource", "clip": "drawer_open", "playOnEnable": True, "spatialBlend": 1, "maxDistance": 20,
+         "group": "Effects"}], children=[
+        obj("Mess", (1.0, 0.95, 0.9), children=[
+            box("Open", (0, 0, 0), (0.4, 0.02, 0.28), box_colour, solid=False),
+            box("Lid", (0.32, 0.03, 0.05), (0.4, 0.02, 0.28), box_colour, solid=False, rot=(0, 25, 12))] + [
+            box("Wrapper%d" % i, (dx, 0.005, dz), (0.06, 0.01, 0.05), c, solid=False, rot=(0, 37 * i, 0))
+            for i, (dx, dz, c) in enumerate([(-0.3, 0.1, ribbon), (-0.22, -0.12, (0.8, 0.2, 0.3)),
+                                             (0.1, -0.2, ribbon), (-0.4, -0.05, (0.7, 0.5, 0.2))])]),
+        voice("Gasp", "lady_scream"), voice("Line", "lady_mutter_3")])
+    return [key, sweets, wrappers] + locked_door(level, "dining", 21, level + "/DiningKey", (-1.0, 0, 0))
 
 
 def rat_mission(level):
@@ -197,6 +216,9 @@ def pictures_mission(level):
     return [key, table, photos, drawer] + locked_door(level, "parlour", 41, level + "/ParlourKey", (1.0, 0, 0))
 
 
+CREEP_SPEED = 0.5
+
+
 def cat_mission(level):
     """Her cat sits in its cage in the back garden. Let out and carried in, it goes on the sofa
     under the chandelier, which hangs by a thread: she comes to shoo it off, and down it comes."""
@@ -224,14 +246,32 @@ def cat_mission(level):
          "cageOpen": level + "/CageLatch", "catCollider": level + "/Cat"}])
     purr = obj("Purr", active=False, comps=[{"type": "AudioSource", "clip": "cat_meow", "playOnEnable": True,
                                              "group": "Effects"}])
+    # The cat's meow brings her to the living room. In its doorway she sees the cat on her sofa
+    # (the level ends 10 s later) and creeps up on it so that it will not bolt: slowly enough that
+    # the chandelier comes down beside her a couple of seconds before the end, in full view. The
+    # doorway is a stop of her round, so that leaving it takes up the creeping pace.
+    here = level + "/CatOnSofa"
     on_sofa = obj("CatOnSofa", (6.5, 0, 3.8), active=False, comps=[
-        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.0, 2, 1.6]},
-        {"type": "WayPoint", "waitTime": 60, "navAgentSpeed": 1.8, "animationToReachWaypoint": "Walk",
-         "animationToPlay": "ShoutInFear"},
-        {"type": "AngryReaction", "dialogue": level + "/CatOnSofa/Line"},
-        {"type": "CatPlaced", "Cat": level + "/CatOnSofa"},
+        {"type": "CatPlaced", "Cat": here},
         {"type": "AudioSource", "clip": "cat_meow", "playOnEnable": True, "spatialBlend": 1, "maxDistance": 18,
-         "group": "Effects"}], children=[cat("Curled", (0.85, 0.46, 0), (0, -90, 0)), voice("Line", "lady_cat")])
+         "group": "Effects"}], children=[
+        cat("Curled", (0.85, 0.46, 0), (0, -90, 0)),
+        obj("SeesCat", (-3.4, 0, -1.6), (0, 90, 0), tag="WayPoint", comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [2.4, 2, 1.0]},
+            {"type": "WayPoint", "waitTime": 0.3, "navAgentSpeed": 1.5, "animationToReachWaypoint": "Walk",
+             "animationToPlay": "IDLE"},
+            {"type": "EnemyInteraction"}], children=[
+            # a step further in: on her way past the stop
+            obj("Threshold", (0, 0, 0.1), comps=[
+                {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [2.4, 2, 0.6]},
+                {"type": "Next", "nextT": here + "/CreepUp", "disableRedirection": True},
+                {"type": "Finish", "reached": here}])]),
+        obj("CreepUp", (0, 0, 0), active=False, comps=[
+            {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.0, 2, 1.6]},
+            {"type": "WayPoint", "waitTime": 60, "navAgentSpeed": CREEP_SPEED, "animationToReachWaypoint": "Walk",
+             "animationSpeedToReachWaypoint": 0.45, "animationToPlay": "ShoutInFear"},
+            {"type": "AngryReaction", "dialogue": here + "/Line"}]),
+        voice("Line", "lady_cat")])
     place = obj("SofaSpot", (6.4, 0, 2.6), comps=[
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": [1.8, 2, 2.0]},
         {"type": "ToolPlacer", "DependencyObjectId": 51, "interactionBtn": USE_BUTTON,
@@ -274,10 +314,11 @@ LEVELS = [
                 ("kitchen_table", 10, "Dusting")],
          mission=pictures_mission, shut=["parlour"], flight=["living_window", "porch"]),
     # The cat: she watches television in the living room, with the hall in view through its wide
-    # doorway, then goes to the kitchen and up to the bathroom.
+    # doorway, goes through the double doors to the dining room's sideboard, to the kitchen and up
+    # to the bathroom.
     dict(start="back_garden", neighbor_start="hall_mid",
-         route=[("tv_watch", 16, "IDLE"), ("kitchen_stove", 10, "Cooking"), ("bath_basin", 10, "Work"),
-                ("landing", 3, "IDLE")],
+         route=[("tv_watch", 16, "IDLE"), ("dining_sideboard", 5, "Dusting"), ("kitchen_stove", 10, "Cooking"),
+                ("bath_basin", 10, "Work"), ("landing", 3, "IDLE")],
          mission=cat_mission, flight=["cage_side", "back_garden"]),
 ]
 

@@ -5,7 +5,9 @@ The templates stand at the house's origin (episode2.level_template), so position
 house's frame (x east, z north, the main door at the middle of the south wall)."""
 from episode2 import level_template
 from levels import USE_BUTTON
-from people import adult
+from people import PELVIS_LAYER, adult
+from house import furniture, hide_spot
+from hud import CALL_BAR
 from scene import box, obj
 
 FIRST_LEVEL = 6
@@ -127,7 +129,8 @@ def oil_mission(level):
             box("Legs", (0, 0.22, 0), (0.42, 0.44, 0.42), (0.45, 0.28, 0.16), solid=False),
             box("Seat", (0, 0.47, 0), (0.46, 0.05, 0.46), wood, solid=False),
             box("Back", (0, 0.8, -0.21), (0.46, 0.6, 0.05), wood, solid=False)]),
-        obj("Broken", active=False, children=[
+        # the broken chair ends the level once she has had her fall
+        obj("Broken", active=False, comps=[{"type": "LevelWin"}], children=[
             box("Plank", (0.1, 0.05, 0.1), (0.46, 0.05, 0.46), wood, solid=False, rot=(8, 20, 3)),
             box("Back", (-0.3, 0.05, -0.2), (0.46, 0.05, 0.6), wood, solid=False, rot=(0, 35, 0)),
             box("Leg", (0.25, 0.04, -0.3), (0.45, 0.05, 0.05), (0.45, 0.28, 0.16), solid=False, rot=(0, -20, 0))]),
@@ -152,24 +155,28 @@ def oil_mission(level):
         box("Body", (0.5, 0.04, 0.6), (0.6, 0.06, 0.08), (0.3, 0.6, 0.2), solid=False, shape="capsule",
             rot=(0, 30, 90)),
         obj("Fright", active=False, comps=[sound("lady_scream", "Voice", play=True)])])
-    # Chilli flakes rubbed into the cushion of the living-room armchair she rests in: she sits,
-    # jumps up with a shout, and goes on about her afternoon.
+    # Chilli flakes rubbed into the cushion of the living-room armchair, then the child rings the
+    # phone beside it: she comes to answer, sits, jumps up with a shout, and goes on about her
+    # afternoon.
     seat_path = L + "/HotSeatSpot/HotSeat"
     hot_seat = obj("HotSeat", (0.6, 0, -0.6), active=False, comps=[
         volume((1.2, 2, 1.2)), reaction_point(anim="Sit"),
-        {"type": "BurningEffect"}, sound("lady_shout_before_leave", "Voice", play=True)], children=[
-        box("Flakes", (0, 0.5, 0), (0.4, 0.02, 0.4), (0.85, 0.15, 0.05), solid=False,
-            emissive=(0.3, 0.05, 0.0))])
+        {"type": "BurningEffect"}, sound("lady_shout_before_leave", "Voice", play=True)])
+    flakes_path = L + "/HotSeatSpot/Flakes"
+    flakes = obj("Flakes", (0.6, 0, -0.6), active=False, children=[
+        box("Chilli", (0, 0.5, 0), (0.4, 0.02, 0.4), (0.85, 0.15, 0.05), solid=False, emissive=(0.3, 0.05, 0.0)),
+        phone_call(seat_path)])
     return [
+        telephone((6.0, 0, 0.45)),
         spot("HotSeatSpot", (6.2, 0, 1.5), "ToolPlacer",
-             {"DependencyObjectId": -1, "mObject": seat_path, "objCol": L + "/HotSeatSpot",
-              "showLevelComplete": False}, [hot_seat], size=(1.2, 2, 1.2)),
+             {"DependencyObjectId": -1, "mObject": flakes_path, "objCol": L + "/HotSeatSpot",
+              "showLevelComplete": False}, [hot_seat, flakes], size=(1.2, 2, 1.2)),
         spot("StoveSpot", (-5.1, 0, 10.2), "ToolPlacer",
              {"DependencyObjectId": 63, "mObject": soup_path, "objCol": L + "/StoveSpot", "showLevelComplete": False},
              [soup]),
         pickup(L, "Chilli", (14.2, 0, -0.4), 63,
                box("Pepper", (0, 0.9, 0.6), (0.05, 0.05, 0.14), (0.85, 0.1, 0.05), solid=False, shape="capsule")),
-        spot("SnakeSpot", (13.6, 0, 0.8), "ToolPlacer",
+        spot("SnakeSpot", (12.6, 0, -2.2), "ToolPlacer",
              {"DependencyObjectId": -1, "mObject": L + "/SnakeSpot/Snake", "objCol": L + "/SnakeSpot",
               "showLevelComplete": False}, [snake]),
         # The gardener at the flower beds either side of the path, the can in his pocket.
@@ -185,6 +192,23 @@ def oil_mission(level):
                                                           "objCol": L + "/ChairSpot"}, [], size=(1.2, 2, 1.2)),
         screwdriver,
     ]
+
+
+def telephone(at):
+    """Her old telephone on its stand by the living-room armchair."""
+    return obj("Telephone", at, (0, 200, 0), children=[
+        box("Stand", (0, 0.3, 0), (0.35, 0.6, 0.35), (0.45, 0.3, 0.18), solid=False),
+        box("Body", (0, 0.66, 0), (0.2, 0.1, 0.16), (0.6, 0.1, 0.1), solid=False),
+        box("Handset", (0, 0.74, 0), (0.26, 0.05, 0.07), (0.5, 0.08, 0.08), solid=False)])
+
+
+def phone_call(answered):
+    """The child rings her phone: the HUD's call bar fills as it rings, then she comes to answer
+    (`answered` switches on) and the bar goes with the call."""
+    return obj("Call", (0, 0.9, 0.5), comps=[
+        {"type": "CallBoss", "redirect": answered, "bar": CALL_BAR + "/Fill"},
+        {"type": "ShownWith", "hudPiece": CALL_BAR},
+        sound("beeper", loop=True, play=True)])
 
 
 def reaction_point(wait=60, anim="IDLE", speed=1.8):
@@ -231,7 +255,9 @@ def party_mission(level):
         box("Splash", (0, 0.01, 0), (1.4, 0.01, 1.2), (0.55, 0.75, 0.95), solid=False, shape="cylinder",
             emissive=(0.1, 0.15, 0.2)), voice("Line", "lady_animal_trap_after")])
     basket_at = (12.0, 0, -6.9)
-    splash = obj("Splash", active=False, children=[
+    # the splash wakes the old gentleman dozing by the bird bath; a little later he calls out
+    splash = obj("Splash", active=False, comps=[
+        {"type": "RunAway", "snoring": L + "/Grandpa/Snore", "dialogue": L + "/Grandpa/Wakes"}], children=[
         box("Water", (0, 0.6, 0), (0.9, 1.2, 0.9), (0.55, 0.75, 0.95), solid=False, shape="cylinder",
             emissive=(0.1, 0.15, 0.25))])
     tipped = obj("Tipped", (0, 0, 0), active=False, comps=[
@@ -252,6 +278,9 @@ def party_mission(level):
     rosie["components"] += [
         {"type": "GiveRose", "enabled": False, "Rose": L + "/Rosie/Model/Rose", "thankYouVoice": L + "/Rosie/Thanks"}]
     rosie["children"].append(voice("Thanks", "voice_mom_mutter_2"))
+    grandpa = secondary_character(L, "Grandpa", GRANDPA, (13.9, 0, -8.2), ["D0"])
+    grandpa["children"] += [obj("Snore", (0, 1.2, 0), comps=[sound("snoring", "Voice", play=True, loop=True)]),
+                            voice("Wakes", "voice_mutter_2")]
     return [
         table, throne,
         spot("ThroneSpot", (throne_at[0] - 0.9, 0, throne_at[2]), "ThronePlacement",
@@ -270,8 +299,10 @@ def party_mission(level):
              [dict(tipped, position=[1.2, 0, 0])], size=(1.2, 2, 1.2)),
         # Penelope calls the others over when tapped; Rosie sits with her tea; a guest strolls.
         secondary_character(L, "Penelope", PENELOPE, (9.4, 0, -7.6), ["P0"], tag="Penelope"),
-        guest_point("P0", (9.6, 0, -8.0), 135, 0, "SIT_TALK"),
-        rosie, guest_point("R0", (9.6, 0, -9.9), 45, 0, "SIT_LAUGH"),
+        guest_point("P0", (9.6, 0, -8.0), 135, 0, "SIT_TALK"), party_chair("ChairP", (9.6, 0, -8.0), 135),
+        rosie, guest_point("R0", (9.6, 0, -9.9), 45, 0, "SIT_LAUGH"), party_chair("ChairR", (9.6, 0, -9.9), 45),
+        # the old gentleman asleep in his deck chair the whole party, snoring
+        deck_chair((13.9, 0, -8.7)), grandpa, guest_point("D0", (13.9, 0, -8.7), -60, 0, "SIT"),
         secondary_character(L, "Guest", GUEST, (6.0, 0, -12.0), ["S0", "S1"]),
         guest_point("S0", (6.0, 0, -12.5), 90, 6, "STAND_LAUGHT"),
         guest_point("S1", (12.5, 0, -12.5), 0, 6, "IDLE"),
@@ -367,9 +398,15 @@ def tea_time_mission(level):
         obj("Drip", (0, 0, 0), active=False, children=[
             box("Drop", (0, 0, 0), (0.04, 0.06, 0.04), (0.8, 0.85, 0.6), solid=False, shape="sphere")])])
     # the parlour's armchair, where she sits after her baking: a pin on the seat meets her hip
+    # Once it lies on the seat the HUD offers to push it in deep (the PUSH button and its ring).
     pin_on_seat = obj("PinOnSeat", (0, 0, 0), active=False, comps=[
-        volume((0.8, 0.6, 0.8), center=(0, 0.85, 0)), {"type": "PinReaction"}], children=[
-        box("Pin", (0, 0.5, 0), (0.06, 0.06, 0.06), (0.9, 0.1, 0.1), solid=False, shape="sphere")])
+        dict(volume((0.8, 0.6, 0.8), center=(0, 0.85, 0)), triggerLayer=PELVIS_LAYER), {"type": "PinReaction"}],
+        children=[
+        box("Pin", (0, 0.5, 0), (0.06, 0.06, 0.06), (0.9, 0.1, 0.1), solid=False, shape="sphere"),
+        obj("Point", (0, 0.5, 0), tag="pinObject", comps=[
+            {"type": "SphereCollider", "isTrigger": True, "isKinematic": True, "radius": 0.05}])])
+    # the pin on the seat and the floor the child stands on to place it
+    pin_check = obj("PinCheck", comps=[volume((3.0, 2, 2.6), center=(0.5, 1, 0.45)), {"type": "DetectPinObject"}])
     return [
         obj("BottleSpot", bottle_at, comps=[
             volume((1.4, 2, 1.4)),
@@ -378,10 +415,10 @@ def tea_time_mission(level):
              "mObject": mixing + "/Vinegar", "objCol": mixing}], children=[
             box("Cup", (0.3, 0.95, 0.65), (0.09, 0.1, 0.09), (0.95, 0.95, 0.92), solid=False, shape="cylinder"),
             pour, drink]),
-        obj("ArmchairPin", (-6.6, 0, 1.2), children=[pin_on_seat]),
-        spot("ArmchairSpot", (-5.9, 0, 1.9), "ChairWithPin", {"DependencyObjectId": 84,
+        obj("ArmchairPin", (-6.6, 0, 1.2), children=[pin_on_seat, pin_check]),
+        spot("ArmchairSpot", (-5.5, 0, 2.1), "ChairWithPin", {"DependencyObjectId": 84,
                                                              "pin": L + "/ArmchairPin/PinOnSeat",
-                                                             "objCol": L + "/ArmchairSpot"}, [], size=(1.2, 2, 1.2)),
+                                                             "objCol": L + "/ArmchairSpot"}, [], size=(1.6, 2, 1.6)),
         pickup(L, "PinBox", (-7.0, 0, 4.3), 84,
                box("Box", (0, 1.0, 0.35), (0.12, 0.04, 0.08), (0.85, 0.2, 0.25), solid=False)),
         # a doorbell camera by the main door turns after the child; stepping back onto the porch
@@ -406,6 +443,9 @@ def tea_time_mission(level):
         box("ChocolateJar", jar_at, (0.2, 0.25, 0.2), (0.75, 0.85, 0.9), solid=False, shape="cylinder"),
         pickup(L, "TrapBox", (-6.9, 0, 6.2), 83,
                box("Box", (0, 0.3, 0), (0.2, 0.04, 0.1), (0.7, 0.5, 0.3), solid=False)),
+        # the dining room is a dead end: its east window's curtain hides the child from her
+        furniture("Curtain", "DiningCurtain", (7.75, 0, 9.5), -90),
+        hide_spot("DiningCurtainHide", (7.4, 1, 9.5), (0.8, 2, 1.0), (7.55, 0, 9.5)),
         obj("JarSpot", (5.3, 0, 11.0), comps=[volume((1.6, 2, 1.4)), {
             "type": "ToolPlacer", "DependencyObjectId": 83, "interactionBtn": USE_BUTTON,
             "mObject": L + "/JarSpot/MouseTrap", "objCol": L + "/JarSpot", "showLevelComplete": False}],
@@ -413,6 +453,26 @@ def tea_time_mission(level):
     ]
 
 
+def party_chair(name, at, yaw):
+    """A guest's garden chair at the tea table, turned the way its guest sits."""
+    white = (0.92, 0.92, 0.9)
+    return obj(name, at, (0, yaw, 0), children=[
+        box("Seat", (0, 0.44, 0), (0.46, 0.05, 0.46), white, solid=False),
+        box("Back", (0, 0.78, -0.24), (0.46, 0.6, 0.05), white, solid=False),
+        box("Legs", (0, 0.21, 0), (0.4, 0.42, 0.4), (0.8, 0.8, 0.78), solid=False)])
+
+
+def deck_chair(at):
+    canvas, frame = (0.25, 0.45, 0.7), (0.6, 0.45, 0.3)
+    return obj("DeckChair", at, (0, -60, 0), children=[
+        box("Seat", (0, 0.44, 0.05), (0.55, 0.05, 0.55), canvas, solid=False),
+        box("Back", (0, 0.75, -0.3), (0.55, 0.7, 0.05), canvas, solid=False, rot=(-15, 0, 0)),
+        box("FrameL", (-0.29, 0.3, 0), (0.04, 0.6, 0.7), frame, solid=False),
+        box("FrameR", (0.29, 0.3, 0), (0.04, 0.6, 0.7), frame, solid=False)])
+
+
+GRANDPA = {"height": 0.98, "width": 0.44, "shirt": (0.45, 0.5, 0.4), "legs": (0.35, 0.3, 0.25),
+           "hair": (0.85, 0.85, 0.85), "belt": (0.3, 0.2, 0.1), "head_extra": []}
 PENELOPE = {"height": 0.95, "width": 0.38, "shirt": (0.55, 0.35, 0.75), "skirt": (0.4, 0.25, 0.6),
             "legs": (0.93, 0.78, 0.66), "hair": (0.85, 0.8, 0.75), "bare_arms": True, "head_extra": []}
 ROSIE = {"height": 0.93, "width": 0.38, "shirt": (0.95, 0.75, 0.3), "skirt": (0.8, 0.55, 0.2),

@@ -77,6 +77,15 @@ def _node(root, path):
     return root
 
 
+def loading_bar(cover):
+    """The load's progress on a loading cover (at `cover`): a gold bar filling left to right in a
+    dark track, as on the menu's; the screen's load goes through it."""
+    return ui("LoadingBar", [rect((0, -170), (600, 22)), image((0.12, 0.10, 0.20, 1), raycastTarget=False),
+                             {"type": "LoadingBarScript", "FillBar": cover + "/LoadingBar/Fill", "sceneOnEnable": ""}], [
+        ui("Fill", [stretch(), image((1, 0.8, 0.2, 1), raycastTarget=False, imageType="Filled", fillMethod="Horizontal",
+                                     fillAmount=0)])])
+
+
 def screen(name, title, subtitle, buttons, title_color, component, extra=(), card_extra=(), mission=True, sounds=()):
     """A full-screen outcome panel: a dark shade, a card with a title, a line and its buttons, which
     call the screen's own operations; "Wait" (with the next level's mission) and "WaitHome" cover it
@@ -84,9 +93,9 @@ def screen(name, title, subtitle, buttons, title_color, component, extra=(), car
     does."""
     path = "Canvas/HUD/" + name
     comps, kids = mission_text(path + "/Wait") if mission else ([], [ui("Label", [stretch(), text("Loading...", 36)])])
-    waits = [ui("Wait", [stretch(), image((0, 0, 0, 0.9))] + comps, kids, active=False),
-             ui("WaitHome", [stretch(), image((0, 0, 0, 0.85))], [ui("Label", [stretch(), text("Loading...", 36)])],
-                active=False)]
+    waits = [ui("Wait", [stretch(), image((0, 0, 0, 0.9))] + comps, kids + [loading_bar(path + "/Wait")], active=False),
+             ui("WaitHome", [stretch(), image((0, 0, 0, 0.85))], [ui("Label", [stretch(), text("Loading...", 36)]),
+                                                                    loading_bar(path + "/WaitHome")], active=False)]
     return ui(name, [stretch(), image(SHADE), component] + [cue(c, g) for c, g in sounds[:1]],
               [card(title, subtitle, buttons, title_color, path, card_extra, comps=[cue(c, g) for c, g in sounds[1:]])]
               + list(extra) + waits, active=False)
@@ -193,6 +202,32 @@ def door_tutorial():
     ], active=False)
 
 
+def pin_button(H):
+    """Shown while a pin lies where a prank wants it: pressed, its ring runs down as the child
+    pushes the pin deep into the cushion, and it goes. Shares the use button's place (never both)."""
+    button = round_button("PinButton", "use", (0.95, 0.6, 0.6, 0.9), "PUSH", active=False,
+                          on_click=[("Canvas/HUD", "ImageFilling")], key=shortcut("use"), label_size=20)
+    button["children"].insert(0, ui("Fill", [rect((0, 0), (96, 96)), image(
+        (0.75, 0.1, 0.15, 0.9), imageType="Filled", fillMethod="Radial360", fillAmount=1) | {"raycastTarget": False}]))
+    return button
+
+
+CALL_BAR = "Canvas/HUD/CallBar"
+
+
+def call_bar():
+    """A call ringing for an adult: its bar fills as it rings, shown while the call lasts."""
+    return ui("CallBar", [region_rect("lesson"), image((0.08, 0.1, 0.16, 0.8))], [
+        ui("Label", [rect((0, 10), (460, 28)), text("Ringing...", 20, (1, 1, 1, 1))]),
+        ui("Back", [rect((0, -13), (420, 12)), image((0, 0, 0, 0.5))]),
+        ui("Fill", [rect((0, -13), (416, 8)), image(ACCENT, imageType="Filled", fillMethod="Horizontal",
+                                                    fillAmount=0)])], active=False)
+
+
+def test_hud(H):
+    return {"type": "TestHud", "interactionBtn": H + "Items/PinButton", "filledImage": H + "Items/PinButton/Fill"}
+
+
 def hud_canvas():
     H = "Canvas/HUD/"
     joystick = ui("Joystick", [region_rect("joystick"), image((1, 1, 1, 0.22)),
@@ -222,6 +257,7 @@ def hud_canvas():
                      on_click=[("Canvas/HUD", "DoorOpenPressed")], key=shortcut("door")),
         round_button("UnlockButton", "door", (0.98, 0.85, 0.3, 0.9), "UNLOCK", active=False,
                      on_click=[("Canvas/HUD", "UnlockDoorThroughKey")], key=shortcut("door"), label_size=18),
+        pin_button(H),
         round_button("AssistantButton", "assistant", (0.95, 0.95, 0.95, 0.8), "?",
                      on_click=[("Canvas/HUD", "ShowAssistant")], label_size=34),
     ])
@@ -321,9 +357,9 @@ def hud_canvas():
         "DoorOpenTutorialPanel": H + "DoorOpenTutorial", "dooropenTutorialBtn": H + "DoorOpenTutorial/OpenButton",
         "hudElements": [H + "Joystick", H + "Items", H + "Hint", H + "PauseButton", H + "PowerUps", H + "PipButton",
                         H + "Inside"],
-        **hud_views.hud_fields(), **lesson_refs()}],
+        **hud_views.hud_fields(), **lesson_refs()}, test_hud(H)],
         [look_pad, inside, hide_mode, joystick, items, hud_views.power_ups(), hint, banner, lock_popup, door_lesson,
-         key_number, pause_btn, *hud_views.overlays(), lesson_overlays(), spinner_pad, tally, briefing(), win, fail, pause,
+         key_number, call_bar(), pause_btn, *hud_views.overlays(), lesson_overlays(), spinner_pad, tally, briefing(), win, fail, pause,
          flash, waiting],
         tag="HUD")
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}], "children": [hud]}

@@ -124,7 +124,7 @@ def hud_fields():
             "invisibleTextCounter": P + "InvisibleButton/Charges/InvisibleCount",
             "StunGunTutorial": H + "StunGunTutorial", "RunTutorial": H + "RunTutorial",
             "rewardedPanel": H + "RewardedPanel", "beeper": H + "Beeper", "powerUpNote": H + "PowerUpNote", "powerUpNoteText": H + "PowerUpNote/Text",
-            "RadarTutorial": H + "RadarTutorial", "mapTutorial": H + "MapTutorial"}
+            "RadarTutorial": H + "RadarTutorial", "mapTutorial": H + "MapTutorial", "pipButton": H + "PipButton"}
 
 
 def scene_objects():
@@ -138,12 +138,14 @@ def scene_objects():
                       {"type": "Camera", "depth": 2, "rect": MAP_VIEW, "fieldOfView": 45,
                        "nearClipPlane": height - 2.5, "farClipPlane": height + 5,
                        "backgroundColor": [0.12, 0.14, 0.18, 1]}])])
-    pip_rig = obj("PipRig", (0, 1.55, 0), comps=[{"type": "MapPosition", "targetTag": "Enemy", "facingPart": "Model"}],
+    pip_rig = obj("PipRig", (0, 1.55, 0), comps=[{"type": "MapPosition", "targetTag": "Enemy", "facingPart": "Model",
+                                                       "aboveFloor": True}],
                   children=[obj("PipCam", (0, 0.1, 2.0), (8, 180, 0), tag="SecondaryCamera", comps=[
                       {"type": "Camera", "depth": 1, "rect": PIP_SMALL, "fieldOfView": 45, "nearClipPlane": 0.1,
                        "farClipPlane": 12, "backgroundColor": [0.56, 0.74, 0.92, 1]},
                       {"type": "SecondaryCam", "smallView": PIP_SMALL, "largeView": PIP_LARGE,
-                       "timer": H + "Timer", "expandLabel": H + "PipButton/Label", "neighborController": "Mom"}])])
+                       "timer": H + "Timer", "expandLabel": H + "PipButton/Label", "neighborController": "Mom"},
+                      {"type": "ClearShot"}])])
     return [map_rig, pip_rig]
 
 

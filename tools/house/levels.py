@@ -5,6 +5,7 @@ import math
 from cinematics import closing_shot, opening_flight
 from episode1_activities import CHOCOLATE_ID, coffee_cup, level_activities
 from episode1_extras import level_extras
+from episode1_play import level_play
 from house import FLOOR_H
 from furniture import door
 from scene import box, obj, rnd, trigger
@@ -553,6 +554,7 @@ def level_template(number, plan):
             children.append(obj("Effects"))
     children += level_activities(number, name)
     children += level_extras(number, name, children, data)
+    children += level_play(number, name, children, data)
     return obj(name, comps=[data], children=children, active=False)
 
 

@@ -199,6 +199,11 @@ def soldier():
                        part("RifleStock", (0.12, -0.78, -0.2), (0.08, 0.18, 0.1), (0.35, 0.22, 0.12))]})
 
 
+# The layer of her hip bone's collider: a pin's volume on a seat listens to it alone, so her body
+# around it does not set the pin off first.
+PELVIS_LAYER = 9
+
+
 def bramble():
     """Mrs. Bramble, the neighbour lady: grey hair in a bun, round glasses, a lilac cardigan over a
     long skirt, pearls. The spawner places her in Mom's slot (her head carries Mom's tag, which the
@@ -216,8 +221,8 @@ def bramble():
                        rounded("GlassesR", (0.055, 0.155, 0.137), (0.075, 0.065, 0.012), glass, "sphere"),
                        part("Bridge", (0, 0.165, 0.137), (0.04, 0.012, 0.01), (0.75, 0.65, 0.3)),
                        part("Pearls", (0, -0.06, 0.02), (0.17, 0.03, 0.15), (0.97, 0.95, 0.9), "cylinder")],
-        "model_extra": [obj("LadyPelvis", (0, 0.85, 0), comps=[
-            {"type": "SphereCollider", "radius": 0.18, "isKinematic": True}])],
+        "model_extra": [dict(obj("LadyPelvis", (0, 0.85, 0), comps=[
+            {"type": "SphereCollider", "radius": 0.18, "isKinematic": True}]), layer=PELVIS_LAYER)],
         # her level-3 round (the shed key) keeps its order
         "root_extra": [{"type": "DisableRandomMovement"}]})
 

@@ -30,6 +30,17 @@ const std::array<std::string, 9> AssistantText::InstructionEp2 = {
     "the key of this room in these kind of cupboards on first floor",
     "This chandler is about to fall.So you have to take Mrs. Bramble near it just before it falls to scare "
     "her.You can do this by finding a cat outside the house and placing it over the sofa.",
+    // the later levels' own missions
+    "Mrs. Bramble's gardener has her oil can in his pocket. Tap him at the flower beds to make him drop it, then "
+    "pour the oil on the hall floor she crosses. The greenhouse has chilli for her soup and her armchair, and a "
+    "rubber snake.",
+    "Mrs. Bramble has a tea party in the front garden. Spoil it: a thorny rose stem on her wicker chair, the "
+    "bucket from the shed over the main door, or the watering basket over the bird bath. Rosie would love a rose.",
+    "It is tea time for Mrs. Bramble. Swap her cookies for the burnt ones, smash the air conditioner with the "
+    "hammer from the shed, or hide a mouse trap in her chocolate jar. Her tea bottle and her armchair are waiting "
+    "too.",
+    "Explore the House...!!! Every prank of Mrs. Bramble's house is ready. Set them in any order you like, and "
+    "keep out of her sight.",
 };
 
 const std::array<std::string, 5> AssistantText::InstructionEp3 = {

@@ -63,6 +63,7 @@ void HUD::describe(engine::TypeBuilder<HUD>& t) {
       .field("HintMod", &HUD::HintMod)
       .required()
       .field("pauseBtn", &HUD::pauseBtn)
+      .field("pipButton", &HUD::pipButton)
       .field("hudElements", &HUD::hudElements)
       .op("ShowLevelWin", &HUD::ShowLevelWin)
       .op("ShowLevelCompleteAfterDelay", &HUD::ShowLevelCompleteAfterDelay)
@@ -135,7 +136,8 @@ void HUD::onFocusLost() {
 // Outcomes
 
 void HUD::ShowLevelWin() {
-  if (isLevelCompleted) return;
+  // Once the caught card is up the level is lost: a prank's delayed win no longer turns it round.
+  if (isLevelCompleted || (LevelFailScreen && LevelFailScreen->activeSelf())) return;
   isLevelCompleted = true;
   if (Constant::CurrEP == 2) {
     int level = PreferenceManager::getCurrentLevel();
@@ -168,6 +170,7 @@ void HUD::LevelFailed(float delay) {
   show(HUDITems, false);
   show(HintMod, false);
   show(pauseBtn, false);  // off the caught shot and the fail card
+  show(pipButton, false);
   invoke("showLevelFailPopup", delay);
 }
 

@@ -38,6 +38,7 @@ class HUD : public engine::Component {
   engine::Ref<engine::SceneObject> flash;
   engine::Ref<engine::SceneObject> HintMod;
   engine::Ref<engine::SceneObject> pauseBtn;
+  engine::Ref<engine::SceneObject> pipButton;  // the picture-in-picture view's toggle
   std::vector<engine::Ref<engine::SceneObject>> hudElements;
   int resetTries = 0;
   static inline BasicCallBack ThrowObjectByForce;

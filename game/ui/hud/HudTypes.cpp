@@ -13,11 +13,13 @@
 #include "game/ui/hud/HintUpdater.h"
 #include "game/ui/hud/PowerUpButtons.h"
 #include "game/ui/hud/Radar.h"
+#include "game/ui/hud/ClearShot.h"
 #include "game/ui/hud/MapPosition.h"
 #include "game/ui/hud/ViewTutorials.h"
 #include "game/ui/hud/DiableSecondaryCam.h"
 #include "game/ui/hud/SecondaryCam.h"
 #include "game/ui/hud/TestHud.h"
+#include "game/ui/hud/ShownWith.h"
 #include "game/ui/hud/Update_Hint.h"
 // Lessons and screen effects
 #include "game/ui/hud/FadeInOut.h"
@@ -43,6 +45,7 @@ void registerHudTypes(engine::TypeRegistry& registry) {
   registry.add<Update_Hint>("Update_Hint");
   registry.add<SecondaryCam>("SecondaryCam");
   registry.add<TestHud>("TestHud");
+  registry.add<ShownWith>("ShownWith");
   registry.add<ButtonShortcut>("ButtonShortcut");
   // Lessons and screen effects
   registry.add<TutorialPanel>("TutorialPanel");
@@ -58,6 +61,7 @@ void registerHudTypes(engine::TypeRegistry& registry) {
   Radar::registerEnums(registry);
   registry.add<Radar>("Radar");
   registry.add<MapPosition>("MapPosition");
+  registry.add<ClearShot>("ClearShot");
   registry.add<RadarTutorial>("RadarTutorial");
   registry.add<MapTutorial>("MapTutorial");
   registry.add<DiableSecondaryCam>("DiableSecondaryCam");

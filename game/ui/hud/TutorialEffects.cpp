@@ -54,6 +54,8 @@ void TestHud::describe(engine::TypeBuilder<TestHud>& t) {
 }
 
 void TestHud::setButton(bool shown) {
+  // Each showing offers a full button.
+  if (shown && filledImage && !(interactionBtn && interactionBtn->activeSelf())) filledImage->setFillAmount(1);
   if (interactionBtn) interactionBtn->setActive(shown);
 }
 
@@ -64,4 +66,6 @@ engine::Routine TestHud::drain() {
     filledImage->setFillAmount(filledImage->fillAmount() - 0.01f);
     co_await engine::wait(0.01);
   }
+  // Drained, the button's work is done: it goes until the next pin comes in.
+  if (filledImage) setButton(false);
 }
