@@ -443,9 +443,7 @@ def tea_time_mission(level):
         box("ChocolateJar", jar_at, (0.2, 0.25, 0.2), (0.75, 0.85, 0.9), solid=False, shape="cylinder"),
         pickup(L, "TrapBox", (-6.9, 0, 6.2), 83,
                box("Box", (0, 0.3, 0), (0.2, 0.04, 0.1), (0.7, 0.5, 0.3), solid=False)),
-        # the dining room is a dead end: its east window's curtain hides the child from her
-        furniture("Curtain", "DiningCurtain", (7.75, 0, 9.5), -90),
-        hide_spot("DiningCurtainHide", (7.4, 1, 9.5), (0.8, 2, 1.0), (7.55, 0, 9.5)),
+        # the dining room's east window has the house's curtain to hide behind (bramble_house.py)
         obj("JarSpot", (5.3, 0, 11.0), comps=[volume((1.6, 2, 1.4)), {
             "type": "ToolPlacer", "DependencyObjectId": 83, "interactionBtn": USE_BUTTON,
             "mObject": L + "/JarSpot/MouseTrap", "objCol": L + "/JarSpot", "showLevelComplete": False}],
