@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/BenchClock.h"
 #include "engine/core/Engine.h"
 #include "engine/modules/Modules.h"
 #include "engine/nav/Navigation.h"
@@ -39,12 +40,6 @@ std::unique_ptr<engine::Engine> houseEngine(int level, bool window = false) {
   Constant::CurrEP = 1;
   PreferenceManager::setCurrentLevel(level);
   return e;
-}
-
-double processSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 bool buildLevel(engine::Engine& e, benchmark::State& state) {
@@ -124,10 +119,10 @@ std::unique_ptr<engine::Engine> livingRoomInWindow(benchmark::State& state) {
 // Times window frames: fps, and the whole process's processor time per frame, software GL's worker
 // threads included: the work a frame takes, less swayed than fps by other programs on the machine.
 void timeWindowFrames(engine::Engine& e, benchmark::State& state) {
-  double cpuStart = processSeconds();
+  double cpuStart = bench::processSeconds();
   for (auto _ : state) e.frame(1 / 60.f);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["cpuMsPerFrame"] = (processSeconds() - cpuStart) * 1000 / static_cast<double>(state.iterations());
+  state.counters["cpuMsPerFrame"] = (bench::processSeconds() - cpuStart) * 1000 / static_cast<double>(state.iterations());
 }
 
 // Frames per second in the living room at 1280x720 in a real window (software GL under Xvfb):

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchClock.h"
 #include "engine/core/Engine.h"
 #include "engine/modules/Modules.h"
 #include "engine/render/Camera.h"
@@ -33,6 +34,10 @@
 
 namespace {
 
+using bench::processSeconds;
+using bench::statusMiB;
+using bench::wallSeconds;
+
 struct Station {
   float x, y, z;  // eye position
 };
@@ -43,16 +48,6 @@ const Station kEpisode1Stations[] = {
     {-6.5f, 4.7f, 3.5f}, {-6.5f, 4.7f, 9}, {-6.5f, 4.7f, 12.5f}, {6.5f, 4.7f, 4}, {6.5f, 4.7f, 11}, {0, 4.7f, 7},
     {0, 1.6f, -3}, {-12, 1.6f, -10},
 };
-
-double processSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double wallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // The value below which `share` of the samples lie.
 double quantile(std::vector<double> v, double share) {
@@ -77,19 +72,6 @@ std::vector<Station> patrolStations(engine::Engine& e, std::size_t count) {
     if (nearest[pick] < 1.0f) break;  // every point is within a metre of a stop
   }
   return out;
-}
-
-// A line of /proc/self/status in MiB ("VmHWM": peak resident, "RssAnon": private now).
-double statusMiB(const char* key) {
-  double kib = -1;
-  if (FILE* f = std::fopen("/proc/self/status", "r")) {
-    char line[256];
-    std::size_t n = std::strlen(key);
-    while (std::fgets(line, sizeof line, f))
-      if (!std::strncmp(line, key, n) && line[n] == ':') kib = std::atof(line + n + 1);
-    std::fclose(f);
-  }
-  return kib / 1024;
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 #
 #   bench/render_compare.sh OLD_REV [BUILD_DIR] [BENCH FLAGS...]   e.g. ... build --episode 2
 #
-# OLD_REV is exported to /tmp/prankhouse-compare-OLD_REV (git archive), this benchmark's source is
-# copied in and only the benchmark is built there (through ccache). Runs alternate old, new, old,
+# OLD_REV's benchmark is built beside this tree (bench/old_build.sh). Runs alternate old, new, old,
 # new so that a change in the machine's load hits both alike. Each line is house_flight_bench's JSON.
 # Environment: CORES2 (default 0,1), CORES1 (default 0), ROUNDS (default 2), FRAMES (per room, default 36).
 set -euo pipefail
@@ -19,17 +18,8 @@ cores1=${CORES1:-0}
 rounds=${ROUNDS:-2}
 frames=${FRAMES:-36}
 
-old_src=/tmp/prankhouse-compare-$(git -C "$here" rev-parse --short "$old_rev")
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-/work} CCACHE_DIR=${CCACHE_DIR:-/work/.ccache}
-if [ ! -f "$old_src/build/build.ninja" ]; then
-  rm -rf "$old_src" && mkdir -p "$old_src"
-  git -C "$here" archive "$old_rev" | tar -x -C "$old_src"
-  cmake -S "$old_src" -B "$old_src/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
-fi
-cmp -s "$here/bench/house_flight_bench.cpp" "$old_src/bench/house_flight_bench.cpp" ||
-  cp "$here/bench/house_flight_bench.cpp" "$old_src/bench/"
-cmake --build "$old_src/build" -j 4 --target house_flight_bench >/dev/null
+. "$here/bench/old_build.sh"
+old_binary=$(old_bench "$old_rev" house_flight_bench)
 cmake --build "$build" -j 4 --target house_flight_bench >/dev/null
 
 run() {  # cores label binary
@@ -38,7 +28,7 @@ run() {  # cores label binary
 }
 for cores in "$cores2" "$cores1"; do
   for ((r = 0; r < rounds; ++r)); do
-    run "$cores" "old $old_rev, cores $cores" "$old_src/build/bench/house_flight_bench"
+    run "$cores" "old $old_rev, cores $cores" "$old_binary"
     run "$cores" "new, cores $cores" "$build/bench/house_flight_bench"
   done
 done

@@ -1,10 +1,15 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
@@ -108,7 +113,53 @@ std::shared_ptr<ClipData> readWavFile(const std::string& path, std::string& erro
   return fail(bytes.size(), haveFormat ? "no data chunk" : "no format chunk");
 }
 
-std::shared_ptr<ClipData> readOggFile(const std::string& path, std::string& error) {
+// ---------------------------------------------------------------------------------------------
+// Ogg Vorbis files: the header and first packet are read where the file is opened, the rest may be
+// decoded later, on another thread.
+
+struct ClipDecode {
+  enum class State { Queued, Running, Done };
+  stb_vorbis* stream = nullptr;
+  std::weak_ptr<ClipData> clip;
+  std::size_t done = 0;  // samples decoded so far
+  std::mutex mutex;
+  std::condition_variable finished;
+  State state = State::Queued;
+
+  ~ClipDecode() {
+    if (stream) stb_vorbis_close(stream);
+  }
+  // Decodes the rest of the stream unless another thread does or did: then waits for it.
+  void finish() {
+    std::unique_lock lock(mutex);
+    if (state == State::Queued) {
+      state = State::Running;
+      lock.unlock();
+      if (std::shared_ptr<ClipData> c = clip.lock()) decodeRest(*c);
+      lock.lock();
+      state = State::Done;
+      finished.notify_all();
+    }
+    finished.wait(lock, [&] { return state == State::Done; });
+  }
+  // Up to the length the header gives; a stream that ends early leaves silence after its end.
+  void decodeRest(ClipData& c) {
+    while (done < c.samples.size()) {
+      int frames = stb_vorbis_get_samples_short_interleaved(stream, c.channels, c.samples.data() + done,
+                                                            static_cast<int>(c.samples.size() - done));
+      if (frames <= 0) break;
+      done += static_cast<std::size_t>(frames) * static_cast<std::size_t>(c.channels);
+    }
+    stb_vorbis_close(stream);
+    stream = nullptr;
+  }
+};
+
+namespace {
+
+// Opens an Ogg file, sizes its clip from the header and decodes its first packets, so that a file
+// that is not a sound fails here. Null and `error` naming the file on failure.
+std::shared_ptr<ClipDecode> openOgg(const std::string& path, std::shared_ptr<ClipData>& clip, std::string& error) {
   int why = 0;
   stb_vorbis* v = stb_vorbis_open_filename(path.c_str(), &why, nullptr);
   if (!v) {
@@ -116,31 +167,92 @@ std::shared_ptr<ClipData> readOggFile(const std::string& path, std::string& erro
                                                      : ": not an Ogg Vorbis file (error " + std::to_string(why) + ")");
     return nullptr;
   }
+  auto decode = std::make_shared<ClipDecode>();
+  decode->stream = v;
   stb_vorbis_info info = stb_vorbis_get_info(v);
-  auto clip = std::make_shared<ClipData>();
-  clip->channels = info.channels;
-  clip->sampleRate = static_cast<int>(info.sample_rate);
-  if (info.channels == 1 || info.channels == 2) {
-    clip->samples.resize(static_cast<std::size_t>(stb_vorbis_stream_length_in_samples(v)) * info.channels);
-    std::size_t done = 0;
-    while (done < clip->samples.size()) {
-      int frames = stb_vorbis_get_samples_short_interleaved(v, info.channels, clip->samples.data() + done,
-                                                            static_cast<int>(clip->samples.size() - done));
-      if (frames <= 0) break;
-      done += static_cast<std::size_t>(frames) * info.channels;
-    }
-    clip->samples.resize(done);
-  }
-  int late = stb_vorbis_get_error(v);
-  stb_vorbis_close(v);
   if (info.channels != 1 && info.channels != 2) {
     error = path + ": " + std::to_string(info.channels) + " channels (mono or stereo only)";
     return nullptr;
   }
-  if (clip->samples.empty()) {
+  clip = std::make_shared<ClipData>();
+  clip->channels = info.channels;
+  clip->sampleRate = static_cast<int>(info.sample_rate);
+  clip->headerFrames = stb_vorbis_stream_length_in_samples(v);
+  clip->samples.resize(clip->headerFrames * static_cast<std::size_t>(info.channels));
+  // The first packets may give no samples while the decoder fills its window.
+  for (int packet = 0; packet < 4 && decode->done == 0 && !clip->samples.empty(); ++packet) {
+    int frames = stb_vorbis_get_frame_short_interleaved(v, info.channels, clip->samples.data(),
+                                                        static_cast<int>(clip->samples.size()));
+    decode->done = static_cast<std::size_t>(std::max(frames, 0)) * static_cast<std::size_t>(info.channels);
+    if (frames < 0 || stb_vorbis_get_error(v)) break;
+  }
+  if (decode->done == 0) {
+    int late = stb_vorbis_get_error(v);
     error = path + ": no samples" + (late ? " (damaged stream, error " + std::to_string(late) + ")" : "");
     return nullptr;
   }
+  decode->clip = clip;
+  return decode;
+}
+
+// Decodes the clips of the asset folder one after another on a thread of its own, in the order
+// they were loaded. A clip played before its turn is decoded by the thread that plays it.
+class BackgroundDecoder {
+ public:
+  static BackgroundDecoder& instance() {
+    static BackgroundDecoder decoder;
+    return decoder;
+  }
+  void add(std::shared_ptr<ClipDecode> job) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(job));
+      if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+    }
+    wake_.notify_one();
+  }
+  ~BackgroundDecoder() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    if (worker_.joinable()) worker_.join();
+  }
+
+ private:
+  void run() {
+    for (;;) {
+      std::shared_ptr<ClipDecode> job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        job = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      job->finish();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<ClipDecode>> queue_;
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+}  // namespace
+
+const std::vector<std::int16_t>& ClipData::pcm() const {
+  if (decode) decode->finish();
+  return samples;
+}
+
+std::shared_ptr<ClipData> readOggFile(const std::string& path, std::string& error) {
+  std::shared_ptr<ClipData> clip;
+  std::shared_ptr<ClipDecode> decode = openOgg(path, clip, error);
+  if (!decode) return nullptr;
+  decode->decodeRest(*clip);
   return clip;
 }
 
@@ -189,8 +301,15 @@ AudioClip loadAudioClip(const std::string& assetDir, const std::string& name, st
   if (file != name && !std::filesystem::exists(assetDir + "/audio/" + file, ec)) file = name + ".wav";
   std::string path = assetDir + "/audio/" + file;
   if (auto hit = cache[path].lock()) return AudioClip(hit);
-  std::shared_ptr<ClipData> data = readSoundFile(path, error);
-  if (!data) return {};
+  std::shared_ptr<ClipData> data;
+  if (file.compare(file.size() - 4, 4, ".ogg") == 0) {
+    std::shared_ptr<ClipDecode> decode = openOgg(path, data, error);
+    if (!decode) return {};
+    data->decode = decode;
+    BackgroundDecoder::instance().add(std::move(decode));
+  } else if (!(data = readWavFile(path, error))) {
+    return {};
+  }
   data->name = file.substr(0, file.size() - 4);
   cache[path] = data;
   return AudioClip(std::move(data));

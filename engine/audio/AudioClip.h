@@ -12,12 +12,25 @@
 
 namespace engine {
 
+struct ClipDecode;  // a clip's samples being decoded in the background (AudioClip.cpp)
+
 struct ClipData {
   std::string name;
   int channels = 1;      // 1 or 2
   int sampleRate = 22050;
-  std::vector<std::int16_t> samples;  // interleaved frames
-  std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+  // Interleaved frames. A clip of the asset folder may still be decoding in the background: read
+  // them through pcm(), which waits for them.
+  std::vector<std::int16_t> samples;
+  // Set for a clip decoded in the background, whose length comes from the file's header.
+  std::shared_ptr<ClipDecode> decode;
+  std::size_t headerFrames = 0;
+
+  std::size_t frames() const {
+    if (decode) return headerFrames;
+    return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+  }
+  // The samples, decoded by the calling thread or waited for when not ready yet.
+  const std::vector<std::int16_t>& pcm() const;
 };
 
 class AudioClip {
@@ -51,7 +64,9 @@ std::shared_ptr<ClipData> readSoundFile(const std::string& path, std::string& er
 bool writeWavFile(const std::string& path, int channels, int sampleRate, const std::vector<std::int16_t>& samples,
                   std::string& error);
 // The clip `name` of the asset folder (<assetDir>/audio/<name>.ogg, else <name>.wav; or the file
-// a name with its extension gives), loaded once and shared.
+// a name with its extension gives), loaded once and shared. An Ogg file's header and first packet
+// are read at once (so a broken file is reported here) and the rest is decoded on a background
+// thread, off the scene's load; playing the clip waits for its samples if they are not ready yet.
 // An empty clip and `error` when the name is unsafe or the file is missing or broken.
 AudioClip loadAudioClip(const std::string& assetDir, const std::string& name, std::string& error);
 

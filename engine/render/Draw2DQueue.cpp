@@ -23,11 +23,17 @@ void Draw2DQueue::drawTriangles(const Vertex2D* vertices, int count, TextureHand
   bool clipped = !clips_.empty();
   Rect clip = clipped ? clips_.back() : Rect{};
   if (clipped && (clip.width <= 0 || clip.height <= 0)) return;  // clipped away entirely
-  if (batches_.empty() || batches_.back().texture != texture || batches_.back().clipped != clipped ||
-      batches_.back().clip != clip)
-    batches_.push_back({texture, clipped, clip, static_cast<int>(vertices_.size()), 0});
-  vertices_.insert(vertices_.end(), vertices, vertices + count);
-  batches_.back().count += count;
+  for (int t = 0; t < count; t += 3) {
+    // A triangle with no alpha at any corner leaves the frame as it is (faded-out panels, hidden
+    // hints): blending it in would still cost every pixel it covers.
+    const Vertex2D* v = vertices + t;
+    if (v[0].color.a <= 0 && v[1].color.a <= 0 && v[2].color.a <= 0) continue;
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().clipped != clipped ||
+        batches_.back().clip != clip)
+      batches_.push_back({texture, clipped, clip, static_cast<int>(vertices_.size()), 0});
+    vertices_.insert(vertices_.end(), v, v + 3);
+    batches_.back().count += 3;
+  }
 }
 
 void Draw2DQueue::pushClip(Rect r) {

@@ -1,7 +1,6 @@
 #include "engine/render/GlRenderer.h"
 
 #include <epoxy/gl.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Render.h"
@@ -42,8 +42,9 @@ layout(location = 13) in float iLightmapZ;      // texels along z
 uniform mat4 uViewProjection;
 // The same position as the depth pass, to the bit, so the colour pass's depth test matches it.
 invariant gl_Position;
-out vec3 vBase;
-out vec3 vEmissive;
+// The material is the same over an object: flat, so software GL does not interpolate it per pixel.
+flat out vec3 vBase;
+flat out vec3 vEmissive;
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -102,8 +103,8 @@ void main() {
 )";
 
 const char* kMeshFragment = R"(
-in vec3 vBase;
-in vec3 vEmissive;
+flat in vec3 vBase;
+flat in vec3 vEmissive;
 out vec4 fragColor;
 #ifdef TEXTURED
 in vec2 vUv;
@@ -214,13 +215,23 @@ void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
 constexpr int kShadowMapSize = 1024;
-// The 3D image's share of the window's width and height under software GL. Full size: drawn
-// smaller, it saves less than the enlarging and smoothing pass costs on two cores.
-constexpr float kSoftwareScale = 1;
+// The 3D image's share of the window's width and height under software GL, where the frame is
+// bound by the pixels it shades: three quarters of the width and height shade 56 % of the pixels
+// and the one filtered copy that enlarges them costs little, for a softer picture.
+constexpr float kSoftwareScale = 0.75f;
 constexpr int kFramesToRest = 30;  // a caster still for this long is drawn into the static shadow map
 // Below this radius on screen (in pixels of the 3D image) a round shape's coarse mesh is drawn:
 // its outline then strays from the fine one's by about a pixel.
 constexpr float kCoarsePixels = 24;
+// A box lit at run time whose faces reach this size (metres, its second longest side) is drawn
+// with each face cut into this many cells a side, so its lamp light has no diagonal seam.
+constexpr float kFineBoxSide = 0.75f;
+constexpr int kFineBoxSteps = 4;
+// Views inset over the main one are drawn anew every this many frames, lit by this many lamps.
+constexpr int kInsetFrames = 2;
+constexpr int kInsetPointLights = 3;
+// Meshes of up to this many indices (a box's 36, an object of a few boxes' worth) go into the depth pass.
+constexpr GLsizei kOccluderIndices = 72;
 
 GLuint compile(GLenum kind, const char* body, bool gles, const char* defines, std::string& error) {
   std::string source = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
@@ -318,6 +329,14 @@ std::uint32_t lightsReaching(const DrawItem& item, const std::vector<const Scene
   return reaching;
 }
 
+// The second longest of a transform's three axes: a box's larger faces are this wide at least.
+float secondLongestSide(const Mat4& model) {
+  float side[3] = {model.transformDirection(Vec3::right()).length(), model.transformDirection(Vec3::up()).length(),
+                   model.transformDirection(Vec3::forward()).length()};
+  std::sort(side, side + 3);
+  return side[1];
+}
+
 }  // namespace
 
 struct GpuMesh {
@@ -326,6 +345,7 @@ struct GpuMesh {
   Vec3 boundsCenter;
   float boundsRadius = 0;
   std::unique_ptr<GpuMesh> coarse;  // fewer triangles for a small image, where the shape has one
+  std::unique_ptr<GpuMesh> fine;    // more over large faces lit at run time, where the shape has one
 
   ~GpuMesh() {
     glDeleteVertexArrays(1, &vao);
@@ -369,12 +389,15 @@ struct GlRenderer::Impl {
   GLuint postVao = 0;
   int width = 0, height = 0, sceneWidth = 0, sceneHeight = 0;
   // The 3D image's share of the frame (PRANKHOUSE_RENDER_SCALE for a slow machine): drawn smaller,
-  // the one pass that enlarges it also smooths its edges.
+  // the one pass that enlarges it also smooths its edges (a plain filtered copy under software GL).
   float scale = 1;
   bool software = false;
-  // The post pass runs. Else (software GL at full size) the cameras and the 2D layer draw straight
-  // into the window, which saves a full-screen copy per frame.
+  // The post pass runs. Else (software GL) the cameras and the 2D layer draw straight into the
+  // window, which saves a full-screen copy per frame.
   bool smoothing = true;
+  // Software GL drawing smaller: the 3D image is enlarged into the window by one filtered copy,
+  // without the smoothing pass, which would cost most of what the smaller image saves.
+  bool enlarging = false;
   bool frameDrawn = false, sceneDrawn = false;
   // The scene's baked light.
   GLuint lightmap = 0;
@@ -398,11 +421,22 @@ struct GlRenderer::Impl {
   GLuint frameShadowTexture = 0;  // the map this frame's colour pass reads
   // How many frames each caster has kept its pose: things at rest (furniture, a door between
   // uses) join the static map too, as do objects marked static at once.
+  // Entries are kept from frame to frame (no allocation per caster and frame); those of casters
+  // not drawn in a frame are dropped.
   struct Rest {
     Mat4 model;
     int frames;
+    long seen;  // the frame it was last drawn in
   };
-  std::unordered_map<const MeshRenderer*, Rest> resting, restingNext;
+  std::unordered_map<const MeshRenderer*, Rest> resting;
+  // The inset views' own images, by camera, and the frames they were last drawn and shown in.
+  struct InsetView {
+    GLuint fbo = 0, color = 0, depth = 0;
+    GLsizei width = 0, height = 0;
+    long drawnFrame = 0, shownFrame = 0;
+  };
+  std::unordered_map<const Camera*, InsetView> insets;
+  long frameNumber = 0;
   // 2D.
   GLuint vao2D = 0, vbo2D = 0;
   // Per-instance data of the pass being drawn.
@@ -419,7 +453,7 @@ struct GlRenderer::Impl {
 
   explicit Impl(Engine& e) : engine(e) {}
   // Where cameras draw: the 3D image when it is smoothed into the frame, else the frame itself.
-  GLuint cameraTarget() const { return smoothing ? sceneFbo : 0; }
+  GLuint cameraTarget() const { return smoothing || enlarging ? sceneFbo : 0; }
   GLuint frameTarget() const { return smoothing ? fbo : 0; }
   // The targets for the frame's size (none when everything is drawn into the window).
   void makeTargets();
@@ -447,6 +481,11 @@ struct GlRenderer::Impl {
   // A depth texture of the shadow map's size that the shaders can compare against, and its target.
   bool makeShadowTarget(GLuint& texture, GLuint& target);
   void drawCasters(const std::vector<const DrawItem*>& casters, RenderStats& stats);
+  // One camera's view into `target` at the given pixels, lit by up to `maxLights` point lights.
+  void drawView(const Camera& camera, GLuint target, GLint x, GLint y, GLsizei w, GLsizei h, int maxLights,
+                const std::vector<DrawItem>& items, const SceneLights& lights, RenderStats& stats);
+  void makeInsetTarget(InsetView& v, GLsizei w, GLsizei h);
+  void releaseInset(InsetView& v);
   void useTexture(GLuint unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
@@ -458,6 +497,7 @@ GlRenderer::GlRenderer(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {
 GlRenderer::~GlRenderer() {
   Impl& m = *impl_;
   m.meshes.clear();
+  for (auto& [camera, v] : m.insets) m.releaseInset(v);
   for (auto& [name, t] : m.fileTextures)
     if (t.id) glDeleteTextures(1, &t.id);
   glDeleteTextures(1, &m.white);
@@ -592,6 +632,7 @@ const GpuMesh* GlRenderer::Impl::mesh(const std::string& name) {
   }
   auto g = upload(data);
   if (isBuiltinMesh(name) && hasCoarseBuiltinMesh(name)) g->coarse = upload(makeBuiltinMesh(name, true));
+  if (name == "box") g->fine = upload(makeFineBox(kFineBoxSteps));
   return (meshes[name] = std::move(g)).get();
 }
 
@@ -628,23 +669,33 @@ GLuint GlRenderer::Impl::fileTexture(const std::string& name, bool mipmaps, Vec2
   }
   GLuint id = 0;
   std::string why = checkAssetFile(engine.assetDir(), "textures", name);
-  int w = 0, h = 0, channels = 0;
   std::string path = engine.assetDir() + "/textures/" + name;
-  stbi_uc* pixels = why.empty() ? stbi_load(path.c_str(), &w, &h, &channels, 4) : nullptr;
-  if (pixels) {
+  PixelImage image;
+  std::string error = why.empty() ? "" : "'" + path + "': " + why;
+  bool loaded = error.empty() && loadImage(path, image, error);
+  int w = image.width, h = image.height;
+  if (loaded) {
     glGenTextures(1, &id);
     glActiveTexture(GL_TEXTURE0);  // unit 1 holds the shadow map while a camera draws
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // The smaller levels are made here rather than by glGenerateMipmap, which under software GL
+    // compiles a drawing program of its own when a level first shows a texture.
+    PixelImage level = std::move(image);
+    int levels = 0;
+    for (;;) {
+      glTexImage2D(GL_TEXTURE_2D, levels++, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   level.rgba.data());
+      if (!mipmaps || (level.width == 1 && level.height == 1)) break;
+      level = halfSize(level);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    stbi_image_free(pixels);
   } else {
-    engine.log().write("render: texture '" + path + "': " + (why.empty() ? stbi_failure_reason() : why));
+    engine.log().write("render: texture " + error);
   }
   fileTextures[name] = {id, {static_cast<float>(w), static_cast<float>(h)}};
   if (size) *size = {static_cast<float>(w), static_cast<float>(h)};
@@ -702,7 +753,8 @@ void GlRenderer::destroy(TextureHandle t) { glDeleteTextures(1, &t.id); }
 void GlRenderer::setScale(float share) {
   Impl& m = *impl_;
   m.scale = std::clamp(share, 0.25f, 1.0f);
-  m.smoothing = !m.software || m.scale < 1;
+  m.smoothing = !m.software;
+  m.enlarging = m.software && m.scale < 1;
   m.width = 0;  // targets made anew at the next frame
 }
 
@@ -713,6 +765,15 @@ void GlRenderer::beginFrame(int width, int height) {
     m.height = height;
     m.makeTargets();
     m.frameDrawn = false;
+  }
+  ++m.frameNumber;
+  for (auto it = m.insets.begin(); it != m.insets.end();) {  // cameras gone or switched off
+    if (m.frameNumber - it->second.shownFrame > kInsetFrames) {
+      m.releaseInset(it->second);
+      it = m.insets.erase(it);
+    } else {
+      ++it;
+    }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, m.cameraTarget());
   glDisable(GL_SCISSOR_TEST);
@@ -730,27 +791,31 @@ void GlRenderer::Impl::makeTargets() {
     glDeleteTextures(1, &texture);
     fb = color = depth = texture = 0;
   };
-  if (!smoothing) {  // everything is drawn into the window
-    release(fbo, colorBuffer, sceneDepth, sceneColor);
-    glDeleteFramebuffers(1, &sceneFbo);
-    sceneFbo = 0;
+  GLuint none = 0;
+  if (!smoothing) release(fbo, colorBuffer, none, none);  // the frame is the window's
+  if (!smoothing && !enlarging) {  // everything is drawn into the window
+    release(sceneFbo, none, sceneDepth, sceneColor);
     sceneWidth = width;
     sceneHeight = height;
     return;
   }
-  if (!fbo) {
-    glGenFramebuffers(1, &fbo);
-    glGenRenderbuffers(1, &colorBuffer);
+  if (!sceneFbo) {
     glGenFramebuffers(1, &sceneFbo);
     glGenTextures(1, &sceneColor);
     glGenRenderbuffers(1, &sceneDepth);
   }
   sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
   sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
-  glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+  if (smoothing) {
+    if (!fbo) {
+      glGenFramebuffers(1, &fbo);
+      glGenRenderbuffers(1, &colorBuffer);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+  }
   glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, sceneWidth, sceneHeight);
   glActiveTexture(GL_TEXTURE0);
@@ -766,20 +831,20 @@ void GlRenderer::Impl::makeTargets() {
 }
 
 void GlRenderer::Impl::finishScene() {
-  if (!smoothing) return;  // the cameras drew into the frame
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  if (!smoothing && !enlarging) return;  // the cameras drew into the frame
+  glBindFramebuffer(GL_FRAMEBUFFER, frameTarget());
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
-  if (!postProgram && !postFailed && sceneDrawn) postProgram = makePostProgram();
+  if (smoothing && !postProgram && !postFailed && sceneDrawn) postProgram = makePostProgram();
   if (!sceneDrawn) {  // menus: nothing to enlarge
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     return;
   }
-  if (!postProgram) {
+  if (!smoothing || !postProgram) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
     glBlitFramebuffer(0, 0, sceneWidth, sceneHeight, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameTarget());
     return;
   }
   glDisable(GL_DEPTH_TEST);
@@ -912,13 +977,15 @@ void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLight
   // sun's view changes. Each frame starts from a copy of that and adds the moving ones.
   std::vector<const DrawItem*> staticCasters, movingCasters;
   std::vector<Impl::CasterPose> staticPoses;
-  m.restingNext.clear();
+  std::size_t casters = 0;
   for (const DrawItem& item : items) {
     if (!item.renderer->castShadows) continue;
-    auto was = m.resting.find(item.renderer);
-    bool samePose = was != m.resting.end() && std::equal(item.model.m, item.model.m + 16, was->second.model.m);
-    int still = samePose ? std::min(was->second.frames + 1, kFramesToRest) : 0;
-    m.restingNext[item.renderer] = {item.model, still};
+    ++casters;
+    auto [was, fresh] = m.resting.try_emplace(item.renderer, Impl::Rest{item.model, 0, m.frameNumber});
+    Impl::Rest& rest = was->second;
+    bool samePose = !fresh && std::equal(item.model.m, item.model.m + 16, rest.model.m);
+    int still = samePose ? std::min(rest.frames + 1, kFramesToRest) : 0;
+    rest = {item.model, still, m.frameNumber};
     if (item.renderer->gameObject().isStatic() || still == kFramesToRest) {
       staticCasters.push_back(&item);
       staticPoses.push_back({item.mesh, item.model});
@@ -926,7 +993,7 @@ void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLight
       movingCasters.push_back(&item);
     }
   }
-  std::swap(m.resting, m.restingNext);
+  if (m.resting.size() > casters) std::erase_if(m.resting, [&](const auto& entry) { return entry.second.seen != m.frameNumber; });
   bool sameView = std::equal(m.lightViewProjection.m, m.lightViewProjection.m + 16, m.staticLightViewProjection.m);
   if (!m.staticShadowValid || !sameView || staticPoses != m.staticCasters) {
     glBindFramebuffer(GL_FRAMEBUFFER, m.staticShadowFbo);
@@ -1013,7 +1080,61 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   auto x = static_cast<GLint>(vp.x), y = static_cast<GLint>(vp.y);
   auto w = static_cast<GLsizei>(vp.width), h = static_cast<GLsizei>(vp.height);
   if (!m.ensureDepthProgram()) return;
+  bool inset = camera.clearFlags == CameraClearFlags::SolidColor && (w < m.sceneWidth || h < m.sceneHeight);
+  if (!inset) {
+    m.drawView(camera, m.cameraTarget(), x, y, w, h, kMaxPointLights, items, lights, stats);
+    return;
+  }
+  // A view inset over the main one (the picture in picture, the map) is drawn into an image of
+  // its own every other frame, with the nearest lights only, and copied over the main view in
+  // the frames between: a small, busy view that the eye does not follow as closely.
+  Impl::InsetView& v = m.insets[&camera];
+  bool resized = v.width != w || v.height != h;
+  if (resized) m.makeInsetTarget(v, w, h);
+  if (resized || m.frameNumber - v.drawnFrame >= kInsetFrames) {
+    m.drawView(camera, v.fbo, 0, 0, w, h, kInsetPointLights, items, lights, stats);
+    v.drawnFrame = m.frameNumber;
+  }
+  v.shownFrame = m.frameNumber;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, v.fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.cameraTarget());
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, w, h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, m.cameraTarget());
+  m.frameDrawn = true;
+  m.sceneDrawn = true;
+}
+
+void GlRenderer::Impl::makeInsetTarget(InsetView& v, GLsizei w, GLsizei h) {
+  if (!v.fbo) {
+    glGenFramebuffers(1, &v.fbo);
+    glGenRenderbuffers(1, &v.color);
+    glGenRenderbuffers(1, &v.depth);
+  }
+  v.width = w;
+  v.height = h;
+  glBindRenderbuffer(GL_RENDERBUFFER, v.color);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+  glBindRenderbuffer(GL_RENDERBUFFER, v.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, v.fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, v.color);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, v.depth);
+}
+
+void GlRenderer::Impl::releaseInset(InsetView& v) {
+  glDeleteFramebuffers(1, &v.fbo);
+  glDeleteRenderbuffers(1, &v.color);
+  glDeleteRenderbuffers(1, &v.depth);
+  v = {};
+}
+
+void GlRenderer::Impl::drawView(const Camera& camera, GLuint target, GLint x, GLint y, GLsizei w, GLsizei h,
+                                int maxLights, const std::vector<DrawItem>& items, const SceneLights& lights,
+                                RenderStats& stats) {
+  Impl& m = *this;
+  Rect vp{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(x, y, w, h);
   glScissor(x, y, w, h);
   glEnable(GL_SCISSOR_TEST);
@@ -1047,7 +1168,7 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
     return (a->position - cv.position).sqrLength() - a->range * a->range <
            (b->position - cv.position).sqrLength() - b->range * b->range;
   });
-  int count = std::min<int>(kMaxPointLights, static_cast<int>(points.size()));
+  int count = std::min<int>(maxLights, static_cast<int>(points.size()));
 
   // Visible items by batch (mesh and texture), batches nearest first and each batch nearest
   // first, so the depth pass rejects most hidden pixels early.
@@ -1057,8 +1178,9 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
     GLuint texture;
     const DrawItem* item;
   };
-  // Items whose image is small are drawn from their shape's coarse mesh: a copy of the item
-  // carries it (the depth and colour passes must draw the same triangles).
+  // Items whose image is small are drawn from their shape's coarse mesh, large run-time-lit boxes
+  // from the fine one: a copy of the item carries it (the depth and colour passes must draw the
+  // same triangles).
   std::vector<DrawItem> coarse;
   coarse.reserve(items.size());
   float pixelsPerUnit = vp.height / (2 * ty);  // at unit distance
@@ -1074,9 +1196,13 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
       continue;
     }
     const DrawItem* shown = &item;
-    if (item.mesh->coarse && r * pixelsPerUnit < kCoarsePixels * std::max(c.z, cv.nearPlane)) {
+    const GpuMesh* variant = nullptr;
+    if (item.mesh->coarse && r * pixelsPerUnit < kCoarsePixels * std::max(c.z, cv.nearPlane)) variant = item.mesh->coarse.get();
+    else if (item.mesh->fine && !m.lightmapped(item) && secondLongestSide(item.model) >= kFineBoxSide)
+      variant = item.mesh->fine.get();
+    if (variant) {
       coarse.push_back(item);
-      coarse.back().mesh = item.mesh->coarse.get();
+      coarse.back().mesh = variant;
       shown = &coarse.back();
     }
     visible.push_back({c.z - r, shown->mesh, m.textureOf(item), shown});
@@ -1095,8 +1221,14 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   for (const Visible& v : visible) ordered.push_back(v.item);
 
   // Depth first, then colour where the nearest surface is: a furnished room would otherwise shade
-  // most of its pixels two or three times over.
-  m.uploadBatches(ordered, {}, false);
+  // most of its pixels two or three times over. Only shapes of few triangles (walls, floors,
+  // furniture) go into the depth pass: round ones cover few pixels for their many corners, which
+  // software GL would work out twice. They write their depth in the colour pass instead.
+  std::vector<const DrawItem*> occluders;
+  occluders.reserve(ordered.size());
+  for (const DrawItem* item : ordered)
+    if (item->mesh->indexCount <= kOccluderIndices) occluders.push_back(item);
+  m.uploadBatches(occluders, {}, false);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glUseProgram(m.depthProgram);
   glUniformMatrix4fv(m.depthViewProjection, 1, GL_FALSE, viewProjection.m);
@@ -1104,7 +1236,6 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
   stats.drawCalls += static_cast<int>(m.batches.size());
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
   // Colour in the reverse order: of surfaces that tie in depth (where two boxes meet), the last
   // drawn wins now, so this mostly keeps the one that was nearest first in the depth pass. Items
   // go by the lights that reach them, so each draw adds up only those; baked ones need none.
@@ -1155,7 +1286,6 @@ void GlRenderer::drawCamera(const Camera& camera, const std::vector<DrawItem>& i
     m.drawBatch(b);
   }
   stats.drawCalls += static_cast<int>(m.batches.size());
-  glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   glBindVertexArray(0);
   glDisable(GL_SCISSOR_TEST);

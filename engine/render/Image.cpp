@@ -3,6 +3,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+
 namespace engine {
 
 Color PixelImage::pixel(int x, int y) const {
@@ -35,6 +37,24 @@ bool savePng(const std::string& path, const PixelImage& image, std::string& erro
     return false;
   }
   return true;
+}
+
+PixelImage halfSize(const PixelImage& image) {
+  PixelImage half;
+  half.width = std::max(1, image.width / 2);
+  half.height = std::max(1, image.height / 2);
+  half.rgba.resize(static_cast<std::size_t>(half.width) * static_cast<std::size_t>(half.height) * 4);
+  auto at = [&](int x, int y) { return (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4; };
+  for (int y = 0; y < half.height; ++y)
+    for (int x = 0; x < half.width; ++x) {
+      int x0 = std::min(2 * x, image.width - 1), x1 = std::min(2 * x + 1, image.width - 1);
+      int y0 = std::min(2 * y, image.height - 1), y1 = std::min(2 * y + 1, image.height - 1);
+      std::size_t out = (static_cast<std::size_t>(y) * static_cast<std::size_t>(half.width) + static_cast<std::size_t>(x)) * 4;
+      for (std::size_t c = 0; c < 4; ++c)
+        half.rgba[out + c] = static_cast<std::uint8_t>(
+            (image.rgba[at(x0, y0) + c] + image.rgba[at(x1, y0) + c] + image.rgba[at(x0, y1) + c] + image.rgba[at(x1, y1) + c] + 2) / 4);
+    }
+  return half;
 }
 
 }  // namespace engine

@@ -33,22 +33,29 @@ void MeshData::finish() {
 
 namespace {
 
-void addQuad(MeshData& m, Vec3 center, Vec3 u, Vec3 v, Vec3 normal) {
+// A face of `steps` by `steps` cells (their corners share vertices).
+void addQuad(MeshData& m, Vec3 center, Vec3 u, Vec3 v, Vec3 normal, int steps = 1) {
   auto base = static_cast<std::uint32_t>(m.vertices.size());
-  m.vertices.push_back({center - u - v, normal, {0, 1}});
-  m.vertices.push_back({center + u - v, normal, {1, 1}});
-  m.vertices.push_back({center + u + v, normal, {1, 0}});
-  m.vertices.push_back({center - u + v, normal, {0, 0}});
-  m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  auto row = static_cast<std::uint32_t>(steps + 1);
+  for (int j = 0; j <= steps; ++j)
+    for (int i = 0; i <= steps; ++i) {
+      float s = static_cast<float>(i) / static_cast<float>(steps), t = static_cast<float>(j) / static_cast<float>(steps);
+      m.vertices.push_back({center + u * (2 * s - 1) + v * (2 * t - 1), normal, {s, 1 - t}});
+    }
+  for (std::uint32_t j = 0; j < static_cast<std::uint32_t>(steps); ++j)
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(steps); ++i) {
+      std::uint32_t a = base + j * row + i;
+      m.indices.insert(m.indices.end(), {a, a + 1, a + row + 1, a, a + row + 1, a + row});
+    }
 }
 
-MeshData box() {
+MeshData box(int steps = 1) {
   MeshData m;
   const Vec3 axes[3] = {Vec3::right(), Vec3::up(), Vec3::forward()};
   for (int a = 0; a < 3; ++a)
     for (float sign : {1.0f, -1.0f}) {
       Vec3 n = axes[a] * sign;
-      addQuad(m, n * 0.5f, axes[(a + 1) % 3] * 0.5f, axes[(a + 2) % 3] * 0.5f, n);
+      addQuad(m, n * 0.5f, axes[(a + 1) % 3] * 0.5f, axes[(a + 2) % 3] * 0.5f, n, steps);
     }
   return m;
 }
@@ -155,6 +162,12 @@ MeshData makeBuiltinMesh(std::string_view name, bool coarse) {
   else if (name == "sphere") m = sphere(k);
   else if (name == "capsule") m = capsule(k);
   else if (name == "cylinder") m = cylinder(k);
+  m.finish();
+  return m;
+}
+
+MeshData makeFineBox(int steps) {
+  MeshData m = box(std::max(1, steps));
   m.finish();
   return m;
 }

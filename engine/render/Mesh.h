@@ -36,6 +36,9 @@ bool isBuiltinMesh(std::string_view name);
 // for things that cover few pixels.
 MeshData makeBuiltinMesh(std::string_view name, bool coarse = false);
 bool hasCoarseBuiltinMesh(std::string_view name);
+// The box with each face cut into `steps` by `steps` cells, for large boxes lit per vertex: the
+// light of a lamp beside one then follows the face instead of bending along its diagonal.
+MeshData makeFineBox(int steps);
 
 // Reads a Wavefront OBJ file (triangulated, with normals computed where the file has none).
 // OBJ files are right-handed; X is mirrored into the engine's left-handed space. False with a

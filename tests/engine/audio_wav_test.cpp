@@ -90,6 +90,27 @@ TEST_F(WavTest, OggVorbisDecodesWholeWithItsChannelsApart) {
   ASSERT_TRUE(clip) << error;
   EXPECT_EQ(clip.name(), "chime_left");
   EXPECT_NEAR(clip.length(), 0.5f, 1e-3f);
+  // It is decoded in the background, off the scene's load; what the output reads is the whole sound.
+  EXPECT_EQ(clip.data()->pcm(), chime->samples);
+}
+
+TEST_F(WavTest, ClipsDroppedBeforeTheirBackgroundDecodeAreSkippedAndReloadWhole) {
+  std::filesystem::create_directories(dir / "audio");
+  std::filesystem::copy_file(PRANKHOUSE_TEST_FIXTURES "/audio/audio/chime_left.ogg", dir / "audio/a.ogg");
+  std::filesystem::copy_file(PRANKHOUSE_TEST_FIXTURES "/audio/audio/chime_left.ogg", dir / "audio/b.ogg");
+  std::string error;
+  for (int round = 0; round < 20; ++round) {
+    engine::AudioClip dropped = engine::loadAudioClip(dir.string(), "a", error);
+    ASSERT_TRUE(dropped) << error;
+    dropped = {};
+    engine::AudioClip kept = engine::loadAudioClip(dir.string(), "b", error);
+    ASSERT_TRUE(kept) << error;
+    ASSERT_EQ(kept.data()->pcm().size(), 2 * 11025u);
+  }
+  // A file that is no sound is still refused at load, naming it.
+  write("audio/c.ogg", "hello, not a sound");
+  EXPECT_FALSE(engine::loadAudioClip(dir.string(), "c", error));
+  EXPECT_NE(error.find("c.ogg: not an Ogg Vorbis file"), std::string::npos) << error;
 }
 
 TEST_F(WavTest, BrokenOggFilesAreRefusedNamingTheFile) {

@@ -1,9 +1,14 @@
 // Camera maths, built-in and file meshes, and the renderer's scene data, without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw2D.h"
+#include "engine/render/Draw2DQueue.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Render.h"
@@ -91,35 +96,47 @@ TEST(RenderCameraMath, MatricesAgreeWithTheRayMaths) {
 TEST(RenderMesh, BuiltinShapesFaceOutwardOnScreen) {
   const Vec3 eye{0.3f, 0.8f, -6};
   engine::Mat4 viewProjection = engine::Mat4::perspective(60, 1, 0.1f, 100) * engine::Mat4::view(eye, {});
-  for (bool coarse : {false, true}) {
-    for (const std::string& name : engine::builtinMeshNames()) {
-      SCOPED_TRACE(coarse ? "coarse" : "fine");
-      engine::MeshData m = engine::makeBuiltinMesh(name, coarse);
-      ASSERT_FALSE(m.indices.empty()) << name;
-      if (coarse && engine::hasCoarseBuiltinMesh(name)) {
-        EXPECT_LE(m.indices.size() * 2, engine::makeBuiltinMesh(name).indices.size()) << name << ": not much coarser";
-      }
-      int front = 0;
-      for (std::size_t t = 0; t < m.indices.size(); t += 3) {
-        Vec3 w[3], p[3];
-        for (int i = 0; i < 3; ++i) {
-          w[i] = m.vertices[m.indices[t + i]].position;
-          p[i] = viewProjection.transformPoint(w[i]);
-        }
-        float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
-        // Every shape is convex around its centre except the plane, whose outside is up.
-        Vec3 centre = (w[0] + w[1] + w[2]) / 3;
-        Vec3 outward = name == "plane" ? Vec3::up() : centre;
-        Vec3 n = Vec3::cross(w[1] - w[0], w[2] - w[0]);
-        if (Vec3::dot(n, outward) < 0) n = -n;
-        float facing = Vec3::dot(n, eye - centre);
-        if (std::fabs(area) < 1e-7f || std::fabs(facing) < 1e-5f) continue;  // seen edge-on
-        EXPECT_EQ(area > 0, facing > 0) << name << " triangle " << t / 3;
-        front += facing > 0;
-      }
-      EXPECT_GT(front, 0) << name;
-      for (const auto& v : m.vertices) EXPECT_LE(Vec3::distance(v.position, m.boundsCenter), m.boundsRadius + 1e-4f);
+  // Each shape as drawn normally and coarse, and the box cut into cells for large faces.
+  std::vector<std::tuple<std::string, const char*, engine::MeshData>> shapes;
+  for (bool coarse : {false, true})
+    for (const std::string& name : engine::builtinMeshNames())
+      shapes.emplace_back(name, coarse ? "coarse" : "normal", engine::makeBuiltinMesh(name, coarse));
+  shapes.emplace_back("box", "cut into cells", engine::makeFineBox(4));
+  for (const auto& [name, variant, m] : shapes) {
+    SCOPED_TRACE(variant);
+    ASSERT_FALSE(m.indices.empty()) << name;
+    if (std::string(variant) == "coarse" && engine::hasCoarseBuiltinMesh(name)) {
+      EXPECT_LE(m.indices.size() * 2, engine::makeBuiltinMesh(name).indices.size()) << name << ": not much coarser";
     }
+    int front = 0;
+    for (std::size_t t = 0; t < m.indices.size(); t += 3) {
+      Vec3 w[3], p[3];
+      for (int i = 0; i < 3; ++i) {
+        w[i] = m.vertices[m.indices[t + i]].position;
+        p[i] = viewProjection.transformPoint(w[i]);
+      }
+      float area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+      // Every shape is convex around its centre except the plane, whose outside is up.
+      Vec3 centre = (w[0] + w[1] + w[2]) / 3;
+      Vec3 outward = name == "plane" ? Vec3::up() : centre;
+      Vec3 n = Vec3::cross(w[1] - w[0], w[2] - w[0]);
+      if (Vec3::dot(n, outward) < 0) n = -n;
+      float facing = Vec3::dot(n, eye - centre);
+      if (std::fabs(area) < 1e-7f || std::fabs(facing) < 1e-5f) continue;  // seen edge-on
+      EXPECT_EQ(area > 0, facing > 0) << name << " triangle " << t / 3;
+      front += facing > 0;
+    }
+    EXPECT_GT(front, 0) << name;
+    for (const auto& v : m.vertices) EXPECT_LE(Vec3::distance(v.position, m.boundsCenter), m.boundsRadius + 1e-4f);
+  }
+  // The cut box is the same box: every corner on its surface, the same bounds, and 16 cells a face.
+  engine::MeshData box = engine::makeBuiltinMesh("box"), cut = engine::makeFineBox(4);
+  EXPECT_EQ(cut.indices.size(), box.indices.size() * 16);
+  EXPECT_NEAR(cut.boundsRadius, box.boundsRadius, 1e-5f);
+  for (const auto& v : cut.vertices) {
+    float outermost = std::max({std::fabs(v.position.x), std::fabs(v.position.y), std::fabs(v.position.z)});
+    EXPECT_NEAR(outermost, 0.5f, 1e-5f);
+    EXPECT_NEAR(Vec3::dot(v.position, v.normal), 0.5f, 1e-5f) << "a corner off its face";
   }
   EXPECT_TRUE(engine::makeBuiltinMesh("teapot").indices.empty());
 }
@@ -200,6 +217,28 @@ TEST(RenderHeadless, KeepsItsServicesWithoutAWindow) {
   e.frame(1 / 60.f);
   EXPECT_FALSE(render.saveScreenshot("/tmp/prankhouse_headless.png")) << "no frame without a window";
   EXPECT_TRUE(e.log().contains("no frame has been drawn"));
+}
+
+// Triangles with no alpha at any corner are left out of the 2D layer; the others keep their order.
+TEST(Render2DQueue, LeavesOutTrianglesWithNoAlpha) {
+  engine::CountingTextureStore store;
+  engine::Draw2DQueue queue(store, kScreen);
+  auto tri = [](float alpha0, float alpha12) {
+    std::vector<engine::Vertex2D> v(3);
+    for (int i = 0; i < 3; ++i) v[static_cast<std::size_t>(i)] = {{static_cast<float>(i), 0}, {}, {1, 1, 1, i ? alpha12 : alpha0}};
+    return v;
+  };
+  auto faded = tri(0, 0), visible = tri(0.5f, 0.5f), oneCorner = tri(0.2f, 0);
+  queue.drawTriangles(faded.data(), 3, {});
+  EXPECT_TRUE(queue.batches().empty()) << "a fully faded triangle makes no batch";
+  std::vector<engine::Vertex2D> mixed = visible;
+  mixed.insert(mixed.end(), faded.begin(), faded.end());
+  mixed.insert(mixed.end(), oneCorner.begin(), oneCorner.end());
+  queue.drawTriangles(mixed.data(), 9, {});
+  ASSERT_EQ(queue.batches().size(), 1u);
+  EXPECT_EQ(queue.batches()[0].count, 6);
+  ASSERT_EQ(queue.vertices().size(), 6u);
+  EXPECT_FLOAT_EQ(queue.vertices()[3].color.a, 0.2f) << "the triangle with one visible corner follows the first";
 }
 
 }  // namespace

@@ -101,6 +101,31 @@ TEST_F(RenderScreenshot, DemoRoomIsLitAndThePictureInPictureShowsItsOwnView) {
   EXPECT_LT(difference(both, mainOnly, 0, y1 + 1, 1280, 720), 0.001) << "the overhead view spills out of its rectangle";
 }
 
+// An inset view is drawn every other frame and its image kept for the frames between: a kept
+// frame shows the same picture, and a change to the view shows within two frames.
+TEST_F(RenderScreenshot, AnInsetViewIsKeptBetweenItsDrawsAndFollowsChangesWithinTwoFrames) {
+  e.find("Canvas")->setActive(false);
+  engine::Camera* overhead = e.find("Overhead Camera")->getComponent<engine::Camera>();
+  engine::Rect pip = engine::viewportPixels(overhead->rect, {1280, 720});
+  int x0 = int(pip.x) + 1, x1 = int(pip.x + pip.width) - 1, y0 = 720 - int(pip.y + pip.height) + 1, y1 = 720 - int(pip.y) - 1;
+  // A screenshot is one more frame: with a frame between them, one of these two shows the inset
+  // as drawn in its frame and the other as kept from the frame before.
+  PixelImage first = shoot("inset_first");
+  e.frame(1 / 60.f);
+  PixelImage second = shoot("inset_second");
+  EXPECT_LT(difference(first, second, x0, y0, x1, y1), 0.002) << "a kept frame differs from a drawn one";
+  overhead->cullingMask = 0;  // its background only
+  for (int frame = 0; frame < 2; ++frame) e.frame(1 / 60.f);
+  PixelImage changed = shoot("inset_changed");
+  engine::Color bg = overhead->backgroundColor;
+  for (int y = y0; y < y1; y += 9)
+    for (int x = x0; x < x1; x += 9) {
+      engine::Color c = changed.pixel(x, y);
+      ASSERT_NEAR(c.r, bg.r, 0.01) << x << "," << y;
+      ASSERT_NEAR(c.b, bg.b, 0.01) << x << "," << y;
+    }
+}
+
 TEST_F(RenderScreenshot, FollowsTheWindowSizeAndCullsByLayer) {
   render->setWindowSize(800, 600);
   engine::Camera* overhead = e.find("Overhead Camera")->getComponent<engine::Camera>();
@@ -168,6 +193,7 @@ TEST_F(RenderScreenshotGles, TheSameShadersDrawTheRoom) {
 // into the whole frame, the same view a little softer; full size again gives the same frame.
 TEST_F(RenderScreenshot, AViewDrawnSmallerIsEnlargedIntoTheFrame) {
   e.find("Canvas")->setActive(false);
+  render->setRenderScale(1);  // software GL draws smaller unless told
   PixelImage full = shoot("demo_full");
   render->setRenderScale(0.5f);
   PixelImage half = shoot("demo_half");

@@ -152,6 +152,8 @@ MOMS_SIGHT = "Mom/Model/Sight"
 
 CALL_AFTER = 20   # seconds of play before the phone rings
 CALL_LASTS = 25   # seconds she talks
+PHONE_HINT = ("Mom's phone will ring soon: while she talks she won't notice you. Take the chocolates out to the "
+              "puppy's bowl.")
 
 
 def _events(*ops):
@@ -184,8 +186,8 @@ def moms_phone_call(level, data):
                              "off": [MOMS_SIGHT]}]),
         obj("Ends", comps=[{"type": "SwitchAfter", "delay": CALL_AFTER + CALL_LASTS,
                             "on": [MOMS_SIGHT, path + "/HungUp"], "off": [path + "/OnThePhone"]}])])
-    data["Hints"] = ["Mom's phone will ring soon: while she talks she won't notice you. Take the chocolates "
-                     "out to the puppy's bowl."] + list(data["Hints"][1:])
+    # the hint that sends the child out to the puppy tells of the call
+    data["Hints"] = [PHONE_HINT if "puppy's bowl" in h else h for h in data["Hints"]]
     return [call, obj("PhoneCallStarter", comps=[{"type": "LessonsAfterBriefing", "lessons": path}])]
 
 
