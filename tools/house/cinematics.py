@@ -111,11 +111,23 @@ def shot_objects(path, origin, shot):
     the shot's camera (both hidden until the shot begins)."""
     local = [dict(p, position=rnd([p.get("position", [0, 0, 0])[i] - origin[i] for i in range(3)]))
              for p in shot["shows"]]
-    cam_local = [shot["cam"][i] - origin[i] for i in range(3)]
-    return [obj("Arrival", children=local, active=False),
-            obj("ShotCamera", cam_local, _look(shot["cam"], shot["at"]), active=False, comps=[
-                {"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05, "farClipPlane": 200, "depth": 3,
-                 "backgroundColor": SKY}])]
+    return [obj("Arrival", children=local, active=False), _shot_camera(origin, shot["cam"], shot["at"])]
+
+
+def _shot_camera(origin, cam, look_at):
+    """A shot's camera, hidden until the shot begins: at `cam`, looking at `look_at` (world
+    positions), placed under an object at `origin`; drawn over the child's view."""
+    return obj("ShotCamera", [cam[i] - origin[i] for i in range(3)], _look(cam, look_at), active=False, comps=[
+        {"type": "Camera", "fieldOfView": 55, "nearClipPlane": 0.05, "farClipPlane": 200, "depth": 3,
+         "backgroundColor": SKY}])
+
+
+def payoff_shot(path, origin, cam, look_at):
+    """A shot of a level's payoff, to go under the object (`path`, at `origin`) whose switching on
+    starts the payoff: the HUD goes away, and a second later the shot's camera comes on and stays
+    until the win screen."""
+    return obj("PayoffShot", comps=[{"type": "Cinematic", "cam": path + "/PayoffShot/ShotCamera"}],
+               children=[_shot_camera(origin, cam, look_at)])
 
 
 def activity_shot(path, origin, number):

@@ -13,7 +13,7 @@ suspicious owner and the soldier in her basement, and the captive in his cell) a
 5. The prison: the soldier guards the captive's cell; take the two photos (the cell and the
    captive) without being seen.
 """
-from cinematics import opening_flight
+from cinematics import opening_flight, payoff_shot
 from levels import USE_BUTTON, hint_steps, point
 from mystery_house import BASEMENT, HIDDEN_DOOR_Z, JAMMED_WINDOW, WEST_WINDOW, at, prison_door
 from people import part, rounded
@@ -148,14 +148,18 @@ def window_payoff(level):
                   (-0.45, 1.15, -0.1, (0.4, 0.28, 0.45), (1.0, 0.75, 0.25)), (0.2, 1.05, 0.0, (0.25, 0.2, 0.25), (1.0, 0.95, 0.6))])]
     flare = obj("Flare", comps=[{"type": "AuthoredTween", "channel": "Scale", "by": [0.3, 0.4, 0.3], "duration": 0.25,
                                  "loops": -1}, {"type": "DisableSray"}], children=flames)
-    payoff = obj("Payoff", at(-8.0, 0, (s + e) / 2), active=False, comps=[
+    payoff_at = at(-8.0, 0, (s + e) / 2)
+    # the payoff seen from the kitchen's north-east corner, clear of the pantry: the stove under the
+    # window, the flames and her face
+    shot = payoff_shot(level + "/Payoff", payoff_at, at(-5.4, 1.6, 11.5), at(-8.6, 1.3, (s + e) / 2))
+    payoff = obj("Payoff", payoff_at, active=False, comps=[
         {"type": "OpenWindow", "particle": level + "/PanFlame"},
         {"type": "Animator", "controller": {"states": [{"name": "Open", "pose": "idle", "duration": 2, "loop": False,
                                                         "events": [{"time": 0.7, "op": "shout"}]}]}},
         {"type": "SwitchOnOff", "objects": ["MysteryHouse/Structure/WestWindow_%d" % int(s * 10)]},
         voice("voice_shout_in_fear", "Voice") | {"playOnEnable": True}],
         children=[pane("SouthLeaf", s, -1), pane("NorthLeaf", e, 1), flare,
-                  obj("Whoosh", comps=[voice("spray_hiss") | {"playOnEnable": True}])])
+                  obj("Whoosh", comps=[voice("spray_hiss") | {"playOnEnable": True}]), shot])
     pan_flame = cylinder("PanFlame", at(-7.55, 0.94, 10.45), (0.22, 0.03, 0.22), (0.3, 0.5, 1.0), solid=False,
                          shadows=False, emissive=(0.25, 0.45, 1.0))
     reaction = obj("WindowReaction", at(-9.0, 0, (s + e) / 2), (0, 90, 0), tag="WayPoint", active=False, comps=[
