@@ -47,8 +47,8 @@ def window_blind(pos):
     """The game room window's roller blind, half down; rolled right up in level 3, when the room
     is played in (the pool game)."""
     return _switched("GameRoomBlind", pos, {"type": "DisableWindow"}, [
-        _flat("Roll", (0, 0.42, 0), (0.08, 0.65, 0.08), WHITE, rot=(90, 0, 0), shape="cylinder"),
-        _flat("Blind", (0, 0.1, 0), (0.015, 0.6, 1.24), (0.85, 0.8, 0.62)),
+        _flat("Roll", (0, 0.42, 0), (0.08, 1.02, 0.08), WHITE, rot=(90, 0, 0), shape="cylinder"),
+        _flat("Blind", (0, 0.1, 0), (0.015, 0.6, 1.96), (0.85, 0.8, 0.62)),
         _flat("Pull", (0, -0.25, 0), (0.02, 0.1, 0.02), WOOD)])
 
 
@@ -95,7 +95,7 @@ def house_props():
     """The parents' house's props that some levels do without (House/LevelProps)."""
     return obj("LevelProps", children=[
         wheelbarrow((-13.0, 0, -3.4)),
-        window_blind((-9.9, 1.85, 2.2)),
+        window_blind((-9.85, 1.45, 3.5)),  # the top third of the west window (z 2.5 to 4.5, up to 1.9)
         clothes_heap((-8.6, U + 0.01, 2.3)),
         hall_picture((-2.93, 1.6, 5.0)),
         chest_freezer((-9.6, 0, 13.55)),

@@ -171,6 +171,10 @@ void HUD::LevelFailed(float delay) {
   show(HintMod, false);
   show(pauseBtn, false);  // off the caught shot and the fail card
   show(pipButton, false);
+  // a lesson card left up would cover the caught shot and ask for a move the child can no longer make
+  cancelInvoke("hideStunGunTutorial");
+  show(StunGunTutorial, false);
+  show(RunTutorial, false);
   invoke("showLevelFailPopup", delay);
 }
 
