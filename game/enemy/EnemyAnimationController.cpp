@@ -112,6 +112,7 @@ void EnemyAnimationController::OnMoveStart() {
 }
 
 void EnemyAnimationController::ChangeHairColor() {
+  if (dyedHair) dyedHair->setActive(true);
   ChnageAnimationState(Enemy_States::Run);
   resetModelRotation(0.3f);
 }
@@ -124,6 +125,7 @@ void EnemyAnimationController::describe(engine::TypeBuilder<EnemyAnimationContro
       .field("Obj", &Controller::Obj)
       .required()
       .field("alerComp", &Controller::alerComp)
+      .field("dyedHair", &Controller::dyedHair)
       .op("SetAnimationTrigger", &Controller::SetAnimationTrigger)
       .op("restetRotations", &Controller::restetRotations)
       .op("SetDestination", &Controller::SetDestination);

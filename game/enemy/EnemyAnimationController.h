@@ -20,6 +20,7 @@ class EnemyAnimationController : public engine::Component {
   engine::Ref<WayPointMovement> Neighbor;  // the patrol whose events this follows
   engine::Ref<engine::SceneObject> Obj;    // the model, turned back to its neutral rotation
   engine::Ref<AlertComponent> alerComp;
+  engine::Ref<engine::SceneObject> dyedHair;  // the dyed hair the hair-dye prank shows, if the adult has one
 
   void ChnageAnimationState(Enemy_States newState);
   void SetAnimationTrigger(std::string trigger);

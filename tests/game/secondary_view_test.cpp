@@ -45,6 +45,7 @@ TEST(SecondaryView, AResizeGrowsTheViewToLargeAndTheNextShrinksItBack) {
   }
   EXPECT_NEAR(frames, 26, 2) << "about 0.43 s at 60 frames a second";
   EXPECT_EQ(v.cam->rect, (engine::Rect{0, 0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ(v.e.log().count("maximize"), 1) << "one log line per resize, not one per frame";
   // Two resizes in quick succession: large, then small again, from where the view is.
   v.pip->resize();
   v.run(0.1f);

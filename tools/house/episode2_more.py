@@ -384,13 +384,19 @@ def tea_time_mission(level):
         {"type": "OnMouseTrap", "dialogue": L + "/JarSpot/MouseTrap/Line"}], children=[
         box("Trap", (0.6, 0.98, 0.65), (0.14, 0.02, 0.08), (0.7, 0.5, 0.3), solid=False),
         voice("Line", "lady_mouse_trap_after")])
-    # Her tea bottle on the west counter: mixed with the vinegar the child pours in (the pour drips
-    # into it), it draws her to drink; she sets the cup down and, a while later, runs about.
+    # Her tea bottle on the west counter: mixed with the hair dye the child pours in (the pour drips
+    # into it), it draws her to drink; she sets the cup down, her hair turns pink as she drinks,
+    # she shrieks and runs to the hall mirror, and a while later runs about.
     bottle_at = (-6.6, 0, 10.8)
     mixing = L + "/BottleSpot"
+    # the inner volume at the counter itself: she has stepped into the drink's own volume first
+    dye = obj("Dye", (0, 0, 0), comps=[volume((1.0, 2, 1.0)), {
+        "type": "ChangeHairColorClass", "target": L + "/DyeMirror", "ladyDialogue": mixing + "/Mixed/Dye"}, sound(
+            "lady_scream", "Voice")])
     drink = obj("Mixed", (0, 0, 0), active=False, comps=[
         volume((1.6, 2, 1.6)), reaction_point(anim="IDLE"),
-        {"type": "BottleSwaping", "Cup": mixing + "/Cup"}, sound("lady_shout_before_leave", "Voice", play=True)])
+        {"type": "BottleSwaping", "Cup": mixing + "/Cup"}, sound("lady_shout_before_leave", "Voice", play=True)],
+        children=[dye])
     pour = obj("Vinegar", (0, 1.25, 0.55), comps=[
         {"type": "Animator", "controller": "Pour", "enabled": False},
         {"type": "DropScript", "enabled": False, "drop": mixing + "/Vinegar/Drip"}], children=[
@@ -415,6 +421,8 @@ def tea_time_mission(level):
              "mObject": mixing + "/Vinegar", "objCol": mixing}], children=[
             box("Cup", (0.3, 0.95, 0.65), (0.09, 0.1, 0.09), (0.95, 0.95, 0.92), solid=False, shape="cylinder"),
             pour, drink]),
+        # the hall, by the main door, where she runs with her pink hair
+        obj("DyeMirror", (0.8, 0, 2.6), active=False),
         obj("ArmchairPin", (-6.6, 0, 1.2), children=[pin_on_seat, pin_check]),
         spot("ArmchairSpot", (-5.5, 0, 2.1), "ChairWithPin", {"DependencyObjectId": 84,
                                                              "pin": L + "/ArmchairPin/PinOnSeat",

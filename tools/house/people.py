@@ -80,7 +80,7 @@ def adult(name, head_tag, look):
         {"type": "NeighbourController", "bossDialogue": "", "myLineOfSight": "Model/Sight", "alert": "Relay"},
         {"type": "WayPointMovement", "Obj": "Model"},
         {"type": "EnemyAnimationController", "animatorController": "", "Neighbor": "", "Obj": "Model",
-         "alerComp": "Relay"},
+         "alerComp": "Relay", **look.get("animation_fields", {})},
         {"type": look.get("events", name + "AnimEvents"), "myFootStep": "Footsteps", **look.get("event_fields", {})},
         {"type": "SituationSounds", "mAudioSource": "Reactions", **REACTION_LINES[name]},
         {"type": "RandomSounds", "duringPatroling": MUTTERS[name]}] + look.get("root_extra", []),
@@ -204,6 +204,18 @@ def soldier():
 PELVIS_LAYER = 9
 
 
+def dyed_hair():
+    """Her hair after the dye in her tea has taken: bright pink over the grey (each piece a shade
+    larger than the one it covers), hidden until the prank shows it."""
+    pink = (0.95, 0.25, 0.6)
+    return obj("DyedHair", active=False, children=[
+        rounded("Hair", (0, 0.2, -0.025), (0.3, 0.26, 0.3), pink, "sphere"),
+        rounded("Bun", (0, 0.25, -0.13), (0.16, 0.14, 0.14), pink, "sphere"),
+        rounded("Curls", (0, 0.25, 0.06), (0.29, 0.09, 0.13), pink, "sphere"),
+        rounded("BrowL", (-0.055, 0.195, 0.117), (0.062, 0.016, 0.02), pink, "capsule"),
+        rounded("BrowR", (0.055, 0.195, 0.117), (0.062, 0.016, 0.02), pink, "capsule")])
+
+
 def bramble():
     """Mrs. Bramble, the neighbour lady: grey hair in a bun, round glasses, a lilac cardigan over a
     long skirt, pearls. The spawner places her in Mom's slot (her head carries Mom's tag, which the
@@ -220,7 +232,9 @@ def bramble():
                        rounded("GlassesL", (-0.055, 0.155, 0.137), (0.075, 0.065, 0.012), glass, "sphere"),
                        rounded("GlassesR", (0.055, 0.155, 0.137), (0.075, 0.065, 0.012), glass, "sphere"),
                        part("Bridge", (0, 0.165, 0.137), (0.04, 0.012, 0.01), (0.75, 0.65, 0.3)),
-                       part("Pearls", (0, -0.06, 0.02), (0.17, 0.03, 0.15), (0.97, 0.95, 0.9), "cylinder")],
+                       part("Pearls", (0, -0.06, 0.02), (0.17, 0.03, 0.15), (0.97, 0.95, 0.9), "cylinder"),
+                       dyed_hair()],
+        "animation_fields": {"dyedHair": "Model/Body/Head/DyedHair"},
         "model_extra": [dict(obj("LadyPelvis", (0, 0.85, 0), comps=[
             {"type": "SphereCollider", "radius": 0.18, "isKinematic": True}]), layer=PELVIS_LAYER)],
         # her level-3 round (the shed key) keeps its order

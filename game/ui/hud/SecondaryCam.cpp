@@ -55,8 +55,9 @@ engine::Routine SecondaryCam::grow(engine::Rect target, const char* logLine) {
   co_await engine::endOfFrame();
   t = 0;
   auto lerp = [this](float a, float b) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); };
+  // Once per resize, not per frame: a log line every frame of the growth drowns the rest.
+  if (continueLoop) engine().log().write(logLine);
   while (continueLoop) {
-    engine().log().write(logLine);
     t += time().deltaTime * 0.5f;
     StartX = lerp(StartX, target.x);
     StartY = lerp(StartY, target.y);
