@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/BenchClock.h"
+#include "bench/BenchWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/modules/Modules.h"
 #include "engine/render/Camera.h"
@@ -96,19 +97,8 @@ int main(int argc, char** argv) {
   o.dataDir = "/tmp/prankhouse-bench-flight-data";
   std::filesystem::create_directories(o.dataDir);
   engine::Engine e(o);
-  engine::registerEngineTypes(e.types());
-  game::registerTypes(e.types());
-  game::resetStatics();
-  engine::ModuleOptions modules;
-  modules.headless = false;
-  modules.vsync = false;
-  engine::installEngineSystems(e, modules);
-  auto* render = e.system<engine::RenderSystem>();
-  if (!render || !render->hasWindow()) {
-    std::fprintf(stderr, "no window: %s\n", render ? render->windowError().c_str() : "no renderer");
-    return 2;
-  }
-  render->setTargetFrameRate(0);
+  engine::RenderSystem* render = bench::openGameWindow(e);
+  if (!render) return 2;
   if (level <= 0) level = episode == 1 ? 7 : 1;
   Constant::CurrEP = episode;
   PreferenceManager::setCurrentLevel(level);

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "bench/BenchClock.h"
+#include "bench/BenchWindow.h"
 #include "engine/core/Engine.h"
 #include "engine/modules/Modules.h"
 #include "engine/render/Render.h"
@@ -98,19 +99,8 @@ int main(int argc, char** argv) {
     o.assetDir = PRANKHOUSE_SOURCE_DIR "/assets";
     o.dataDir = dataDir;
     engine::Engine e(o);
-    engine::registerEngineTypes(e.types());
-    game::registerTypes(e.types());
-    game::resetStatics();
-    engine::ModuleOptions modules;
-    modules.headless = false;
-    modules.vsync = false;
-    engine::installEngineSystems(e, modules);
-    auto* render = e.system<engine::RenderSystem>();
-    if (!render || !render->hasWindow()) {
-      std::fprintf(stderr, "no window: %s\n", render ? render->windowError().c_str() : "no renderer");
-      return 2;
-    }
-    render->setTargetFrameRate(0);
+    engine::RenderSystem* render = bench::openGameWindow(e);
+    if (!render) return 2;
     windowOpen = wallSeconds() - start;
     if (episode) {
       Constant::CurrEP = episode;
