@@ -5,17 +5,13 @@
 
 #include <cmath>
 
-#include "game/core/Constant.h"
-#include "game/core/PreferenceManager.h"
 #include "game/interaction/OpenDoor.h"
 #include "game_test_support.h"
 
 TEST(DoubleDoors, SheOnlyEverWalksThroughThemOpenAndTheyShutBehindHer) {
   gametest::FullGame g("double-doors", PRANKHOUSE_SOURCE_ASSETS);
-  Constant::CurrEP = 2;
-  PreferenceManager::setCurrentLevel(5);  // her round takes her from the television to the sideboard
-  ASSERT_TRUE(g.load("GamePlay"));
-  g.playStart();
+  // level 5: her round takes her from the television to the sideboard
+  ASSERT_TRUE(g.startLevel(5, 2));
   engine::SceneObject* doors = g.object("BrambleHouse/Doors/DiningDoubleDoor");
   ASSERT_NE(doors, nullptr);
   auto* logic = doors->getComponent<OpenDoor>();

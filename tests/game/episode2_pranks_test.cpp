@@ -62,10 +62,7 @@ TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {
   for (const Prank& p : kPranks) {
     SCOPED_TRACE(std::string("level ") + std::to_string(p.level) + " " + p.spot);
     gametest::FullGame g("ep2-pranks", PRANKHOUSE_SOURCE_ASSETS);
-    Constant::CurrEP = 2;
-    PreferenceManager::setCurrentLevel(p.level);
-    ASSERT_TRUE(g.load("GamePlay"));
-    g.playStart();
+    ASSERT_TRUE(g.startLevel(p.level, 2));
     const std::string level = "Ep2Level" + std::to_string(p.level) + "(Clone)/";
     engine::SceneObject* spot = g.object(level + p.spot);
     ASSERT_NE(spot, nullptr);
@@ -98,10 +95,7 @@ TEST(Episode2Pranks, EachPrankPlacedDrawsHerInPlaysHerReactionAndWins) {
 // and the level is won three seconds after she came.
 TEST(Episode2Pranks, TheChandelierFallsOnlyOnceTheCatIsOnTheSofa) {
   gametest::FullGame g("ep2-chandelier", PRANKHOUSE_SOURCE_ASSETS);
-  Constant::CurrEP = 2;
-  PreferenceManager::setCurrentLevel(5);
-  ASSERT_TRUE(g.load("GamePlay"));
-  g.playStart();
+  ASSERT_TRUE(g.startLevel(5, 2));
   engine::SceneObject* chandelier = g.e.findWithTag("Chandler");
   ASSERT_NE(chandelier, nullptr);
   const float hung = chandelier->transform().position().y;
@@ -133,10 +127,7 @@ TEST(Episode2Pranks, TheChandelierFallsOnlyOnceTheCatIsOnTheSofa) {
 // out a while after.
 TEST(Episode2Guests, TheBasketsSplashWakesTheSleeperWhoCallsOutLater) {
   gametest::FullGame g("ep2-sleeper", PRANKHOUSE_SOURCE_ASSETS);
-  Constant::CurrEP = 2;
-  PreferenceManager::setCurrentLevel(7);
-  ASSERT_TRUE(g.load("GamePlay"));
-  g.playStart();
+  ASSERT_TRUE(g.startLevel(7, 2));
   const std::string level = "Ep2Level7(Clone)/";
   auto* snore = g.object(level + "Grandpa/Snore")->getComponent<engine::AudioSource>();
   g.run(1);
@@ -166,10 +157,7 @@ namespace {
 // Penelope tapped calls the strolling guest over to the child.
 TEST(Episode2Guests, RosieTakesTheRoseAndPenelopeCallsTheOthersToTheChild) {
   gametest::FullGame g("ep2-guests", PRANKHOUSE_SOURCE_ASSETS);
-  Constant::CurrEP = 2;
-  PreferenceManager::setCurrentLevel(7);
-  ASSERT_TRUE(g.load("GamePlay"));
-  g.playStart();
+  ASSERT_TRUE(g.startLevel(7, 2));
   g.e.findObjectOfType<GameManagerScript>()->AddKeyToInventory(73);
   g.object("Ep2Level7(Clone)/RoseSpot")->getComponent<Interactable>()->onCollection();
   g.run(0.1f);

@@ -65,10 +65,10 @@ struct FullGame {
   void run(float seconds) {
     for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) f.e.frame(1 / 60.f);
   }
-  // Level `level` of episode 1 in the shipped game-play scene, as its level button starts it, and
+  // Level `level` of `episode` in the shipped game-play scene, as its level button starts it, and
   // played from its start as a player meets it.
-  bool startLevel(int level) {
-    Constant::CurrEP = 1;
+  bool startLevel(int level, int episode = 1) {
+    Constant::CurrEP = episode;
     PreferenceManager::setCurrentLevel(level);
     if (!load("GamePlay")) return false;
     playStart();

@@ -252,10 +252,7 @@ TEST(TutorialData, AVolumeWithAnUnknownTagAndAnOverlayLeftEmptyAreReported) {
 
 TEST(TutorialHouse, TheHeartbeatGrowsLouderAndFasterAsMomComesCloser) {
   gametest::FullGame g("tutorial-heartbeat", PRANKHOUSE_SOURCE_ASSETS);
-  Constant::CurrEP = 1;
-  PreferenceManager::setCurrentLevel(2);
-  ASSERT_TRUE(g.load("GamePlay"));
-  g.playStart();
+  ASSERT_TRUE(g.startLevel(2));
   engine::SceneObject* child = g.e.find("Player");
   engine::SceneObject* mom = g.e.find("Mom");
   engine::SceneObject* dad = g.e.find("Dad");
