@@ -5,7 +5,7 @@ Every template stands at the house's origin, so all positions here are in the ho
 from bramble_house import NAME as HOUSE, ORIGIN, U
 from cinematics import opening_flight
 from furniture import door
-from levels import USE_BUTTON, pickup, point
+from levels import USE_BUTTON, pickup, point, start_area
 from scene import box, obj, trigger
 
 # Her spots: position and the way she faces there.
@@ -326,9 +326,7 @@ LEVELS = [
 def level_template(number, plan):
     name = "Ep2Level%d" % number
     start_pos, start_yaw = STARTS[plan["start"]]
-    safe = trigger("StartSafeZone", start_pos, (3, 2.4, 3), "DisableSight")
-    safe["components"][0]["center"] = [0, 1.2, 0]
-    children = [obj("Start", start_pos, (0, start_yaw, 0)), safe]
+    children = start_area(start_pos, start_yaw)
     points = [spot_point("N%d" % i, *r) for i, r in enumerate(plan["route"])]
     her_pos, her_yaw = SPOTS[plan["neighbor_start"]]
     children.append(obj("NeighborStart", her_pos, (0, her_yaw, 0)))

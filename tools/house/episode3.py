@@ -14,10 +14,10 @@ suspicious owner and the soldier in her basement, and the captive in his cell) a
    captive) without being seen.
 """
 from cinematics import opening_flight, payoff_shot
-from levels import USE_BUTTON, hint_steps, point
+from levels import USE_BUTTON, hint_steps, point, start_area
 from mystery_house import BASEMENT, HIDDEN_DOOR_Z, JAMMED_WINDOW, WEST_WINDOW, at, prison_door
 from people import part, rounded
-from scene import box, cylinder, obj, rnd, trigger
+from scene import box, cylinder, obj, rnd
 
 B = BASEMENT
 HINT = "Canvas/HUD/Hint"
@@ -487,9 +487,7 @@ LEVELS = [
 def level_template(number, plan):
     name = "Ep3Level%d" % number
     start_pos, start_yaw = STARTS[plan["start"]]
-    children = [obj("Start", start_pos, (0, start_yaw, 0)),
-                trigger("StartSafeZone", start_pos, (3, 2.4, 3), "DisableSight")]
-    children[-1]["components"][0]["center"] = [0, 1.2, 0]
+    children = start_area(start_pos, start_yaw)
     data = {"type": "LevelData", "PlayerStartPosition": name + "/Start", "Hints": plan["hints"]}
     for who, prefix, letter in (("owner", "Mom", "O"), ("soldier", "Dad", "S")):
         points = plan.get(who)

@@ -492,13 +492,18 @@ def hint_steps(level, places):
     return out
 
 
+def start_area(start_pos, start_yaw):
+    """A level's "Start" for the child, and the area round it where it is safe from sight until it
+    leaves."""
+    safe = trigger("StartSafeZone", start_pos, (3, 2.4, 3), "DisableSight")
+    safe["components"][0]["center"] = [0, 1.2, 0]
+    return [obj("Start", start_pos, (0, start_yaw, 0)), safe]
+
+
 def level_template(number, plan):
     name = "Level%d" % number
     start_pos, start_yaw = STARTS[plan["start"]]
-    children = [obj("Start", start_pos, (0, start_yaw, 0)),
-                # the child is safe from sight until it leaves the start area
-                trigger("StartSafeZone", start_pos, (3, 2.4, 3), "DisableSight")]
-    children[-1]["components"][0]["center"] = [0, 1.2, 0]
+    children = start_area(start_pos, start_yaw)
     data = {"type": "LevelData", "PlayerStartPosition": name + "/Start", "Hints": plan["hints"]}
     for who, prefix in (("mom", "Mom"), ("dad", "Dad")):
         route = plan.get(who)
