@@ -339,21 +339,6 @@ float secondLongestSide(const Mat4& model) {
 
 }  // namespace
 
-struct GpuMesh {
-  GLuint vao = 0, vbo = 0, ebo = 0;
-  GLsizei indexCount = 0;
-  Vec3 boundsCenter;
-  float boundsRadius = 0;
-  std::unique_ptr<GpuMesh> coarse;  // fewer triangles for a small image, where the shape has one
-  std::unique_ptr<GpuMesh> fine;    // more over large faces lit at run time, where the shape has one
-
-  ~GpuMesh() {
-    glDeleteVertexArrays(1, &vao);
-    glDeleteBuffers(1, &vbo);
-    glDeleteBuffers(1, &ebo);
-  }
-};
-
 // What the shaders read per instance (locations 3 to 13).
 struct Instance {
   float model[16];
@@ -362,6 +347,75 @@ struct Instance {
   float emissiveTiling[4];
   float lightmap[5];
 };
+
+// A mesh's vertex arrays with a buffer of instances of their own, read from offset 0. A frame's
+// n-th batch of a mesh fills its n-th slot, so the arrays' pointers never change: software GL
+// compiles a vertex program per vertex layout, and pointing one set of arrays at each batch's
+// part of a shared buffer made it compile a second one mid-frame. A slot is refilled in a later
+// frame only, once the frame that read it is shown.
+struct InstanceSlot {
+  GLuint vao = 0, buffer = 0;
+};
+
+struct GpuMesh {
+  GLuint vbo = 0, ebo = 0;
+  GLsizei indexCount = 0;
+  Vec3 boundsCenter;
+  float boundsRadius = 0;
+  std::unique_ptr<GpuMesh> coarse;  // fewer triangles for a small image, where the shape has one
+  std::unique_ptr<GpuMesh> fine;    // more over large faces lit at run time, where the shape has one
+  mutable std::vector<InstanceSlot> slots;
+  mutable std::size_t slotsUsed = 0;  // in frame slotsFrame
+  mutable long slotsFrame = 0;
+
+  // The next free slot of the frame, made when the mesh has none left.
+  const InstanceSlot& nextSlot(long frame) const;
+
+  ~GpuMesh() {
+    for (InstanceSlot& s : slots) {
+      glDeleteVertexArrays(1, &s.vao);
+      glDeleteBuffers(1, &s.buffer);
+    }
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ebo);
+  }
+};
+
+const InstanceSlot& GpuMesh::nextSlot(long frame) const {
+  if (slotsFrame != frame) {
+    slotsFrame = frame;
+    slotsUsed = 0;
+  }
+  if (slotsUsed < slots.size()) return slots[slotsUsed++];
+  InstanceSlot s;
+  glGenVertexArrays(1, &s.vao);
+  glGenBuffers(1, &s.buffer);
+  glBindVertexArray(s.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+  auto vertex = [](GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
+  };
+  vertex(0, 3, offsetof(MeshVertex, position));
+  vertex(1, 3, offsetof(MeshVertex, normal));
+  vertex(2, 2, offsetof(MeshVertex, uv));
+  glBindBuffer(GL_ARRAY_BUFFER, s.buffer);
+  auto instance = [](GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(location, 1);
+  };
+  for (GLuint c = 0; c < 4; ++c) instance(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
+  for (GLuint c = 0; c < 3; ++c) instance(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+  instance(10, 4, offsetof(Instance, color));
+  instance(11, 4, offsetof(Instance, emissiveTiling));
+  instance(12, 4, offsetof(Instance, lightmap));
+  instance(13, 1, offsetof(Instance, lightmap) + 4 * sizeof(float));
+  glBindVertexArray(0);
+  slots.push_back(s);
+  return slots[slotsUsed++];
+}
 
 // A run of the instance buffer drawn in one call.
 struct Batch {
@@ -439,8 +493,7 @@ struct GlRenderer::Impl {
   long frameNumber = 0;
   // 2D.
   GLuint vao2D = 0, vbo2D = 0;
-  // Per-instance data of the pass being drawn.
-  GLuint instanceBuffer = 0;
+  // Per-instance data of the pass being drawn (each batch's part goes to a slot of its mesh).
   std::vector<Instance> instances;
   std::vector<Batch> batches;
   // Assets by name; a null entry remembers a file that failed (reported once).
@@ -513,7 +566,6 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &m.postVao);
   glDeleteVertexArrays(1, &m.vao2D);
   glDeleteBuffers(1, &m.vbo2D);
-  glDeleteBuffers(1, &m.instanceBuffer);
   for (const MeshProgram& p : m.meshPrograms) glDeleteProgram(p.id);
   glDeleteProgram(m.depthProgram);
   glDeleteProgram(m.program2D);
@@ -544,7 +596,6 @@ bool GlRenderer::init(bool gles, std::string& error) {
     return false;
   }
 
-  glGenBuffers(1, &m.instanceBuffer);
   glGenVertexArrays(1, &m.postVao);
   glGenVertexArrays(1, &m.vao2D);
   glGenBuffers(1, &m.vbo2D);
@@ -638,23 +689,15 @@ const GpuMesh* GlRenderer::Impl::mesh(const std::string& name) {
 
 std::unique_ptr<GpuMesh> GlRenderer::Impl::upload(const MeshData& data) {
   auto g = std::make_unique<GpuMesh>();
-  glGenVertexArrays(1, &g->vao);
+  glBindVertexArray(0);  // the element buffer binding below belongs to no mesh's arrays
   glGenBuffers(1, &g->vbo);
   glGenBuffers(1, &g->ebo);
-  glBindVertexArray(g->vao);
   glBindBuffer(GL_ARRAY_BUFFER, g->vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                data.vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ebo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-  glBindVertexArray(0);
   g->indexCount = static_cast<GLsizei>(data.indices.size());
   g->boundsCenter = data.boundsCenter;
   g->boundsRadius = data.boundsRadius;
@@ -922,26 +965,14 @@ void GlRenderer::Impl::uploadBatches(const std::vector<const DrawItem*>& items, 
     in.lightmap[4] = block.texels.z;
     instances.push_back(in);
   }
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
-               GL_STREAM_DRAW);
 }
 
 void GlRenderer::Impl::drawBatch(const Batch& batch) {
-  glBindVertexArray(batch.mesh->vao);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  std::size_t base = batch.first * sizeof(Instance);
-  auto attribute = [base](GLuint location, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + offset));
-    glVertexAttribDivisor(location, 1);
-  };
-  for (GLuint c = 0; c < 4; ++c) attribute(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
-  for (GLuint c = 0; c < 3; ++c) attribute(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
-  attribute(10, 4, offsetof(Instance, color));
-  attribute(11, 4, offsetof(Instance, emissiveTiling));
-  attribute(12, 4, offsetof(Instance, lightmap));
-  attribute(13, 1, offsetof(Instance, lightmap) + 4 * sizeof(float));
+  const InstanceSlot& slot = batch.mesh->nextSlot(frameNumber);
+  glBindVertexArray(slot.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, slot.buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.count * sizeof(Instance)), &instances[batch.first],
+               GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(batch.count));
 }
