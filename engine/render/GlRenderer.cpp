@@ -1444,16 +1444,9 @@ PixelImage plainImage(int width, int height) {
   image.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 200);
   return image;
 }
-
-// A side of the stand-in for a texture: the driver's program depends only on whether a side is a
-// power of two.
-int standInSide(float side) {
-  auto n = static_cast<unsigned>(std::max(side, 1.0f));
-  return (n & (n - 1)) == 0 ? 4 : 3;
-}
 }  // namespace
 
-void GlRenderer::warmUp(Vec2 lightmapTexels, const std::function<bool(WarmStage&)>& next,
+void GlRenderer::warmUp(const std::function<bool(WarmStage&)>& next,
                         const std::function<void(WarmStage)>& warmed) {
   Impl& m = *impl_;
   constexpr int kWidth = 64, kHeight = 36, kInsetWidth = 16, kInsetHeight = 9;
@@ -1485,8 +1478,10 @@ void GlRenderer::warmUp(Vec2 lightmapTexels, const std::function<bool(WarmStage&
     }
     glDisable(GL_SCISSOR_TEST);
   };
+  // Stand-ins for a tiling texture and the lightmap: made the same way, they draw with the same
+  // programs (their sizes do not change those).
   GLuint tile = m.uploadTexture(plainImage(4, 4), true);
-  GLuint lightmap = m.uploadTexture(plainImage(standInSide(lightmapTexels.x), standInSide(lightmapTexels.y)), false);
+  GLuint lightmap = m.uploadTexture(plainImage(4, 4), false);
   auto meshes = [&](bool baked, bool textured) {
     const MeshProgram* program = m.meshProgram(baked, textured);
     if (!program) return;

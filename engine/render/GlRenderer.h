@@ -88,10 +88,9 @@ class GlRenderer : public TextureStore {
   void forgetSceneAssets();
   // Draws each program under each state the passes draw it with, into a small frame made like
   // the game's, so that the driver compiles them and keeps them in its shader cache: a renderer
-  // on another context then finds them there at its first draw. `lightmapTexels` is the size of
-  // the lightmap the scenes have. Draws the stages `next` hands out (false: no more); `warmed`
-  // hears each one as it is done.
-  void warmUp(Vec2 lightmapTexels, const std::function<bool(WarmStage&)>& next,
+  // on another context then finds them there at its first draw. Draws the stages `next` hands
+  // out (false: no more); `warmed` hears each one as it is done.
+  void warmUp(const std::function<bool(WarmStage&)>& next,
               const std::function<void(WarmStage)>& warmed);
   // Before the first draw of each stage, `await` is called with it (to wait for a warm-up).
   void setWarmupWait(std::function<void(WarmStage)> await);

@@ -129,8 +129,6 @@ Vec2 screenSize(const Engine& engine) {
 
 namespace {
 constexpr Vec2 kHeadlessScreen{1280, 720};
-// The lightmap size the warm-up prepares for (only whether each side is a power of two counts).
-constexpr Vec2 kLightmapTexels{1024, 1483};
 
 // Reads a colour from the scene's settings; false (and a log line) when it is there but not one.
 bool sceneColor(Engine& e, const char* key, Color& out) {
@@ -241,7 +239,7 @@ bool RenderSystem::Impl::openWindow() {
 
 void RenderSystem::Impl::startWarmup() {
   std::string why;
-  warmup = ShaderWarmup::start(engine, usingGles, kLightmapTexels, why);
+  warmup = ShaderWarmup::start(engine, usingGles, why);
   if (!warmup) {
     engine.log().write("render: no shader warm-up (" + why + "): programs compile at their first draw");
     return;

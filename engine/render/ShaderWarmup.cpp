@@ -26,7 +26,6 @@ constexpr int kWorkers = 2;
 
 struct ShaderWarmup::State {
   Engine* engine = nullptr;
-  Vec2 lightmapTexels;
   mutable std::mutex mutex;
   std::condition_variable changed;
   Clock::time_point started = Clock::now();
@@ -64,7 +63,7 @@ struct ShaderWarmup::State {
   void run(SDL_Window* window);
 };
 
-std::unique_ptr<ShaderWarmup> ShaderWarmup::start(Engine& engine, bool gles, Vec2 lightmapTexels, std::string& why) {
+std::unique_ptr<ShaderWarmup> ShaderWarmup::start(Engine& engine, bool gles, std::string& why) {
   const char* setting = std::getenv("PRANKHOUSE_SHADER_WARMUP");
   if (setting && !std::strcmp(setting, "0")) {
     why = "PRANKHOUSE_SHADER_WARMUP=0";
@@ -84,7 +83,6 @@ std::unique_ptr<ShaderWarmup> ShaderWarmup::start(Engine& engine, bool gles, Vec
   std::unique_ptr<ShaderWarmup> w(new ShaderWarmup);
   w->state_ = std::make_shared<State>();
   w->state_->engine = &engine;
-  w->state_->lightmapTexels = lightmapTexels;
   for (int i = 0; i < kWorkers; ++i) {
     SDL_Window* window = SDL_CreateWindow("prankhouse shader warm-up", 0, 0, 64, 36, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) {
@@ -112,7 +110,7 @@ void ShaderWarmup::State::run(SDL_Window* window) {
     GlRenderer gl(*engine, &quiet);
     std::string error;
     if (gl.init(false, error))
-      gl.warmUp(lightmapTexels, [this](WarmStage& s) { return take(s); }, [this](WarmStage s) { warm(s); });
+      gl.warmUp([this](WarmStage& s) { return take(s); }, [this](WarmStage s) { warm(s); });
     else
       failure = "the programs do not build on a second context: " + error;
   }

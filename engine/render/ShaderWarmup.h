@@ -26,7 +26,7 @@ class ShaderWarmup {
   // other than software GL (whose programs it is
   // measured against), PRANKHOUSE_SHADER_WARMUP=0, no hidden window.
   // Called with the game's context current on this thread.
-  static std::unique_ptr<ShaderWarmup> start(Engine& engine, bool gles, Vec2 lightmapTexels, std::string& why);
+  static std::unique_ptr<ShaderWarmup> start(Engine& engine, bool gles, std::string& why);
   ~ShaderWarmup();  // waits for the thread (it cannot be stopped mid-compile) and closes the window
   ShaderWarmup(const ShaderWarmup&) = delete;
   ShaderWarmup& operator=(const ShaderWarmup&) = delete;
