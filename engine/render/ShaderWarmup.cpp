@@ -1,8 +1,10 @@
 #include "engine/render/ShaderWarmup.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -116,6 +118,9 @@ void ShaderWarmup::State::run(SDL_Window* window) {
   }
   SDL_GL_MakeCurrent(window, nullptr);
   SDL_GL_DeleteContext(context);
+  // What the compiler freed on this thread stays with the allocator's pool for the thread unless
+  // handed back.
+  malloc_trim(0);
   workerDone(failure);
 }
 
@@ -142,9 +147,12 @@ bool ShaderWarmup::finished() const {
 
 std::string ShaderWarmup::outcome() const {
   std::lock_guard lock(state_->mutex);
-  if (!state_->finished) return "still running";
-  if (!state_->failure.empty()) return state_->failure;
-  return "done in " + std::to_string(static_cast<int>(state_->seconds * 1000)) + " ms";
+  const State& s = *state_;
+  if (!s.finished) return "still running";
+  bool all = std::all_of(std::begin(s.warmed), std::end(s.warmed), [](bool w) { return w; });
+  if (!all) return "failed (" + (s.failure.empty() ? "stages left undrawn" : s.failure) + "): programs compile at their first draw";
+  std::string done = "done in " + std::to_string(static_cast<int>(s.seconds * 1000)) + " ms";
+  return s.failure.empty() ? done : done + " (one worker failed: " + s.failure + ")";
 }
 
 }  // namespace engine
