@@ -125,6 +125,10 @@ void ShaderWarmup::State::run(SDL_Window* window) {
 }
 
 ShaderWarmup::~ShaderWarmup() {
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->nextStage = static_cast<int>(WarmStage::Count);  // no stage more: a compile under way ends the wait
+  }
   for (std::thread& t : threads_) t.join();
   for (SDL_Window* window : windows_) SDL_DestroyWindow(window);
 }

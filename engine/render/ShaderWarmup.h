@@ -27,7 +27,7 @@ class ShaderWarmup {
   // measured against), PRANKHOUSE_SHADER_WARMUP=0, no hidden window.
   // Called with the game's context current on this thread.
   static std::unique_ptr<ShaderWarmup> start(Engine& engine, bool gles, std::string& why);
-  ~ShaderWarmup();  // waits for the thread (it cannot be stopped mid-compile) and closes the window
+  ~ShaderWarmup();  // waits for the stages under way (a compile cannot be cut short), closes the windows
   ShaderWarmup(const ShaderWarmup&) = delete;
   ShaderWarmup& operator=(const ShaderWarmup&) = delete;
 

@@ -287,4 +287,13 @@ TEST(RenderScreenshotWarmup, TheFramesAreTheSameWithTheWarmUpAndWithout) {
   EXPECT_GT(colourCount(with.frame), 40u);
 }
 
+// The window closed while the warm-up may still be at work (a player quitting at once): the game
+// waits for the compiles under way and shuts down, starting no more.
+TEST(RenderScreenshotWarmup, ClosingTheWindowWhileItWarmsShutsDownCleanly) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
+  engine::Engine e{options()};
+  engine::registerRenderTypes(e.types());
+  EXPECT_TRUE(engine::installRenderer(e, {.width = 320, .height = 180, .vsync = false}).hasWindow());
+}
+
 }  // namespace
