@@ -348,9 +348,10 @@ def house_doors():
 
 
 # The double doors between the living room and the dining room, which she pushes open as she walks
-# up to them and swings shut behind her; the child cannot open them. One volume on each side: she
-# enters the first on her way (they open, 1 s, before she reaches the leaves) and the second once
-# she is through and clear of the leaves' swing (they close behind her).
+# up to them and swings shut behind her; the child cannot open them. They stand open while she is
+# in either volume: the living room's reaches through the doorway (she is in it 1 s before she
+# reaches the leaves), the dining room's lies beyond the leaves' swing, so they shut once she is
+# clear of both, whichever way she goes.
 DOUBLE_DOOR_X, DOUBLE_DOOR_W = 5.3, 1.6
 DOUBLE_DOOR_Z = 7.0
 
@@ -376,7 +377,7 @@ def double_doors():
                 "size": [round(x1 - x0, 3), 2, round(z1 - z0, 3)]}
     # the dining room's is a strip across the whole room, so that no way round the table misses it
     return obj("DiningDoubleDoor", (DOUBLE_DOOR_X, 0, DOUBLE_DOOR_Z), comps=[
-        volume(DOUBLE_DOOR_X - 1.1, DOUBLE_DOOR_X + 1.1, 5.2, 6.6), volume(HALL_E + 0.1, X1, 8.2, 8.9),
+        volume(DOUBLE_DOOR_X - 1.1, DOUBLE_DOOR_X + 1.1, 5.2, 8.3), volume(HALL_E + 0.1, X1, 8.2, 8.9),
         {"type": "OpenDoor", "leftDoor": path + "LeftLeaf", "RightDoor": path + "RightLeaf", "doorValue": 0}],
         children=[leaf("LeftLeaf", -half, half), leaf("RightLeaf", half, -half)])
 
