@@ -91,10 +91,12 @@ def power_ups():
 def overlays():
     """The lessons, the rewarded offer, the beeper, the short note line, the picture-in-picture's button
     and the countdown label."""
-    pip_button = ui("PipButton", [rect((-6, -6), (44, 44), (PIP_SMALL[2], PIP_SMALL[1] + PIP_SMALL[3]),
-                                       pivot=(1, 1)), image((1, 1, 1, 0.8)),
-                                  {"type": "Button", "onClick": _clicks([("PipRig/PipCam", "resize")])}],
-                    [ui("Label", [stretch(), text("+", 30, INK, bold=True)])])
+    # The HUD shows and hides the button's place with its other controls; the view shows the
+    # button in it while it films someone.
+    pip_button = ui("PipButton", [rect((-6, -6), (44, 44), (PIP_SMALL[2], PIP_SMALL[1] + PIP_SMALL[3]), pivot=(1, 1))],
+                    [ui("Toggle", [stretch(), image((1, 1, 1, 0.8)),
+                                   {"type": "Button", "onClick": _clicks([("PipRig/PipCam", "resize")])}],
+                        [ui("Label", [stretch(), text("+", 30, INK, bold=True)])])])
     timer = ui("Timer", [rect((150, -150), (90, 60), (0, 1)), text("", 34, (1, 0.9, 0.3, 1), bold=True)])
     # The child's mark in the middle of the map view: an arrow pointing the way it looks.
     mx, my = MAP_VIEW[0] + MAP_VIEW[2] / 2, MAP_VIEW[1] + MAP_VIEW[3] / 2
@@ -144,7 +146,8 @@ def scene_objects():
                       {"type": "Camera", "depth": 1, "rect": PIP_SMALL, "fieldOfView": 45, "nearClipPlane": 0.1,
                        "farClipPlane": 12, "backgroundColor": [0.56, 0.74, 0.92, 1]},
                       {"type": "SecondaryCam", "smallView": PIP_SMALL, "largeView": PIP_LARGE,
-                       "timer": H + "Timer", "expandLabel": H + "PipButton/Label", "neighborController": "Mom"},
+                       "timer": H + "Timer", "expandLabel": H + "PipButton/Toggle/Label",
+                       "expandButton": H + "PipButton/Toggle", "neighborController": "Mom"},
                       {"type": "ClearShot"}])])
     return [map_rig, pip_rig]
 
