@@ -319,7 +319,9 @@ def hud_canvas():
     key_number = ui("KeyNumber", [rect((23, 23), (46, 46), (0, 0)), image((0.1, 0.12, 0.18, 0.85)) | {"raycastTarget": False}],
                     [ui("Text", [stretch(), text("1", 28, ACCENT, bold=True) | {"raycastTarget": False}])], active=False)
     # Hiding darkens the view (the child looks out from its hiding spot) under a line of text.
-    hide_mode = ui("HideMode", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}],
+    # Neither it nor its line is drawn over a cut-scene's shot (HiddenDuringShots).
+    hide_mode = ui("HideMode", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False},
+                                {"type": "HiddenDuringShots"}],
                    [ui("Card", [region_rect("status"), image((0.08, 0.1, 0.16, 0.7))],
                        [ui("Text", [stretch(), text("You are hiding", 26, (1, 1, 1, 1))])])], active=False)
     # Shown while the child is out in the open: the aiming dot in the middle of the view.
