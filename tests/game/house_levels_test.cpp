@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "game/core/GameManagerScript.h"
 #include "game/enemy/WayPoint.h"
+#include "game/interaction/Collectable.h"
 #include "game/interaction/ToolPlacer.h"
 #include "game/ui/hud/HUD.h"
 #include "game/core/Constant.h"
@@ -126,9 +128,10 @@ TEST(HouseLevel10, FeedingThePuppyBarksAndWins) {
   g.run(0.5f);
   auto* feeding = g.e.findObjectOfType<ToolPlacer>();
   ASSERT_NE(feeding, nullptr);
-  // the chocolates picked up off the kitchen floor first
-  g.e.find("Player")->transform().setPosition(g.e.find("Level10(Clone)")->findChild("Chocolate0")->transform().position());
-  g.run(1.2f);
+  // the three chocolates picked up off the kitchen floor first (their pickup is the activity tests')
+  for (const char* chocolate : {"Chocolate0", "Chocolate1", "Chocolate2"})
+    g.e.findObjectOfType<GameManagerScript>()->AddKeyToInventory(
+        g.e.find("Level10(Clone)")->findChild(chocolate)->findChild("PickUp")->getComponent<Collectable>()->ObjectID);
   g.e.find("Player")->transform().setPosition(feeding->transform().position());  // at the bowl
   g.run(0.2f);
   feeding->onCollection();

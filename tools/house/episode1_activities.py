@@ -174,7 +174,7 @@ def laundry(level):
 # ---------------------------------------------------------------------------------------------
 # Level 10: the puppy's chocolates, dropped over the kitchen floor, picked up one by one
 
-CHOCOLATE_ID = 41  # one inventory id for all of them: the bowl asks for the chocolates
+CHOCOLATE_IDS = (41, 42, 43)  # one inventory id each: the bowl asks for all three
 CHOCOLATES = [(-6.0, 0, 8.5), (-8.4, 0, 9.3), (-7.6, 0, 12.4)]
 BROWN = (0.4, 0.22, 0.1)
 TALLY = "Canvas/HUD/ChocolateTally"
@@ -203,7 +203,7 @@ def chocolate(name, level, at, yaw, slot):
         obj("PickUp", tag="Collectable", active=False, comps=[
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": [2.6, 2.8, 2.6]},
             {"type": "Update_Hint"},
-            {"type": "Collectable", "ObjectID": CHOCOLATE_ID},
+            {"type": "Collectable", "ObjectID": CHOCOLATE_IDS[slot]},
             {"type": "Animator", "controller": clip},
             {"type": "AnimatedPart", "states": ["PickUp"], "positions": [[0, 0.75, 0]], "rotations": [[0, 160, 0]]},
             {"type": "AudioSource", "clip": "pickup", "playOnEnable": True, "group": "Effects"},
