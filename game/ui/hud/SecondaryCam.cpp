@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Layout.h"
 #include "game/enemy/FindHud.h"
 #include "game/enemy/NeighbourController.h"
 #include "game/ui/hud/MapPosition.h"
@@ -51,7 +52,14 @@ void SecondaryCam::setView(engine::Rect view) {
   StartY = view.y;
   Width = view.width;
   Height = view.height;
-  if (Cam) Cam->rect = view;
+  placeView();
+}
+
+// The camera's viewport, and the button at its lower right corner.
+void SecondaryCam::placeView() {
+  if (Cam) Cam->rect = {StartX, StartY, Width, Height};
+  if (auto* button = expandButton ? expandButton->getComponent<engine::RectTransform>() : nullptr)
+    button->anchorMin = button->anchorMax = {StartX + Width, StartY};
 }
 
 void SecondaryCam::resize() {
@@ -79,7 +87,7 @@ engine::Routine SecondaryCam::grow(engine::Rect target, const char* logLine) {
     StartY = lerp(StartY, target.y);
     Width = lerp(Width, target.width);
     Height = lerp(Height, target.height);
-    if (Cam) Cam->rect = {StartX, StartY, Width, Height};
+    placeView();
     co_await engine::endOfFrame();
     if (std::abs(Width - target.width) < 0.01f) {
       continueLoop = false;

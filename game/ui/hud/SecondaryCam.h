@@ -25,7 +25,7 @@ class SecondaryCam : public engine::Component {
   engine::Sprite max, min;  // the toggle button's images for the large and small state
   engine::Ref<engine::Image> expand;  // the toggle button's image
   engine::Ref<engine::Text> expandLabel;  // "-" while large, "+" while small, where no images are set
-  engine::Ref<engine::SceneObject> expandButton;  // the toggle button, shown with the view
+  engine::Ref<engine::SceneObject> expandButton;  // the toggle button, shown with the view at its corner
   engine::Ref<NeighbourController> neighborController;  // fails the level when the countdown ends
   // The two sizes, as viewport fractions (origin bottom-left); scene data places them in the layout.
   engine::Rect smallView{0, 0.7f, 0.3f, 0.3f};
@@ -52,6 +52,7 @@ class SecondaryCam : public engine::Component {
   engine::Routine grow(engine::Rect target, const char* logLine);
   engine::Routine countdown();
   void setView(engine::Rect view);
+  void placeView();
   void showView(bool shown);
 
   engine::Ref<MapPosition> rig_;  // what keeps the camera on its subject, when there is one
