@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/GameManagerScript.h"
 #include "game/enemy/WayPoint.h"
 #include "game/interaction/Collectable.h"
@@ -187,3 +188,20 @@ TEST(HouseLevels, EveryRouteIsWalkableBetweenAllItsWaypoints) {
 }
 
 }  // namespace
+
+// A solid cylinder's collider spans its whole mesh (two units tall as built): one sized by hand to
+// the box's height left the top half of a post or a bird bath without a collider.
+TEST(HouseProps, SolidCylindersCollideOverTheirWholeHeight) {
+  gametest::FullGame g("house-cylinders", PRANKHOUSE_SOURCE_ASSETS);
+  ASSERT_TRUE(g.load("GamePlay"));
+  int solid = 0;
+  for (const auto& o : g.e.objects()) {
+    const auto* mesh = o->getComponent<engine::MeshRenderer>();
+    const auto* box = o->getComponent<engine::BoxCollider>();
+    if (!mesh || mesh->mesh.name != "cylinder" || !box || box->isTrigger) continue;
+    ++solid;
+    EXPECT_NEAR(box->size.y, 2, 1e-4f) << o->path();
+    EXPECT_NEAR(box->center.y, 0, 1e-4f) << o->path();
+  }
+  EXPECT_GT(solid, 0) << "no solid cylinders in the houses";
+}

@@ -5,7 +5,7 @@ no change here unless a spot named below moves.
 """
 from cinematics import ACTIVITY_SHOTS, SKY, activity_shot
 from hud_views import PIP_SMALL
-from scene import box, obj, rnd
+from scene import box, cylinder, obj, rnd
 from tutorial import trail
 
 UPPER = 2.7  # the upper floor's height (house.FLOOR_H)
@@ -180,7 +180,7 @@ def level9_car(level):
             box("LampR", (0.6, 0.7, 2.1), (0.3, 0.15, 0.02), (1, 1, 0.85), solid=False, emissive=(0.5, 0.5, 0.4))]
     # the wheels turn about their axles: each on a pivot whose x is the axle
     tires = [obj("Tire%d" % i, (x * 0.85, 0.33, z * 1.35), children=[
-        box("Wheel", (0, 0, 0), (0.65, 0.12, 0.65), black, solid=False, shape="cylinder", rot=(0, 0, 90)),
+        cylinder("Wheel", (0, 0, 0), (0.65, 0.24, 0.65), black, solid=False, rot=(0, 0, 90)),
         box("Hub", (0, 0.2, 0.0), (0.12, 0.02, 0.12), (0.8, 0.8, 0.82), solid=False, rot=(0, 0, 90))])
         for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
     drive = {"parameters": [{"name": "Driving", "type": "bool"}], "defaultState": "Parked", "states": [
