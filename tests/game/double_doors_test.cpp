@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "game/interaction/OpenDoor.h"
@@ -114,4 +115,30 @@ TEST(DoubleDoors, OpenWhileAnAdultIsInAVolumeAndShutOnceAllAreClear) {
   d.run(1.2f);
   EXPECT_NEAR(d.leftYaw(), -90, 0.5f);
   EXPECT_NEAR(d.rightYaw(), 90, 0.5f);
+}
+
+// The child cannot open them, so its way from the living room to the dining room goes round by
+// the hall; hers goes straight through.
+TEST(DoubleDoors, TheChildsWayGoesRoundThemAndHersThrough) {
+  gametest::FullGame g("double-doors-way", PRANKHOUSE_SOURCE_ASSETS);
+  ASSERT_TRUE(g.startLevel(5, 2));
+  engine::NavigationSystem* nav = engine::navigation(g.e);
+  ASSERT_NE(nav, nullptr);
+  const engine::Vec3 doorway = g.object("BrambleHouse/Doors/DiningDoubleDoor")->transform().position();
+  const engine::Vec3 living = doorway + engine::Vec3{0, 0, -1.5f}, dining = doorway + engine::Vec3{0, 0, 1.6f};
+  auto throughDoorway = [&](const engine::NavPath& path) {
+    for (std::size_t i = 1; i < path.corners.size(); ++i)
+      for (int k = 0; k <= 50; ++k) {
+        engine::Vec3 p = engine::Vec3::lerp(path.corners[i - 1], path.corners[i], k / 50.0f);
+        if (std::fabs(p.x - doorway.x) < 0.8f && std::fabs(p.z - doorway.z) < 0.2f) return true;
+      }
+    return false;
+  };
+  const engine::NavPath hers = nav->calculatePath(living, dining);
+  ASSERT_EQ(hers.status, engine::NavPath::Status::Complete);
+  EXPECT_TRUE(throughDoorway(hers));
+  const engine::NavPath childs = nav->calculatePath(living, dining, true);
+  ASSERT_EQ(childs.status, engine::NavPath::Status::Complete);
+  EXPECT_FALSE(throughDoorway(childs));
+  EXPECT_GT(childs.length(), hers.length() + 3) << "round by the hall";
 }

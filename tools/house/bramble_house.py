@@ -351,7 +351,8 @@ def house_doors():
 # up to them and swings shut behind her; the child cannot open them. They stand open while she is
 # in either volume: the living room's reaches through the doorway (she is in it 1 s before she
 # reaches the leaves), the dining room's lies beyond the leaves' swing, so they shut once she is
-# clear of both, whichever way she goes.
+# clear of both, whichever way she goes. The doorway is a zone of the nav mesh: the child's paths
+# keep out of it.
 DOUBLE_DOOR_X, DOUBLE_DOOR_W = 5.3, 1.6
 DOUBLE_DOOR_Z = 7.0
 
@@ -378,7 +379,9 @@ def double_doors():
     # the dining room's is a strip across the whole room, so that no way round the table misses it
     return obj("DiningDoubleDoor", (DOUBLE_DOOR_X, 0, DOUBLE_DOOR_Z), comps=[
         volume(DOUBLE_DOOR_X - 1.1, DOUBLE_DOOR_X + 1.1, 5.2, 8.3), volume(HALL_E + 0.1, X1, 8.2, 8.9),
-        {"type": "OpenDoor", "leftDoor": path + "LeftLeaf", "RightDoor": path + "RightLeaf", "doorValue": 0}],
+        {"type": "OpenDoor", "leftDoor": path + "LeftLeaf", "RightDoor": path + "RightLeaf", "doorValue": 0},
+        # the doorway on the nav mesh: she walks through it, the child's way goes round
+        {"type": "NavMeshZone", "center": [0, 1, 0], "size": [DOUBLE_DOOR_W + 0.4, 2, 0.8]}],
         children=[leaf("LeftLeaf", -half, half), leaf("RightLeaf", half, -half)])
 
 
