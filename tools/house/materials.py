@@ -43,15 +43,84 @@ def wood(size=256, planks=8):
     return np.stack([value, value * 0.97, value * 0.93], axis=2)
 
 
-def tiles(size=128, count=2):
-    rng = np.random.default_rng(11)
+def tiles(size=128, count=2, grout_shade=0.72, rough=0.0, seed=11):
+    """Square tiles `count` to a side with grout lines; `rough` adds mottling (stone flags)."""
+    rng = np.random.default_rng(seed)
     y, x = np.mgrid[0:size, 0:size]
     cell = size // count
     tile = (y // cell) * count + x // cell
     value = 0.92 + 0.06 * rng.random(count * count)[tile] + 0.02 * _noise(rng, size, 16)
+    value = value - rough * (_noise(rng, size, 8) + rng.random((size, size)))
     grout = (x % cell < 3) | (y % cell < 3)
-    value = np.where(grout, 0.72, value)
+    value = np.where(grout, grout_shade, value)
     return np.stack([value] * 3, axis=2)
+
+
+def paving():
+    return tiles(count=2, grout_shade=0.62, rough=0.07, seed=17)
+
+
+def concrete(size=128):
+    rng = np.random.default_rng(19)
+    value = 0.86 + 0.07 * _noise(rng, size, 32) + 0.04 * _noise(rng, size, 8) + 0.03 * rng.random((size, size))
+    return np.stack([value] * 3, axis=2)
+
+
+def boards():
+    """Upright boards (fences, sheds): the floor's planks stood on end."""
+    return wood().transpose(1, 0, 2)
+
+
+def siding(size=128, laps=6):
+    """Clapboard: overlapping horizontal boards, each lit along its face and shaded under the lap
+    of the board above."""
+    rng = np.random.default_rng(23)
+    y, x = np.mgrid[0:size, 0:size]
+    pitch = size // laps
+    across = (y % pitch) / pitch  # 0 at a board's lower edge, 1 under the next lap
+    value = 0.8 + 0.16 * across + 0.03 * _noise(rng, size, 16)
+    value = np.where(y % pitch < 2, 0.62, value)
+    return np.stack([value, value * 0.99, value * 0.97], axis=2)
+
+
+def bricks(size=128, rows=16, per_row=4):
+    """Brick courses in stretcher bond: each course shifted half a brick, every brick its own shade,
+    the mortar the lightest (the wall's colour is the brick's, so the joints read pale)."""
+    rng = np.random.default_rng(29)
+    y, x = np.mgrid[0:size, 0:size]
+    course_h, brick_w = size // rows, size // per_row
+    course = y // course_h
+    shifted = (x + (course % 2) * brick_w // 2) % size
+    brick = course * per_row + shifted // brick_w
+    shade = rng.random(rows * per_row)[brick]
+    value = 0.72 + 0.14 * shade + 0.05 * _noise(rng, size, 8)
+    mortar = (y % course_h < 2) | (shifted % brick_w < 2)
+    red = np.where(mortar, 1.0, value * (1.0 + 0.06 * (shade - 0.5)))
+    value = np.where(mortar, 1.0, value)
+    return np.stack([red, value, np.where(mortar, 0.97, value * 0.97)], axis=2)
+
+
+def shingles(size=128, rows=8, tabs=4):
+    """Roof shingles: staggered rows of tabs with dark slots between them and a shadow along each
+    row's lower edge."""
+    rng = np.random.default_rng(31)
+    y, x = np.mgrid[0:size, 0:size]
+    row_h, tab_w = size // rows, size // tabs
+    row = y // row_h
+    shifted = (x + (row % 2) * tab_w // 2) % size
+    tab = row * tabs + shifted // tab_w
+    value = 0.78 + 0.16 * rng.random(rows * tabs)[tab] + 0.05 * _noise(rng, size, 8)
+    value = value * (0.85 + 0.15 * (y % row_h) / row_h)
+    value = np.where((shifted % tab_w < 2) | (y % row_h < 2), 0.55, value)
+    return np.stack([value] * 3, axis=2)
+
+
+def leaves(size=128):
+    """Foliage for hedges, bushes and tree crowns: clumps of leaves, lit on top, dark between."""
+    rng = np.random.default_rng(37)
+    clumps = _noise(rng, size, 8) * 0.6 + _noise(rng, size, 4) * 0.4
+    value = 0.62 + 0.45 * clumps ** 1.5 + 0.08 * rng.random((size, size))
+    return np.stack([value * 0.96, value, value * 0.9], axis=2)
 
 
 def wallpaper(size=128):
@@ -116,6 +185,13 @@ TEXTURES = {
     "wallpaper": ("house_wallpaper.png", wallpaper, 0.6),
     "grass": ("house_grass.png", grass, 1.5),
     "fabric": ("house_fabric.png", fabric, 0.3),
+    "paving": ("house_paving.png", paving, 1.2),
+    "concrete": ("house_concrete.png", concrete, 2.5),
+    "boards": ("house_boards.png", boards, 2.0),
+    "siding": ("house_siding.png", siding, 1.2),
+    "bricks": ("house_bricks.png", bricks, 1.2),
+    "shingles": ("house_shingles.png", shingles, 1.6),
+    "leaves": ("house_leaves.png", leaves, 1.0),
 }
 
 # The pieces of each furniture prefab that are cloth.
@@ -128,6 +204,9 @@ UPHOLSTERY = {
     "BeanBag": ("Bag",),
     "Lounger": ("Cushion",),
 }
+
+# The pieces of each furniture prefab that are foliage.
+FOLIAGE = {"Plant": ("Leaves",), "Tree": ("Crown", "CrownTop")}
 
 
 def chocolate_icon(found, size=64):
@@ -158,18 +237,35 @@ def texture_files():
     return files
 
 
-def _kind(name, room):
+# Surfaces by name: the outer skin of a house, the grounds and the rooms' bare concrete.
+_NAMED = {"FrontPath": "paving", "SidePath": "paving", "BackPath": "paving", "Porch": "paving",
+          "Drive": "concrete", "BasementFloor": "concrete", "CellFloor": "concrete", "CorridorFloor": "concrete",
+          "ShedFloor": "wood", "Chimney": "bricks", "RoofNorth": "shingles", "RoofSouth": "shingles",
+          "ShedRoof": "shingles", "PorchRoof": "shingles", "LeanToRoof": "shingles"}
+_PREFIXES = (("UpperFloor", "wood"), ("Step", "wood"), ("Pool", "tiles"), ("Meadow", "grass"), ("Grass", "grass"),
+             ("Hedge", "leaves"), ("Bush", "leaves"), ("Fence", "boards"), ("Shed", "boards"),
+             ("Basement", "concrete"))
+
+
+def _is_brick(color):
+    """A red-brown facade is brick; paler ones are painted boards."""
+    return color[0] - color[1] > 0.2
+
+
+def _kind(name, room, color):
     if name == "Floor":
         return "tiles" if room in WET_ROOMS else "wood"
-    if name.startswith("Pool"):
-        return "tiles"
+    if name in _NAMED:
+        return _NAMED[name]
+    if "Siding" in name or name.startswith("Gable"):
+        return "bricks" if _is_brick(color) else "siding"
     if "Wall" in name:
         return "wallpaper"
-    if name in ("Meadow", "Lawn") or name.startswith("Grass"):
+    if name == "Lawn":
         return "grass"
     if name in ("Rug", "Runner", "Mat", "DoorMat", "DogMat"):
         return "fabric"
-    return None
+    return next((kind for prefix, kind in _PREFIXES if name.startswith(prefix)), None)
 
 
 def _lay(o, kind):
@@ -181,20 +277,22 @@ def _lay(o, kind):
 
 
 def dress_furniture(name, prefab):
-    """Lays the fabric on a furniture prefab's cloth pieces (UPHOLSTERY); returns the prefab."""
-    cloth = UPHOLSTERY.get(name, ())
-    for piece in prefab.get("children", []):
-        if piece.get("name") in cloth:
-            _lay(piece, "fabric")
+    """Lays the fabric on a furniture prefab's cloth pieces (UPHOLSTERY) and the leaves on its
+    foliage (FOLIAGE); returns the prefab."""
+    for kind, pieces in (("fabric", UPHOLSTERY), ("leaves", FOLIAGE)):
+        for piece in prefab.get("children", []):
+            if piece.get("name") in pieces.get(name, ()):
+                _lay(piece, kind)
     return prefab
 
 
 def dress(o, room=""):
     """Lays the textures on the house's floors, walls, lawns and rugs (by the names house.py gives)."""
     for c in o.get("components", []):
-        if c["type"] == "MeshRenderer" and c.get("mesh", "box") == "box" and "prefab" not in o:
-            kind = _kind(o.get("name", ""), room)
-            if kind:
+        if c["type"] == "MeshRenderer" and "prefab" not in o and not c["material"].get("texture"):
+            kind = _kind(o.get("name", ""), room, c["material"].get("color", (1, 1, 1)))
+            # foliage is round; every other surface a box's flat faces
+            if kind and (c.get("mesh", "box") == "box" or kind == "leaves"):
                 _lay(o, kind)
     for child in o.get("children", []):
         dress(child, o.get("name", "") if child.get("name") == "Floor" else room)
