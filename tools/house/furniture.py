@@ -23,7 +23,7 @@ def piece(name, c, s, color, solid=False, shape="box", rot=None, emissive=None):
 def legs(w, d, h, color, inset=0.06, r=0.05, shape="cylinder"):
     out = []
     for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
-        out.append(piece("Leg%d" % i, (x * (w / 2 - inset), h / 2, z * (d / 2 - inset)), (r, h / 2 if shape == "cylinder" else h, r),
+        out.append(piece("Leg%d" % i, (x * (w / 2 - inset), h / 2, z * (d / 2 - inset)), (r, h / 2 if shape in ("cylinder", "capsule") else h, r),
                          color, shape=shape))
     return out
 
@@ -243,17 +243,19 @@ def furniture_prefabs():
         piece("Sign", (0, 0.8, 0.61), (0.4, 0.12, 0.01), (0.95, 0.9, 0.7)),
     ])
     fur = (0.85, 0.65, 0.4)
+    # round and soft: a plump body, a big head with a pale muzzle, floppy ears and a wagging-up tail
     P["Puppy"] = prefab("Puppy", [
-        piece("Body", (0, 0.3, 0), (0.3, 0.25, 0.55), fur, solid=True),
-        piece("Head", (0, 0.48, 0.32), (0.24, 0.22, 0.24), fur),
-        piece("Snout", (0, 0.45, 0.46), (0.12, 0.09, 0.1), (0.95, 0.85, 0.7)),
-        piece("Nose", (0, 0.47, 0.515), (0.04, 0.04, 0.03), BLACK),
-        piece("EarL", (-0.11, 0.55, 0.3), (0.06, 0.14, 0.1), (0.55, 0.35, 0.2)),
-        piece("EarR", (0.11, 0.55, 0.3), (0.06, 0.14, 0.1), (0.55, 0.35, 0.2)),
-        piece("EyeL", (-0.06, 0.52, 0.44), (0.035, 0.035, 0.02), BLACK),
-        piece("EyeR", (0.06, 0.52, 0.44), (0.035, 0.035, 0.02), BLACK),
-        piece("Tail", (0, 0.42, -0.32), (0.05, 0.2, 0.05), fur, rot=(-40, 0, 0)),
-    ] + legs(0.26, 0.45, 0.2, fur, inset=0.04, r=0.07, shape="box"))
+        piece("Body", (0, 0.3, 0), (0.3, 0.25, 0.55), fur, solid=True, shape="sphere"),
+        piece("Chest", (0, 0.33, 0.17), (0.24, 0.22, 0.2), (0.95, 0.85, 0.7), shape="sphere"),
+        piece("Head", (0, 0.5, 0.3), (0.25, 0.23, 0.24), fur, shape="sphere"),
+        piece("Snout", (0, 0.45, 0.43), (0.13, 0.1, 0.12), (0.95, 0.85, 0.7), shape="sphere"),
+        piece("Nose", (0, 0.48, 0.49), (0.045, 0.035, 0.03), BLACK, shape="sphere"),
+        piece("EarL", (-0.125, 0.49, 0.28), (0.06, 0.15, 0.1), (0.55, 0.35, 0.2), shape="sphere", rot=(0, 0, -20)),
+        piece("EarR", (0.125, 0.49, 0.28), (0.06, 0.15, 0.1), (0.55, 0.35, 0.2), shape="sphere", rot=(0, 0, 20)),
+        piece("EyeL", (-0.055, 0.54, 0.41), (0.04, 0.045, 0.03), BLACK, shape="sphere"),
+        piece("EyeR", (0.055, 0.54, 0.41), (0.04, 0.045, 0.03), BLACK, shape="sphere"),
+        piece("Tail", (0, 0.42, -0.3), (0.05, 0.1, 0.05), fur, shape="capsule", rot=(-40, 0, 0)),
+    ] + legs(0.26, 0.45, 0.2, fur, inset=0.04, r=0.07, shape="capsule"))
     P["Bicycle"] = prefab("Bicycle", [
         piece("WheelF", (0, 0.35, 0.55), (0.7, 0.05, 0.7), BLACK, shape="cylinder", rot=(0, 0, 90)),
         piece("WheelB", (0, 0.35, -0.55), (0.7, 0.05, 0.7), BLACK, shape="cylinder", rot=(0, 0, 90)),
