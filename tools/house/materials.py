@@ -115,6 +115,22 @@ def shingles(size=128, rows=8, tabs=4):
     return np.stack([value] * 3, axis=2)
 
 
+def window(size=128):
+    """A window's glass in its frame, stretched over the whole pane: four lights of sky blue with
+    a sheen across each, between white glazing bars (the image carries the glass's colour)."""
+    y, x = np.mgrid[0:size, 0:size]
+    half = size // 2
+    u, v = (x % half) / half, (y % half) / half
+    sheen = np.clip(1 - np.abs(u + v - 0.9) * 6, 0, 1) * 0.25 + np.clip(1 - np.abs(u + v - 1.25) * 12, 0, 1) * 0.15
+    image = np.empty((size, size, 3))
+    image[:] = (0.5, 0.66, 0.82)
+    image += sheen[..., None] * np.array([0.4, 0.3, 0.16])
+    edge = np.minimum(np.minimum(x, size - 1 - x), np.minimum(y, size - 1 - y))
+    bars = (edge < 4) | (np.abs(x - half + 0.5) < 2) | (np.abs(y - half + 0.5) < 2)
+    image[bars] = (0.96, 0.96, 0.94)
+    return image
+
+
 def leaves(size=128):
     """Foliage for hedges, bushes and tree crowns: clumps of leaves, lit on top, dark between."""
     rng = np.random.default_rng(37)
@@ -178,7 +194,7 @@ MOM_DRESSES = {"mom_dress_dots.png": dress_dots, "mom_dress_stripes.png": dress_
                "mom_dress_checks.png": dress_checks}
 
 
-# file name, image, metres the image spans
+# file name, image, metres the image spans (None: the image covers each face once, in its own colours)
 TEXTURES = {
     "wood": ("house_wood.png", wood, 2.0),
     "tiles": ("house_tiles.png", tiles, 0.6),
@@ -192,6 +208,7 @@ TEXTURES = {
     "bricks": ("house_bricks.png", bricks, 1.2),
     "shingles": ("house_shingles.png", shingles, 1.6),
     "leaves": ("house_leaves.png", leaves, 1.0),
+    "window": ("house_window.png", window, None),
 }
 
 # The pieces of each furniture prefab that are cloth.
@@ -252,7 +269,10 @@ def _is_brick(color):
     return color[0] - color[1] > 0.2
 
 
-def _kind(name, room, color):
+def _kind(name, room, material):
+    color = material.get("color", (1, 1, 1))
+    if "Window" in name and material.get("emissive"):  # the glass that glows with the daylight
+        return "window"
     if name == "Floor":
         return "tiles" if room in WET_ROOMS else "wood"
     if name in _NAMED:
@@ -273,7 +293,10 @@ def _lay(o, kind):
         if c["type"] == "MeshRenderer":
             name, _, tiling = TEXTURES[kind]
             c["material"]["texture"] = name
-            c["material"]["tiling"] = tiling
+            if tiling is None:
+                c["material"]["color"] = [1, 1, 1]
+            else:
+                c["material"]["tiling"] = tiling
 
 
 def dress_furniture(name, prefab):
@@ -290,7 +313,7 @@ def dress(o, room=""):
     """Lays the textures on the house's floors, walls, lawns and rugs (by the names house.py gives)."""
     for c in o.get("components", []):
         if c["type"] == "MeshRenderer" and "prefab" not in o and not c["material"].get("texture"):
-            kind = _kind(o.get("name", ""), room, c["material"].get("color", (1, 1, 1)))
+            kind = _kind(o.get("name", ""), room, c["material"])
             # foliage is round; every other surface a box's flat faces
             if kind and (c.get("mesh", "box") == "box" or kind == "leaves"):
                 _lay(o, kind)
