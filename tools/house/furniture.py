@@ -7,6 +7,7 @@ decorations are only drawn.
 import math
 
 from house import BLACK, DARK_WOOD, GLASS, METAL, WHITE, WOOD
+from materials import lay
 from scene import box, obj
 
 FABRIC_RED = (0.7, 0.2, 0.18)
@@ -14,10 +15,21 @@ FABRIC_BLUE = (0.25, 0.38, 0.62)
 FABRIC_GREEN = (0.3, 0.5, 0.32)
 CREAM = (0.94, 0.9, 0.8)
 LEAF = (0.25, 0.5, 0.22)
+CUPBOARD_WOOD, CUPBOARD_DOOR = (0.78, 0.7, 0.58), (0.74, 0.66, 0.54)
+WARDROBE_WOOD, WARDROBE_DOOR = (0.66, 0.5, 0.36), (0.62, 0.46, 0.33)
+DRESSER_WOOD, DRESSER_DRAWER = (0.75, 0.58, 0.45), (0.8, 0.63, 0.5)
+DRAWER_WOOD, DESK_DRAWER = (0.55, 0.42, 0.3), (0.62, 0.43, 0.26)
+CRATE_WOOD = (0.65, 0.5, 0.3)
+DOOR_LEAF = (0.72, 0.52, 0.34)
+DOOR_PANEL = (0.64, 0.45, 0.29)
+# Colours of wooden boards: the pieces in them show the wood's grain.
+WOODS = {WOOD, DARK_WOOD, CUPBOARD_WOOD, CUPBOARD_DOOR, WARDROBE_WOOD, WARDROBE_DOOR, DRESSER_WOOD, DRESSER_DRAWER,
+         DRAWER_WOOD, DESK_DRAWER, CRATE_WOOD, DOOR_LEAF, DOOR_PANEL}
 
 
 def piece(name, c, s, color, solid=False, shape="box", rot=None, emissive=None):
-    return box(name, c, s, color, solid=solid, shape=shape, rot=rot, emissive=emissive)
+    p = box(name, c, s, color, solid=solid, shape=shape, rot=rot, emissive=emissive)
+    return lay(p, "grain") if shape == "box" and tuple(color) in WOODS else p
 
 
 def legs(w, d, h, color, inset=0.06, r=0.05, shape="cylinder"):
@@ -56,7 +68,7 @@ def drawer(name, front_at, size, color):
         {"type": "BoxCollider", "isKinematic": True, "center": [0, 0, round(-d / 2 + 0.01, 3)], "size": [w, h, d]},
         {"type": "h002_openAnim_S", "Type": "Drawer", "Direction": "Left"}], children=[
         piece("Front", (0, 0, 0), (w, h, 0.03), color),
-        piece("Box", (0, -0.02, -d / 2), (w - 0.04, h - 0.06, d - 0.04), (0.55, 0.42, 0.3)),
+        piece("Box", (0, -0.02, -d / 2), (w - 0.04, h - 0.06, d - 0.04), DRAWER_WOOD),
         piece("Handle", (0, 0, 0.03), (0.16, 0.03, 0.03), METAL)])
 
 
@@ -134,12 +146,12 @@ def furniture_prefabs():
         piece("Back", (0, 0.75, -0.21), (0.46, 0.55, 0.05), WOOD),
     ] + legs(0.46, 0.46, 0.44, DARK_WOOD, r=0.04))
     P["Cupboard"] = prefab("Cupboard", [
-        piece("Body", (0, 1.0, 0), (1.1, 2.0, 0.55), (0.78, 0.7, 0.58), solid=True),
-    ] + furniture_doors(1.1, 0.05, 1.95, 0.275, (0.74, 0.66, 0.54)))
+        piece("Body", (0, 1.0, 0), (1.1, 2.0, 0.55), CUPBOARD_WOOD, solid=True),
+    ] + furniture_doors(1.1, 0.05, 1.95, 0.275, CUPBOARD_DOOR))
     P["Wardrobe"] = prefab("Wardrobe", [
-        piece("Body", (0, 1.05, 0), (1.2, 2.1, 0.6), (0.66, 0.5, 0.36), solid=True),
+        piece("Body", (0, 1.05, 0), (1.2, 2.1, 0.6), WARDROBE_WOOD, solid=True),
         piece("Box", (0.2, 2.22, 0), (0.5, 0.25, 0.4), (0.8, 0.7, 0.5)),
-    ] + furniture_doors(1.2, 0.05, 2.0, 0.3, (0.62, 0.46, 0.33)))
+    ] + furniture_doors(1.2, 0.05, 2.0, 0.3, WARDROBE_DOOR))
     P["Plant"] = prefab("Plant", [
         piece("Pot", (0, 0.2, 0), (0.4, 0.2, 0.4), (0.7, 0.4, 0.25), solid=True, shape="cylinder"),
         piece("Leaves", (0, 0.75, 0), (0.6, 0.8, 0.6), LEAF, shape="sphere"),
@@ -178,7 +190,7 @@ def furniture_prefabs():
     P["Desk"] = prefab("Desk", [
         piece("Top", (0, 0.74, 0), (1.3, 0.05, 0.65), WOOD, solid=True),
         piece("Drawers", (0.45, 0.37, 0), (0.4, 0.72, 0.6), WOOD, solid=True),
-        drawer("Drawer", (0.45, 0.55, 0.3), (0.36, 0.2, 0.5), (0.62, 0.43, 0.26)),
+        drawer("Drawer", (0.45, 0.55, 0.3), (0.36, 0.2, 0.5), DESK_DRAWER),
         piece("Lamp", (-0.45, 0.95, -0.15), (0.15, 0.2, 0.15), (0.95, 0.8, 0.2), shape="cylinder"),
         piece("Books", (0.2, 0.82, -0.15), (0.35, 0.12, 0.25), (0.3, 0.5, 0.8)),
         piece("Laptop", (-0.05, 0.78, 0.05), (0.4, 0.02, 0.28), (0.3, 0.3, 0.32)),
@@ -211,9 +223,9 @@ def furniture_prefabs():
         piece("Tap", (0, 0.95, -0.15), (0.04, 0.12, 0.04), METAL, shape="cylinder"),
     ])
     P["Dresser"] = prefab("Dresser", [
-        piece("Body", (0, 0.45, 0), (1.2, 0.9, 0.5), (0.75, 0.58, 0.45), solid=True),
-        drawer("DrawerTop", (0, 0.66, 0.25), (1.1, 0.3, 0.45), (0.8, 0.63, 0.5)),
-        drawer("DrawerLow", (0, 0.26, 0.25), (1.1, 0.3, 0.45), (0.8, 0.63, 0.5)),
+        piece("Body", (0, 0.45, 0), (1.2, 0.9, 0.5), DRESSER_WOOD, solid=True),
+        drawer("DrawerTop", (0, 0.66, 0.25), (1.1, 0.3, 0.45), DRESSER_DRAWER),
+        drawer("DrawerLow", (0, 0.26, 0.25), (1.1, 0.3, 0.45), DRESSER_DRAWER),
         piece("Mirror", (0, 1.45, -0.2), (0.8, 1.0, 0.04), (0.8, 0.9, 0.95), emissive=(0.15, 0.2, 0.25)),
         piece("Bottle", (0.35, 1.0, 0.05), (0.07, 0.1, 0.07), (0.9, 0.5, 0.7), shape="cylinder"),
         piece("Box", (-0.3, 0.95, 0.05), (0.25, 0.1, 0.18), (0.95, 0.85, 0.4)),
@@ -234,7 +246,7 @@ def furniture_prefabs():
         piece("Pole", (0, 1.1, 0), (0.06, 1.1, 0.06), METAL, solid=True, shape="cylinder"),
         piece("Canopy", (0, 2.2, 0), (2.4, 0.25, 2.4), (0.95, 0.5, 0.2), shape="sphere"),
     ])
-    P["Crate"] = prefab("Crate", [piece("Box", (0, 0.35, 0), (0.7, 0.7, 0.7), (0.65, 0.5, 0.3), solid=True)])
+    P["Crate"] = prefab("Crate", [piece("Box", (0, 0.35, 0), (0.7, 0.7, 0.7), CRATE_WOOD, solid=True)])
     P["Doghouse"] = prefab("Doghouse", [
         piece("Body", (0, 0.45, 0), (1.1, 0.9, 1.2), (0.75, 0.35, 0.2), solid=True),
         piece("RoofL", (-0.32, 1.05, 0), (0.75, 0.06, 1.35), (0.45, 0.22, 0.15), rot=(0, 0, 35)),
@@ -366,8 +378,6 @@ def washing_machine():
 # ---------------------------------------------------------------------------------------------
 # Doors
 
-DOOR_LEAF = (0.72, 0.52, 0.34)
-DOOR_PANEL = (0.64, 0.45, 0.29)
 BRASS = (0.85, 0.75, 0.3)
 HINGED, SLIDING, GATE, FRIDGE = "hinged", "sliding", "gate", "fridge"
 

@@ -60,6 +60,17 @@ def paving():
     return tiles(count=2, grout_shade=0.62, rough=0.07, seed=17)
 
 
+def grain(size=128):
+    """Furniture's wood: long grain along the board with knots of darker rings here and there, no
+    plank seams (a door or a drawer front is one board to the eye)."""
+    rng = np.random.default_rng(41)
+    y, x = np.mgrid[0:size, 0:size]
+    wave = y + 5 * _noise(rng, size, 32) + 2 * _noise(rng, size, 8)
+    rings = 0.5 + 0.5 * np.sin(wave * 2 * np.pi / 9)
+    value = 0.86 + 0.08 * rings + 0.04 * _noise(rng, size, 16) + 0.02 * rng.random((size, size))
+    return np.stack([value, value * 0.97, value * 0.93], axis=2)
+
+
 def concrete(size=128):
     rng = np.random.default_rng(19)
     value = 0.86 + 0.07 * _noise(rng, size, 32) + 0.04 * _noise(rng, size, 8) + 0.03 * rng.random((size, size))
@@ -209,6 +220,7 @@ TEXTURES = {
     "shingles": ("house_shingles.png", shingles, 1.6),
     "leaves": ("house_leaves.png", leaves, 1.0),
     "window": ("house_window.png", window, None),
+    "grain": ("house_grain.png", grain, 0.8),
 }
 
 # The pieces of each furniture prefab that are cloth.
@@ -286,6 +298,12 @@ def _kind(name, room, material):
     if name in ("Rug", "Runner", "Mat", "DoorMat", "DogMat"):
         return "fabric"
     return next((kind for prefix, kind in _PREFIXES if name.startswith(prefix)), None)
+
+
+def lay(o, kind):
+    """Lays texture `kind` on the object's drawn mesh; returns the object."""
+    _lay(o, kind)
+    return o
 
 
 def _lay(o, kind):
