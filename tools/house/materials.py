@@ -11,7 +11,9 @@ import numpy as np
 
 from lightbake import png_bytes
 
-WET_ROOMS = ("Kitchen", "Bathroom", "Bath")
+TILED_ROOMS = ("Kitchen", "Bathroom", "Bath", "Lab")
+# Each house's own wallpaper (the parents' house and any other: "wallpaper"); the lab is tiled.
+HOUSE_WALLS = {"BrambleHouse": "damask", "MysteryHouse": "stripes", "Lab": "wall_tiles"}
 
 
 def _noise(rng, size, scale):
@@ -160,6 +162,29 @@ def wallpaper(size=128):
     return np.stack([value, value * 0.99, value * 0.97], axis=2)
 
 
+def damask(size=128):
+    """An old lady's wallpaper: a lattice of lozenges, each round a four-petalled flower, in a
+    shade darker than the ground."""
+    y, x = np.mgrid[0:size, 0:size]
+    half = size // 2
+    u, v = (x % half) / half - 0.5, (y % half) / half - 0.5
+    r = np.hypot(u, v)
+    petals = r < 0.16 + 0.08 * np.cos(4 * np.arctan2(v, u))
+    lozenge = np.abs(np.abs(u) + np.abs(v) - 0.42) < 0.025
+    value = np.where(petals | lozenge, 0.83, 0.95)
+    value = np.where(r < 0.05, 0.9, value)
+    return np.stack([value, value * 0.98, value * 0.94], axis=2)
+
+
+def stripes(size=128):
+    """Regency stripes: a broad band and a pair of fine lines, over and over."""
+    y, x = np.mgrid[0:size, 0:size]
+    at = x % (size // 2)
+    value = np.where(at < 20, 0.84, 0.95)
+    value = np.where((at == 26) | (at == 29), 0.8, value)
+    return np.stack([value, value * 0.97, value * 0.99], axis=2)
+
+
 def grass(size=128):
     rng = np.random.default_rng(3)
     blades = rng.random((size, size))
@@ -210,6 +235,9 @@ TEXTURES = {
     "wood": ("house_wood.png", wood, 2.0),
     "tiles": ("house_tiles.png", tiles, 0.6),
     "wallpaper": ("house_wallpaper.png", wallpaper, 0.6),
+    "damask": ("house_damask.png", damask, 0.7),
+    "stripes": ("house_stripes.png", stripes, 0.5),
+    "wall_tiles": ("house_tiles.png", tiles, 0.3),
     "grass": ("house_grass.png", grass, 1.5),
     "fabric": ("house_fabric.png", fabric, 0.3),
     "paving": ("house_paving.png", paving, 1.2),
@@ -281,18 +309,18 @@ def _is_brick(color):
     return color[0] - color[1] > 0.2
 
 
-def _kind(name, room, material):
+def _kind(name, room, material, walls, cellar):
     color = material.get("color", (1, 1, 1))
     if "Window" in name and material.get("emissive"):  # the glass that glows with the daylight
         return "window"
     if name == "Floor":
-        return "tiles" if room in WET_ROOMS else "wood"
+        return "tiles" if room in TILED_ROOMS else "concrete" if cellar else "wood"
     if name in _NAMED:
         return _NAMED[name]
     if "Siding" in name or name.startswith("Gable"):
         return "bricks" if _is_brick(color) else "siding"
     if "Wall" in name:
-        return "wallpaper"
+        return "concrete" if cellar else walls
     if name == "Lawn":
         return "grass"
     if name in ("Rug", "Runner", "Mat", "DoorMat", "DogMat"):
@@ -327,13 +355,16 @@ def dress_furniture(name, prefab):
     return prefab
 
 
-def dress(o, room=""):
-    """Lays the textures on the house's floors, walls, lawns and rugs (by the names house.py gives)."""
+def dress(o, room="", walls=None):
+    """Lays the textures on the house's floors, walls, lawns and rugs (by the names house.py gives);
+    the house's own wallpaper on its walls, bare concrete in its cellar."""
+    walls = walls or HOUSE_WALLS.get(o.get("name"), "wallpaper")
+    cellar = o.get("position", (0, 0, 0))[1] < -0.5
     for c in o.get("components", []):
         if c["type"] == "MeshRenderer" and "prefab" not in o and not c["material"].get("texture"):
-            kind = _kind(o.get("name", ""), room, c["material"])
+            kind = _kind(o.get("name", ""), room, c["material"], walls, cellar)
             # foliage is round; every other surface a box's flat faces
             if kind and (c.get("mesh", "box") == "box" or kind == "leaves"):
                 _lay(o, kind)
     for child in o.get("children", []):
-        dress(child, o.get("name", "") if child.get("name") == "Floor" else room)
+        dress(child, o.get("name", "") if child.get("name") == "Floor" else room, walls)
