@@ -101,8 +101,9 @@ def furniture_prefabs():
     P["Armchair"] = prefab("Armchair", [  # the seat has no collider: an adult can sit (doze) in it
         piece("Seat", (0, 0.22, 0.05), (0.9, 0.44, 0.8), FABRIC_RED),
         piece("Back", (0, 0.6, -0.42), (0.9, 0.85, 0.2), FABRIC_RED, solid=True),
-        piece("ArmL", (-0.48, 0.35, 0), (0.14, 0.3, 0.85), (0.55, 0.15, 0.12)),
-        piece("ArmR", (0.48, 0.35, 0), (0.14, 0.3, 0.85), (0.55, 0.15, 0.12)),
+        # rolled arms: capsules laid front to back
+        piece("ArmL", (-0.48, 0.35, 0), (0.16, 0.425, 0.3), (0.55, 0.15, 0.12), shape="capsule", rot=(90, 0, 0)),
+        piece("ArmR", (0.48, 0.35, 0), (0.16, 0.425, 0.3), (0.55, 0.15, 0.12), shape="capsule", rot=(90, 0, 0)),
     ])
     P["Curtain"] = prefab("Curtain", [
         piece("Rod", (0, 2.3, 0.08), (1.6, 0.03, 0.03), METAL, shape="cylinder", rot=(0, 0, 90)),

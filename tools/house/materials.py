@@ -73,6 +73,25 @@ def grain(size=128):
     return np.stack([value, value * 0.97, value * 0.93], axis=2)
 
 
+def spines(size=128):
+    """A shelf's row of books: spines of different widths and tints side by side, the same all the
+    way up (so a row of any height shows whole spines), with dark gaps between them."""
+    rng = np.random.default_rng(43)
+    widths = rng.integers(5, 13, 40)
+    edges = np.cumsum(widths)
+    edges = edges[edges < size]
+    x = np.arange(size)
+    book = np.searchsorted(edges, x, side="right")
+    tint = 0.62 + 0.38 * rng.random((len(edges) + 1, 3))
+    row = tint[book]
+    row[np.isin(x, edges)] = 0.25
+    row[np.isin(x, edges + 1)] *= 1.1  # the lit edge of each spine
+    band = (np.arange(size) % 64 >= 40) & (np.arange(size) % 64 < 44)  # a title band across the spines
+    image = np.repeat(row[None, :, :], size, axis=0)
+    image[band] *= 0.8
+    return np.clip(image, 0, 1)
+
+
 def concrete(size=128):
     rng = np.random.default_rng(19)
     value = 0.86 + 0.07 * _noise(rng, size, 32) + 0.04 * _noise(rng, size, 8) + 0.03 * rng.random((size, size))
@@ -249,6 +268,7 @@ TEXTURES = {
     "leaves": ("house_leaves.png", leaves, 1.0),
     "window": ("house_window.png", window, None),
     "grain": ("house_grain.png", grain, 0.8),
+    "spines": ("house_spines.png", spines, 0.5),
 }
 
 # The pieces of each furniture prefab that are cloth.
@@ -262,8 +282,9 @@ UPHOLSTERY = {
     "Lounger": ("Cushion",),
 }
 
-# The pieces of each furniture prefab that are foliage.
+# The pieces of each furniture prefab that are foliage, and the rows of books on shelves.
 FOLIAGE = {"Plant": ("Leaves",), "Tree": ("Crown", "CrownTop")}
+BOOKS = {"Bookshelf": ("Books0", "Books1", "Books2", "Books3")}
 
 
 def chocolate_icon(found, size=64):
@@ -346,9 +367,9 @@ def _lay(o, kind):
 
 
 def dress_furniture(name, prefab):
-    """Lays the fabric on a furniture prefab's cloth pieces (UPHOLSTERY) and the leaves on its
-    foliage (FOLIAGE); returns the prefab."""
-    for kind, pieces in (("fabric", UPHOLSTERY), ("leaves", FOLIAGE)):
+    """Lays the fabric on a furniture prefab's cloth pieces (UPHOLSTERY), the leaves on its
+    foliage (FOLIAGE) and the spines on its books (BOOKS); returns the prefab."""
+    for kind, pieces in (("fabric", UPHOLSTERY), ("leaves", FOLIAGE), ("spines", BOOKS)):
         for piece in prefab.get("children", []):
             if piece.get("name") in pieces.get(name, ()):
                 _lay(piece, kind)
