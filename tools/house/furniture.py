@@ -96,7 +96,7 @@ def furniture_prefabs():
         piece("ArmR", (1.0, 0.4, 0), (0.2, 0.6, 0.9), (0.2, 0.32, 0.55), solid=True),
         piece("CushionL", (-0.45, 0.5, 0.08), (0.85, 0.14, 0.7), (0.32, 0.46, 0.72)),
         piece("CushionR", (0.45, 0.5, 0.08), (0.85, 0.14, 0.7), (0.32, 0.46, 0.72)),
-        piece("Pillow", (0.7, 0.7, -0.18), (0.35, 0.35, 0.12), (0.95, 0.8, 0.3)),
+        piece("Pillow", (0.7, 0.7, -0.18), (0.35, 0.35, 0.14), (0.95, 0.8, 0.3), shape="sphere", rot=(-12, 0, 0)),
     ])
     P["Armchair"] = prefab("Armchair", [  # the seat has no collider: an adult can sit (doze) in it
         piece("Seat", (0, 0.22, 0.05), (0.9, 0.44, 0.8), FABRIC_RED),
@@ -177,15 +177,15 @@ def furniture_prefabs():
         piece("Frame", (0, 0.25, 0), (1.0, 0.5, 2.0), WOOD, solid=True),
         piece("Mattress", (0, 0.56, 0.02), (0.95, 0.14, 1.94), WHITE),
         piece("Blanket", (0, 0.64, 0.3), (0.98, 0.06, 1.3), (0.25, 0.5, 0.85)),
-        piece("Pillow", (0, 0.68, -0.75), (0.6, 0.12, 0.35), WHITE),
+        piece("Pillow", (0, 0.68, -0.75), (0.6, 0.14, 0.35), WHITE, shape="sphere"),
         piece("Headboard", (0, 0.55, -1.0), (1.0, 1.1, 0.08), DARK_WOOD),
     ])
     P["DoubleBed"] = prefab("DoubleBed", [
         piece("Frame", (0, 0.25, 0), (1.7, 0.5, 2.1), DARK_WOOD, solid=True),
         piece("Mattress", (0, 0.56, 0.02), (1.65, 0.14, 2.04), WHITE),
         piece("Blanket", (0, 0.64, 0.35), (1.68, 0.06, 1.35), (0.8, 0.45, 0.55)),
-        piece("PillowL", (-0.4, 0.68, -0.8), (0.6, 0.12, 0.35), WHITE),
-        piece("PillowR", (0.4, 0.68, -0.8), (0.6, 0.12, 0.35), WHITE),
+        piece("PillowL", (-0.4, 0.68, -0.8), (0.6, 0.14, 0.35), WHITE, shape="sphere"),
+        piece("PillowR", (0.4, 0.68, -0.8), (0.6, 0.14, 0.35), WHITE, shape="sphere"),
         piece("Headboard", (0, 0.65, -1.05), (1.7, 1.3, 0.08), DARK_WOOD),
     ])
     P["Desk"] = prefab("Desk", [
