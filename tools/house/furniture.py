@@ -72,6 +72,23 @@ def drawer(name, front_at, size, color):
         piece("Handle", (0, 0, 0.03), (0.16, 0.03, 0.03), METAL)])
 
 
+CABINET_DOOR = (0.88, 0.84, 0.74)
+
+
+def cabinet_fronts(name, width, bottom, height, front, handle_low=False):
+    """A pair of kitchen cabinet doors on a carcass's front at z `front`, with a bar handle each by
+    the middle (at the bottom edge for wall cupboards, the top for base units)."""
+    half = width / 2
+    handle_y = bottom + (0.08 if handle_low else height - 0.08)
+    out = []
+    for side, x in (("L", -half / 2), ("R", half / 2)):
+        out.append(piece(name + "Door" + side, (x, bottom + height / 2, front + 0.01), (half - 0.03, height, 0.02),
+                         CABINET_DOOR))
+        out.append(piece(name + "Handle" + side, (x - (half / 2 - 0.08) * (1 if x > 0 else -1), handle_y, front + 0.03),
+                         (0.03, 0.12, 0.02), METAL))
+    return out
+
+
 def furniture_prefabs():
     P = {}
     P["PoolTable"] = prefab("PoolTable", [
@@ -96,7 +113,7 @@ def furniture_prefabs():
         piece("ArmR", (1.0, 0.4, 0), (0.2, 0.6, 0.9), (0.2, 0.32, 0.55), solid=True),
         piece("CushionL", (-0.45, 0.5, 0.08), (0.85, 0.14, 0.7), (0.32, 0.46, 0.72)),
         piece("CushionR", (0.45, 0.5, 0.08), (0.85, 0.14, 0.7), (0.32, 0.46, 0.72)),
-        piece("Pillow", (0.7, 0.7, -0.18), (0.35, 0.35, 0.14), (0.95, 0.8, 0.3), shape="sphere", rot=(-12, 0, 0)),
+        piece("Pillow", (0.7, 0.7, -0.18), (0.35, 0.35, 0.12), (0.95, 0.8, 0.3)),
     ])
     P["Armchair"] = prefab("Armchair", [  # the seat has no collider: an adult can sit (doze) in it
         piece("Seat", (0, 0.22, 0.05), (0.9, 0.44, 0.8), FABRIC_RED),
@@ -119,7 +136,7 @@ def furniture_prefabs():
         piece("Cabinet", (0, 0.43, 0), (1.4, 0.86, 0.6), CREAM, solid=True),
         piece("Top", (0, 0.88, 0.02), (1.44, 0.05, 0.64), (0.35, 0.33, 0.32)),
         piece("Upper", (0, 1.85, -0.12), (1.4, 0.7, 0.35), CREAM),
-    ])
+    ] + cabinet_fronts("Low", 1.4, 0.1, 0.72, 0.3) + cabinet_fronts("High", 1.4, 1.53, 0.64, 0.055, handle_low=True))
     P["Stove"] = prefab("Stove", [
         piece("Body", (0, 0.43, 0), (0.8, 0.86, 0.6), (0.85, 0.85, 0.85), solid=True),
         piece("Top", (0, 0.87, 0), (0.8, 0.03, 0.6), BLACK),
@@ -134,7 +151,7 @@ def furniture_prefabs():
         piece("Basin", (0, 0.9, 0.05), (0.6, 0.02, 0.4), METAL),
         piece("Tap", (0, 1.05, -0.18), (0.04, 0.15, 0.04), METAL, shape="cylinder"),
         piece("Dishes", (0.45, 0.95, 0.05), (0.22, 0.08, 0.22), WHITE, shape="cylinder"),
-    ])
+    ] + cabinet_fronts("Low", 1.2, 0.1, 0.72, 0.3))
     P["DiningTable"] = prefab("DiningTable", [
         piece("Top", (0, 0.74, 0), (1.6, 0.06, 0.95), WOOD, solid=True),
         piece("Block", (0, 0.36, 0), (1.2, 0.7, 0.5), (0.0, 0.0, 0.0)) | {"components": [{"type": "BoxCollider"}],
