@@ -104,6 +104,7 @@ unsigned AudioOutput::bufferFor(const std::shared_ptr<const ClipData>& clip) {
     return 0;
   }
   buffers_[clip.get()] = {clip, id};
+  clip->releasePcm();  // OpenAL keeps its own copy
   return id;
 }
 
