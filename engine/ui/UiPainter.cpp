@@ -78,9 +78,13 @@ const FontBake* bakeFont(const std::string& path, int pixelSize) {
   m.width = 512;
   for (int height = 64; height <= 4096; height *= 2) {
     bake->alpha.assign(static_cast<std::size_t>(m.width) * height, 0);
-    if (stbtt_BakeFontBitmap(file.data(), 0, static_cast<float>(pixelSize), bake->alpha.data(), m.width, height,
-                             kFirstChar, kCharCount, m.chars) > 0) {
-      m.height = height;
+    int usedRows = stbtt_BakeFontBitmap(file.data(), 0, static_cast<float>(pixelSize), bake->alpha.data(), m.width,
+                                        height, kFirstChar, kCharCount, m.chars);
+    if (usedRows > 0) {
+      // The atlas ends below the last glyph row: the texture holds no empty rows (often a third of it).
+      m.height = usedRows;
+      bake->alpha.resize(static_cast<std::size_t>(m.width) * usedRows);
+      bake->alpha.shrink_to_fit();
       break;
     }
   }
