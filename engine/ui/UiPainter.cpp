@@ -62,16 +62,13 @@ struct FontBake {
 
 const FontBake* bakeFont(const std::string& path, int pixelSize) {
   static std::mutex guard;
-  static std::map<std::string, std::vector<unsigned char>> files;
   static std::map<std::pair<std::string, int>, std::unique_ptr<FontBake>> bakes;
   std::lock_guard<std::mutex> lock(guard);
   auto key = std::make_pair(path, pixelSize);
   if (auto it = bakes.find(key); it != bakes.end()) return it->second.get();
-  std::vector<unsigned char>& file = files[path];
-  if (file.empty()) {
-    std::ifstream in(path, std::ios::binary);
-    file.assign(std::istreambuf_iterator<char>(in), {});
-  }
+  // Read for each size rather than kept: a font file is most of a MB, and a new size is rare.
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (file.empty()) return nullptr;
   auto bake = std::make_unique<FontBake>();
   BakedFont& m = bake->metrics;
