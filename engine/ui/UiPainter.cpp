@@ -148,6 +148,15 @@ TextureHandle UiPainter::texture(const Sprite& sprite) {
   return handle;
 }
 
+void UiPainter::forgetTextures() {
+  for (auto& [file, handle] : textures_)
+    if (handle) draw_.destroyTexture(handle);
+  textures_.clear();
+  for (auto& [size, font] : fonts_)
+    if (font->texture) draw_.destroyTexture(font->texture);
+  fonts_.clear();
+}
+
 const BakedFont* UiPainter::font(bool bold, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 4, 256);
   auto key = std::make_pair(bold, pixelSize);
