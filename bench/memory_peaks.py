@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Peak memory of the game in a real window, per scene: the menu, each episode's level and the lab.
+"""Peak memory of the game in a real window, per scene: the menu, each episode's level and the lab,
+and a player's way from the start-up scene through the menu into level 1.
 
     xvfb-run -a -s "-screen 0 1280x720x24" bench/memory_peaks.py build/app/prankhouse [--label TEXT] [--frames N]
     bench/memory_compare.sh OLD_REV      # this build and OLD_REV's side by side
 
-The game runs each case for N frames (default 300) while /proc/PID/smaps is read every 50 ms. At the
+The game runs each scene for N frames (default 300; the player plays the scenario) while /proc/PID/smaps is read every 50 ms. At the
 highest resident size it prints one JSON line per case: the peak, its private (anonymous) part, the
 rest (pages of mapped files and the window's shared image), and the mappings holding most of it, each
 as [resident, private]. The GL driver's compiler library is file-backed, shared with every other
@@ -14,8 +15,10 @@ import argparse
 import collections
 import json
 import re
+import os
 import subprocess
 import sys
+import tempfile
 import time
 
 CASES = [
@@ -25,7 +28,9 @@ CASES = [
     ("episode 2 level 1", ["--scene", "GamePlay", "--episode", "2", "--level", "1"]),
     ("episode 3 level 1", ["--scene", "GamePlay", "--episode", "3", "--level", "1"]),
     ("lab", ["--scene", "CrazyScientistGamePlay"]),
+    ("menu to episode 1 level 1, as a player", None),  # the menu's scenario, then 10 s of the level
 ]
+HERE = os.path.dirname(os.path.abspath(__file__))
 MAPPING = re.compile(r"^[0-9a-f]+-[0-9a-f]+ ")
 
 
@@ -49,9 +54,16 @@ def read_smaps(pid):
     return rss, anon
 
 
-def measure(binary, flags, frames):
-    game = subprocess.Popen([binary, *flags, "--frames", str(frames)], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+def player_flags(scratch):
+    """Start-up scene, the menu's own scenario to level 1, then ten seconds in the level."""
+    script = os.path.join(scratch, "menu_to_level.script")
+    with open(os.path.join(HERE, "..", "tests", "scenario", "menu_to_level.script")) as f, open(script, "w") as out:
+        out.write(f.read() + "\nwait 10\n")
+    return ["--scene", "Startup", "--script", script, "--data-dir", os.path.join(scratch, "data")]
+
+
+def measure(binary, flags):
+    game = subprocess.Popen([binary, *flags], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     peak = None
     while game.poll() is None:
         sample = read_smaps(game.pid)
@@ -78,7 +90,9 @@ def main():
     for name, flags in CASES:
         if args.case and not any(c in name for c in args.case):
             continue
-        line = {"label": args.label, "case": name, **measure(args.binary, flags, args.frames)}
+        with tempfile.TemporaryDirectory() as scratch:
+            run = flags + ["--frames", str(args.frames)] if flags else player_flags(scratch)
+            line = {"label": args.label, "case": name, **measure(args.binary, run)}
         print(json.dumps(line), flush=True)
     return 0
 
