@@ -7,7 +7,7 @@ decorations are only drawn.
 import math
 
 from house import BLACK, DARK_WOOD, GLASS, METAL, WHITE, WOOD
-from scene import box, obj
+from scene import box, cylinder, obj
 
 FABRIC_RED = (0.7, 0.2, 0.18)
 FABRIC_BLUE = (0.25, 0.38, 0.62)
@@ -17,6 +17,9 @@ LEAF = (0.25, 0.5, 0.22)
 
 
 def piece(name, c, s, color, solid=False, shape="box", rot=None, emissive=None):
+    """A part of a piece of furniture; a cylinder's `s` y is half its length."""
+    if shape == "cylinder":
+        return cylinder(name, c, (s[0], 2 * s[1], s[2]), color, solid=solid, rot=rot, emissive=emissive)
     return box(name, c, s, color, solid=solid, shape=shape, rot=rot, emissive=emissive)
 
 
