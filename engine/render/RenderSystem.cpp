@@ -458,6 +458,9 @@ void RenderSystem::Impl::drawFrame() {
 void RenderSystem::sceneUnloaded() {
   impl_->ambientRead = false;
   if (impl_->gl) impl_->gl->forgetSceneAssets();
+  // The old scene's 2D layer is never drawn again (a screenshot's redraw would show it over the
+  // new scene, with textures the UI has let go).
+  if (impl_->queue) impl_->queue->clear();
 }
 
 bool RenderSystem::saveScreenshot(const std::string& path) {
