@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@ constexpr auto kCacheWrite = std::chrono::milliseconds(15);
 // Contexts warming at once: the driver compiles each program on one thread, and a machine has
 // two cores at least.
 constexpr int kWorkers = 2;
+constexpr int kWorkerNice = 10;
 }  // namespace
 
 struct ShaderWarmup::State {
@@ -100,6 +103,9 @@ std::unique_ptr<ShaderWarmup> ShaderWarmup::start(Engine& engine, bool gles, std
 }
 
 void ShaderWarmup::State::run(SDL_Window* window) {
+  // Below the game's own threads: the start-up scene and the menu draw at once, and the workers
+  // take the time the game leaves (all of it while it waits for them).
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
   // The context is made on the thread that draws with it; it shares nothing with the game's.
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
