@@ -131,6 +131,11 @@ int main(int argc, char** argv) {
   }
   std::vector<double> wall, cpu;
   double drawCalls = 0, culled = 0, occluded = 0;  // per frame, summed over the flight
+  // Meshes left out behind walls, where the build counts them (older ones draw them all).
+  auto occludedOf = [](const auto& s) {
+    if constexpr (requires { s.occluded; }) return s.occluded;
+    else return 0;
+  };
   int room = 0;
   for (const Station& s : stations) {
     ++room;
@@ -145,7 +150,7 @@ int main(int argc, char** argv) {
       const engine::RenderStats& stats = render->lastFrameStats();
       drawCalls += stats.drawCalls;
       culled += stats.culled;
-      occluded += stats.occluded;
+      occluded += occludedOf(stats);
       if (f == 0 && !shots.empty()) {
         char name[32];
         std::snprintf(name, sizeof name, "/room%02d.png", room);

@@ -89,22 +89,32 @@ bool touchesSphere(const Box3& b, Vec3 c, float radius) {
 }  // namespace
 
 void CellCulling::setBuildings(const std::vector<const VisibilityCells*>& buildings) {
-  if (buildings != buildings_) {
-    buildings_ = buildings;
-    usable_ = !buildings.empty() && std::all_of(buildings.begin(), buildings.end(), [](const VisibilityCells* b) {
-      return b->problems().empty();
-    });
+  if (buildings != buildings_) rebuild(buildings);
+  if (!usable_) return;
+  // The boxes follow their buildings' objects.
+  std::size_t cell = 0, portal = 0;
+  for (const VisibilityCells* b : buildings_) {
+    const Transform& t = b->transform();
+    for (const VisibilityCell& c : b->cells) cells_[cell++].box = worldBox(t, c.min, c.max);
+    for (const VisibilityPortal& p : b->portals) portals_[portal++].box = worldBox(t, p.min, p.max);
   }
+}
+
+void CellCulling::rebuild(const std::vector<const VisibilityCells*>& buildings) {
+  buildings_ = buildings;
   cells_.clear();
   portals_.clear();
   outdoorPortals_.clear();
+  usable_ = !buildings.empty() && std::all_of(buildings.begin(), buildings.end(), [](const VisibilityCells* b) {
+    return b->problems().empty();
+  });
   if (!usable_) return;
   // Buildings stand apart: each one's names are its own.
   std::vector<std::unordered_map<std::string, std::size_t>> index(buildings.size());
   for (std::size_t b = 0; b < buildings.size(); ++b)
     for (const VisibilityCell& c : buildings[b]->cells) {
       index[b][c.name] = cells_.size();
-      cells_.push_back({worldBox(buildings[b]->transform(), c.min, c.max), {}, c.name});
+      cells_.push_back({{}, {}, c.name});
     }
   std::size_t outdoors = cells_.size();
   for (std::size_t b = 0; b < buildings.size(); ++b)
@@ -113,7 +123,7 @@ void CellCulling::setBuildings(const std::vector<const VisibilityCells*>& buildi
         return name == VisibilityCells::kOutdoors ? outdoors : index[b].at(name);
       };
       std::size_t at = portals_.size();
-      portals_.push_back({side(p.from), side(p.to), worldBox(buildings[b]->transform(), p.min, p.max)});
+      portals_.push_back({side(p.from), side(p.to), {}});
       for (std::size_t s : {portals_.back().a, portals_.back().b})
         (s == outdoors ? outdoorPortals_ : cells_[s].portals).push_back(at);
     }

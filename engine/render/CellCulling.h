@@ -63,6 +63,7 @@ class CellCulling {
     std::size_t a, b;  // cell indices, cells_.size() for outdoors
     Box3 box;
   };
+  void rebuild(const std::vector<const VisibilityCells*>& buildings);
   void walk(View& view, std::size_t cell, ScreenRect rect, int& budget) const;
   bool covered(const Box3& box, std::size_t from) const;
 

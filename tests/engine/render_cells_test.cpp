@@ -66,6 +66,7 @@ TEST(RenderCells, PortalWalkShowsOnlyWhatTheOpeningsLetThrough) {
       {"C's corner outside the window's image", {2, 1.5f, 6}, 0, {0.3f, 2.8f, 13.7f}, false},
       {"A from outdoors, no opening", {2, 1.5f, 6}, 180, {2, 1.5f, 2}, false},
       {"A's outer wall, reaching outdoors", {2, 1.5f, 6}, 180, {2, 1.5f, 4.05f}, true},
+      {"the wall between A and B, inside both", {2, 1.5f, 6}, 180, {4, 1.5f, 1}, false},
       {"A's ceiling lamp from its doorway", {4, 1.5f, 2}, -90, {2, 2.8f, 2}, true},
       {"A from B's doorway side", {5.5f, 1.5f, 2}, -90, {1, 1, 2}, true},
       {"B's far wall from A, off the doorway", {2, 1.5f, 2}, 90, {7.9f, 2.9f, 3.9f}, false},
