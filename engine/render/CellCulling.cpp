@@ -15,8 +15,8 @@ namespace {
 using ScreenRect = CellCulling::ScreenRect;
 
 constexpr ScreenRect kFullScreen{-1, -1, 1, 1};
-// A box nearer the eye's plane than this (or behind it) may cover any part of the screen.
-constexpr float kNearestW = 1e-3f;
+// Depth (in front of the eye) of the plane boxes reaching behind the eye are cut at.
+constexpr float kNearestW = 1e-4f;
 // Walk steps before giving up on narrowing (a rect only ever grows, so this is a safety net).
 constexpr int kWalkBudget = 20000;
 // Slivers thinner than this left of an object after taking the cells away do not count.
@@ -63,18 +63,35 @@ ScreenRect bounding(const ScreenRect& a, const ScreenRect& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-// The screen rectangle round a box's image; the whole screen when the box reaches the eye's plane.
+// The screen rectangle round the part of a box's image in front of the eye. A box that reaches
+// behind the eye is cut where it crosses a plane just in front of it: what lies that close
+// spreads out over the screen on its side, what lies behind shows nowhere.
 ScreenRect project(const Mat4& vp, const Box3& box) {
-  ScreenRect r{1e30f, 1e30f, -1e30f, -1e30f};
+  struct Clip {
+    float x, y, w;
+  } corner[8];
   for (int i = 0; i < 8; ++i) {
     Vec3 p{i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y, i & 4 ? box.max.z : box.min.z};
-    float w = vp.at(3, 0) * p.x + vp.at(3, 1) * p.y + vp.at(3, 2) * p.z + vp.at(3, 3);
-    if (w < kNearestW) return kFullScreen;
-    float x = (vp.at(0, 0) * p.x + vp.at(0, 1) * p.y + vp.at(0, 2) * p.z + vp.at(0, 3)) / w;
-    float y = (vp.at(1, 0) * p.x + vp.at(1, 1) * p.y + vp.at(1, 2) * p.z + vp.at(1, 3)) / w;
-    r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x), std::max(r.y1, y)};
+    corner[i] = {vp.at(0, 0) * p.x + vp.at(0, 1) * p.y + vp.at(0, 2) * p.z + vp.at(0, 3),
+                 vp.at(1, 0) * p.x + vp.at(1, 1) * p.y + vp.at(1, 2) * p.z + vp.at(1, 3),
+                 vp.at(3, 0) * p.x + vp.at(3, 1) * p.y + vp.at(3, 2) * p.z + vp.at(3, 3)};
   }
-  return r;
+  ScreenRect r{1e30f, 1e30f, -1e30f, -1e30f};
+  auto add = [&](float x, float y, float w) {
+    r = {std::min(r.x0, x / w), std::min(r.y0, y / w), std::max(r.x1, x / w), std::max(r.y1, y / w)};
+  };
+  for (int i = 0; i < 8; ++i) {
+    const Clip& a = corner[i];
+    if (a.w >= kNearestW) add(a.x, a.y, a.w);
+    for (int axis : {1, 2, 4}) {  // the box's edges, each once, where they cross the plane
+      if (i & axis) continue;
+      const Clip& b = corner[i | axis];
+      if ((a.w < kNearestW) == (b.w < kNearestW)) continue;
+      float t = (kNearestW - a.w) / (b.w - a.w);
+      add(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, kNearestW);
+    }
+  }
+  return r;  // empty when all of it lies behind
 }
 
 bool touchesSphere(const Box3& b, Vec3 c, float radius) {

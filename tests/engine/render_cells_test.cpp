@@ -74,6 +74,22 @@ TEST(RenderCells, PortalWalkShowsOnlyWhatTheOpeningsLetThrough) {
   for (const Case& c : cases) EXPECT_EQ(b.sees(c.eye, c.yaw, c.object), c.seen) << c.what;
 }
 
+TEST(RenderCells, AnOpeningBesideTheEyeHalfBehindItShowsNothingAhead) {
+  // Looking along +z from A's middle, the doorway to B lies square to the right, reaching behind
+  // the eye: its image is off the screen, so B shows nowhere (all of the screen, once).
+  Building b("Cells", true);
+  ASSERT_TRUE(b.loaded) << b.report.text();
+  Vec3 eye{12, 1.5f, 2};
+  auto view = [&](float yaw) {
+    return b.cells.look(engine::Mat4::perspective(60, 16.f / 9, 0.05f, 100) *
+                            engine::Mat4::view(eye, engine::Quat::euler(0, yaw, 0)),
+                        eye, 0.07f);
+  };
+  std::size_t cellB = static_cast<std::size_t>(b.cells.findCell("B"));
+  EXPECT_TRUE(view(0).cellRect(cellB).empty());
+  EXPECT_FALSE(view(60).cellRect(cellB).empty()) << "turned toward the doorway";
+}
+
 TEST(RenderCells, BrokenDataIsReportedByPlaceAndEverythingIsDrawn) {
   Building b("CellsBroken", false);
   ASSERT_TRUE(b.loaded) << "a broken building still plays: " << b.report.text();
