@@ -19,7 +19,10 @@ constexpr ScreenRect kFullScreen{-1, -1, 1, 1};
 constexpr float kNearestW = 1e-4f;
 // Walk steps before giving up on narrowing (a rect only ever grows, so this is a safety net).
 constexpr int kWalkBudget = 20000;
-// Slivers thinner than this left of an object after taking the cells away do not count.
+// Touching a cell counts, give or take this (the face an object turns to a cell may be all the
+// cell shows of it).
+constexpr float kTouch = 1e-3f;
+// Slivers thinner than this cut off an object where it leaves a cell do not count.
 constexpr float kSliver = 1e-3f;
 
 Box3 worldBox(const Transform& t, Vec3 min, Vec3 max) {
@@ -34,9 +37,9 @@ Box3 worldBox(const Transform& t, Vec3 min, Vec3 max) {
   return out;
 }
 
-bool overlaps(const Box3& a, const Box3& b) {
+bool overlaps(const Box3& a, const Box3& b, float margin = 0) {
   for (int k = 0; k < 3; ++k)
-    if (a.max[k] < b.min[k] || b.max[k] < a.min[k]) return false;
+    if (a.max[k] + margin < b.min[k] || b.max[k] + margin < a.min[k]) return false;
   return true;
 }
 
@@ -197,8 +200,6 @@ void CellCulling::walk(View& view, std::size_t cell, ScreenRect rect, int& budge
 // Whether the cells from index `from` on fill the box: each cell that overlaps it is taken away
 // and what is left (up to six boxes) must be filled by the cells after it.
 bool CellCulling::covered(const Box3& box, std::size_t from) const {
-  for (int k = 0; k < 3; ++k)
-    if (box.max[k] - box.min[k] < kSliver) return true;
   for (std::size_t i = from; i < cells_.size(); ++i) {
     const Box3& c = cells_[i].box;
     if (!overlaps(box, c)) continue;
@@ -208,13 +209,13 @@ bool CellCulling::covered(const Box3& box, std::size_t from) const {
       if (rest.min[k] < c.min[k]) {
         Box3 below = rest;
         below.max[k] = c.min[k];
-        if (!covered(below, i + 1)) return false;
+        if (below.max[k] - below.min[k] >= kSliver && !covered(below, i + 1)) return false;
         rest.min[k] = c.min[k];
       }
       if (rest.max[k] > c.max[k]) {
         Box3 above = rest;
         above.min[k] = c.max[k];
-        if (!covered(above, i + 1)) return false;
+        if (above.max[k] - above.min[k] >= kSliver && !covered(above, i + 1)) return false;
         rest.max[k] = c.max[k];
       }
     }
@@ -236,7 +237,7 @@ bool CellCulling::View::sees(Vec3 center, Vec3 halfExtent) const {
     return overlaps(image, rect);
   };
   for (std::size_t i : shown_)
-    if (overlaps(box, owner_->cells_[i].box) && imageMeets(rects_[i])) return true;
+    if (overlaps(box, owner_->cells_[i].box, kTouch) && imageMeets(rects_[i])) return true;
   const ScreenRect& outdoors = rects_.back();
   return !outdoors.empty() && imageMeets(outdoors) && !owner_->covered(box, 0);
 }

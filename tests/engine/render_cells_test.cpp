@@ -72,6 +72,22 @@ TEST(RenderCells, PortalWalkShowsOnlyWhatTheOpeningsLetThrough) {
       {"B's far wall from A, off the doorway", {2, 1.5f, 2}, 90, {7.9f, 2.9f, 3.9f}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(b.sees(c.eye, c.yaw, c.object), c.seen) << c.what;
+  // Something flat outdoors shows too.
+  engine::Mat4 vp = engine::Mat4::perspective(60, 16.f / 9, 0.05f, 100) *
+                    engine::Mat4::view({12, 1.5f, 6}, engine::Quat::euler(0, 0, 0));
+  EXPECT_TRUE(b.cells.look(vp, {12, 1.5f, 6}, 0.07f).sees({12, 0, 8}, {1, 0, 1})) << "a flat path outdoors";
+}
+
+TEST(RenderCells, WhatStandsOnAFloorIsNotInTheStoreyBelow) {
+  Building b("CellsStoreys", true);
+  ASSERT_TRUE(b.loaded) << b.report.text();
+  // The slab between them (y 2.8..3) lies in the upper room and touches the lower; no openings.
+  engine::Mat4 vp = engine::Mat4::perspective(60, 16.f / 9, 0.05f, 100) *
+                    engine::Mat4::view({2, 1.5f, 0.5f}, engine::Quat::euler(-30, 0, 0));
+  auto view = b.cells.look(vp, {2, 1.5f, 0.5f}, 0.07f);
+  EXPECT_TRUE(view.sees({2, 2.9f, 2}, {2, 0.1f, 2})) << "the slab, the ceiling below";
+  EXPECT_FALSE(view.sees({2, 3.5f, 2}, {0.5f, 0.5f, 0.5f})) << "a chest on the floor above";
+  EXPECT_FALSE(view.sees({2, 3.005f, 2}, {2, 0.005f, 2})) << "the floor's finish above";
 }
 
 TEST(RenderCells, AnOpeningBesideTheEyeHalfBehindItShowsNothingAhead) {

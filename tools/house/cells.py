@@ -62,7 +62,7 @@ def add_cells(house, component):
 class _Storey:
     def __init__(self, index, floor, ceiling, bottom, top, walls, bounds):
         self.index, self.floor, self.ceiling = index, floor, ceiling
-        self.bottom, self.top = bottom, top  # the cells' extent: the floor slab's underside to the ceiling slab's top
+        self.bottom, self.top = bottom, top  # the cells' extent in height
         self.walls = [w for w in walls if w[4] <= floor + CLOSES and w[4] + w[5] >= ceiling - CLOSES]
         x0, x1, z0, z1 = bounds
         self.x0, self.z0 = x0, z0
@@ -157,8 +157,11 @@ def visibility(rec):
             floors[-1][2].extend(holes)
         else:
             floors.append((top, thick, list(holes)))
+    # A storey's cells reach from its floor slab's underside to its ceiling slab's underside: the
+    # slab between two storeys lies in the upper one and touches the lower, and what stands on a
+    # floor is not in the storey below.
     storeys = [_Storey(n, floors[n][0], floors[n + 1][0] - floors[n + 1][1], floors[n][0] - floors[n][1],
-                       floors[n + 1][0], rec["walls"], bounds) for n in range(len(floors) - 1)]
+                       floors[n + 1][0] - floors[n + 1][1], rec["walls"], bounds) for n in range(len(floors) - 1)]
 
     names = {}
     cells = []
