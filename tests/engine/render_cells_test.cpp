@@ -115,6 +115,7 @@ TEST(RenderCells, BrokenDataIsReportedByPlaceAndEverythingIsDrawn) {
   EXPECT_NE(text.find("portal 0 names no cell \"Kitchen\""), std::string::npos) << text;
   EXPECT_NE(text.find("cell 1 \"Flat\" has no size"), std::string::npos) << text;
   EXPECT_NE(text.find("every object is drawn"), std::string::npos) << text;
+  EXPECT_TRUE(b.e.log().contains("portal 0 names no cell \"Kitchen\"")) << "the log says so too";
   // A would hide the outdoors behind its walls if the data were used.
   engine::Mat4 vp = engine::Mat4::perspective(60, 16.f / 9, 0.05f, 100) *
                     engine::Mat4::view({2, 1.5f, 2}, engine::Quat::euler(0, 0, 0));
