@@ -4,7 +4,8 @@ extras are built here from its number, so a change of a level's route or mission
 no change here unless a spot named below moves.
 """
 from cinematics import ACTIVITY_SHOTS, SKY, activity_shot
-from scene import box, obj, rnd
+from hud_views import PIP_SMALL
+from scene import box, cylinder, obj, rnd
 from tutorial import trail
 
 UPPER = 2.7  # the upper floor's height (house.FLOOR_H)
@@ -65,7 +66,6 @@ def level2_watch_mom(level, children, data):
 # ---------------------------------------------------------------------------------------------
 # Level 6: a look at Mom upstairs, and the console booting up at the end.
 
-PIP_VIEW = [0, 0.47, 0.24, 0.24]  # the picture-in-picture view's place (hud_views.PIP_SMALL)
 MOM_HEAD = "Mom/Model/Body/Head"
 
 
@@ -119,8 +119,8 @@ def console_boot(level, children):
 def level13_room_cams(level):
     """A camera in Mom's bedroom and one in the bathroom; the view of the room Mom is in shows in
     the picture-in-picture corner while she is there, and goes when she leaves."""
-    cams = [_camera("BedroomCam", (8.8, UPPER + 2.3, 0.6), (30, -50, 0), PIP_VIEW, depth=1),
-            _camera("BathroomCam", (-8.5, UPPER + 2.3, 11.4), (30, 50, 0), PIP_VIEW, depth=1)]
+    cams = [_camera("BedroomCam", (8.8, UPPER + 2.3, 0.6), (30, -50, 0), PIP_SMALL, depth=1),
+            _camera("BathroomCam", (-8.5, UPPER + 2.3, 11.4), (30, 50, 0), PIP_SMALL, depth=1)]
     monitor = obj("RoomCams", comps=[{"type": "EnemyCam", "CamArray": ["%s/RoomCams/%s" % (level, c["name"]) for c in cams]}],
                   children=cams)
     rooms = [("MomsRoomTrigger", (6.3, UPPER, 3.6), (6.0, 2.2, 6.6)), ("BathroomTrigger", (-6.0, UPPER, 12.6), (5.6, 2.2, 2.8))]
@@ -180,7 +180,7 @@ def level9_car(level):
             box("LampR", (0.6, 0.7, 2.1), (0.3, 0.15, 0.02), (1, 1, 0.85), solid=False, emissive=(0.5, 0.5, 0.4))]
     # the wheels turn about their axles: each on a pivot whose x is the axle
     tires = [obj("Tire%d" % i, (x * 0.85, 0.33, z * 1.35), children=[
-        box("Wheel", (0, 0, 0), (0.65, 0.12, 0.65), black, solid=False, shape="cylinder", rot=(0, 0, 90)),
+        cylinder("Wheel", (0, 0, 0), (0.65, 0.24, 0.65), black, solid=False, rot=(0, 0, 90)),
         box("Hub", (0, 0.2, 0.0), (0.12, 0.02, 0.12), (0.8, 0.8, 0.82), solid=False, rot=(0, 0, 90))])
         for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
     drive = {"parameters": [{"name": "Driving", "type": "bool"}], "defaultState": "Parked", "states": [
@@ -250,15 +250,17 @@ def dog(name, pos, yaw, fur=(0.35, 0.25, 0.18)):
     dark = (0.12, 0.1, 0.08)
 
     def leg(bone, at):
-        return obj(bone, at, children=[box("Paw", (0, -0.16, 0), (0.07, 0.32, 0.07), fur, solid=False)])
-    head = [box("Skull", (0, 0.06, 0.08), (0.2, 0.18, 0.2), fur, solid=False),
-            box("Snout", (0, 0.02, 0.2), (0.1, 0.08, 0.1), fur, solid=False),
-            box("Nose", (0, 0.04, 0.255), (0.04, 0.035, 0.02), dark, solid=False),
-            box("EarL", (-0.08, 0.15, 0.05), (0.05, 0.1, 0.08), dark, solid=False),
-            box("EarR", (0.08, 0.15, 0.05), (0.05, 0.1, 0.08), dark, solid=False)]
+        return obj(bone, at, children=[box("Paw", (0, -0.16, 0), (0.07, 0.16, 0.07), fur, solid=False, shape="capsule")])
+    head = [box("Skull", (0, 0.06, 0.08), (0.21, 0.19, 0.21), fur, solid=False, shape="sphere"),
+            box("Snout", (0, 0.02, 0.2), (0.11, 0.09, 0.12), fur, solid=False, shape="sphere"),
+            box("Nose", (0, 0.04, 0.26), (0.045, 0.035, 0.03), dark, solid=False, shape="sphere"),
+            box("EyeL", (-0.05, 0.09, 0.175), (0.035, 0.04, 0.025), dark, solid=False, shape="sphere"),
+            box("EyeR", (0.05, 0.09, 0.175), (0.035, 0.04, 0.025), dark, solid=False, shape="sphere"),
+            box("EarL", (-0.1, 0.1, 0.05), (0.05, 0.13, 0.09), dark, solid=False, shape="sphere", rot=(0, 0, -20)),
+            box("EarR", (0.1, 0.1, 0.05), (0.05, 0.13, 0.09), dark, solid=False, shape="sphere", rot=(0, 0, 20))]
     body = obj("Body", (0, 0.36, 0), children=[
-        box("Trunk", (0, 0.05, 0), (0.26, 0.22, 0.58), fur, solid=False),
-        box("Tail", (0, 0.14, -0.33), (0.04, 0.16, 0.04), fur, solid=False, rot=(-35, 0, 0)),
+        box("Trunk", (0, 0.05, 0), (0.26, 0.22, 0.58), fur, solid=False, shape="sphere"),
+        box("Tail", (0, 0.14, -0.33), (0.04, 0.08, 0.04), fur, solid=False, shape="capsule", rot=(-35, 0, 0)),
         obj("Head", (0, 0.14, 0.3), children=head),
         leg("LeftArm", (-0.09, 0, 0.2)), leg("RightArm", (0.09, 0, 0.2))])
     return obj(name, pos, (0, yaw, 0), comps=[

@@ -6,7 +6,7 @@ from bramble_house import NAME as HOUSE, ORIGIN, U
 from cinematics import opening_flight
 from furniture import door
 from levels import USE_BUTTON, pickup, point, start_area
-from scene import box, obj, trigger
+from scene import box, cylinder, obj, trigger
 
 # Her spots: position and the way she faces there.
 SPOTS = {
@@ -196,7 +196,7 @@ def pictures_mission(level):
         obj("DoorHinge", (-0.3, 0.25, 0.215), children=[
             box("Leaf", (0.3, 0.2, 0.01), (0.6, 0.4, 0.02), (0.55, 0.36, 0.22), solid=False),
             box("Knob", (0.52, 0.2, 0.035), (0.04, 0.04, 0.04), (0.85, 0.75, 0.3), solid=False, shape="sphere")]),
-        box("Lamp", (0.15, 0.88, 0), (0.18, 0.3, 0.18), (0.95, 0.9, 0.7), solid=False, shape="cylinder",
+        cylinder("Lamp", (0.15, 0.88, 0), (0.18, 0.6, 0.18), (0.95, 0.9, 0.7), solid=False,
             emissive=(0.4, 0.35, 0.2))])
     # beside the table's front, so that the child steps across to take them
     photos = obj("Pictures", (-4.5, 0, 1.0), active=False, comps=[
@@ -228,9 +228,13 @@ def cat_mission(level):
         return obj(name, at, rot, children=[
             box("Body", (0, 0.14, 0), (0.18, 0.17, 0.34), ginger, solid=False, shape="sphere"),
             box("Head", (0, 0.26, 0.18), (0.14, 0.13, 0.13), ginger, solid=False, shape="sphere"),
-            box("EarL", (-0.04, 0.34, 0.18), (0.03, 0.05, 0.03), ginger, solid=False),
-            box("EarR", (0.04, 0.34, 0.18), (0.03, 0.05, 0.03), ginger, solid=False),
-            box("Tail", (0, 0.2, -0.22), (0.03, 0.03, 0.22), ginger, solid=False, rot=(-40, 0, 0))])
+            box("EarL", (-0.045, 0.33, 0.18), (0.035, 0.06, 0.02), ginger, solid=False, shape="sphere", rot=(0, 0, 20)),
+            box("EarR", (0.045, 0.33, 0.18), (0.035, 0.06, 0.02), ginger, solid=False, shape="sphere", rot=(0, 0, -20)),
+            box("Muzzle", (0, 0.245, 0.24), (0.06, 0.04, 0.03), (1.0, 0.9, 0.8), solid=False, shape="sphere"),
+            box("Nose", (0, 0.26, 0.255), (0.015, 0.012, 0.01), (0.9, 0.45, 0.5), solid=False, shape="sphere"),
+            box("EyeL", (-0.03, 0.28, 0.238), (0.022, 0.026, 0.012), (0.3, 0.6, 0.2), solid=False, shape="sphere"),
+            box("EyeR", (0.03, 0.28, 0.238), (0.022, 0.026, 0.012), (0.3, 0.6, 0.2), solid=False, shape="sphere"),
+            box("Tail", (0, 0.2, -0.22), (0.03, 0.11, 0.03), ginger, solid=False, shape="capsule", rot=(-50, 0, 0))])
     cage_at = (-9.5, 0, 16.0)
     wire = (0.55, 0.58, 0.6)
     cage_door = obj("CageDoor", (cage_at[0] - 0.45, 0, cage_at[2] + 0.4), children=[
