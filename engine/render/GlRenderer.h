@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace engine {
 
 class Camera;
 class Engine;
+class Log;
 class MeshRenderer;
 struct RenderStats;
 struct GpuMesh;
@@ -45,11 +47,19 @@ struct SceneLights {
   std::vector<Point> points;
 };
 
+// The programs the warm-up draws, in the order it takes them up: the menu's (its 3D view's depth
+// and lit meshes, the 3D image into the frame), then the rest a level's first frame uses. The 2D
+// layer's program is not among them: the start-up scene's first frame draws it at once, sooner
+// than a warm-up could have it.
+enum class WarmStage { Depth, Lit, Enlarge, LitTextured, BakedTextured, Baked, Count };
+
 class GlRenderer : public TextureStore {
  public:
   static constexpr int kMaxPointLights = 8;  // per object lit at run time
 
-  explicit GlRenderer(Engine& engine);
+  // Problems go to `log`, else to the engine's (a renderer on another thread keeps its own); the
+  // engine gives the asset folder.
+  explicit GlRenderer(Engine& engine, Log* log = nullptr);
   ~GlRenderer() override;
 
   // Compiles the 2D shaders (the 3D ones wait for their first draw); false with a message when
@@ -76,6 +86,14 @@ class GlRenderer : public TextureStore {
   // The frame's pixels, RGBA rows top first.
   bool readFrame(std::vector<std::uint8_t>& rgba, int& width, int& height);
   void forgetSceneAssets();
+  // Draws each program under each state the passes draw it with, into a small frame made like
+  // the game's, so that the driver compiles them and keeps them in its shader cache: a renderer
+  // on another context then finds them there at its first draw. Draws the stages `next` hands
+  // out (false: no more); `warmed` hears each one as it is done.
+  void warmUp(const std::function<bool(WarmStage&)>& next,
+              const std::function<void(WarmStage)>& warmed);
+  // Before the first draw of each stage, `await` is called with it (to wait for a warm-up).
+  void setWarmupWait(std::function<void(WarmStage)> await);
 
   TextureHandle create(int width, int height, const std::uint8_t* rgba) override;
   void update(TextureHandle texture, const std::uint8_t* rgba) override;

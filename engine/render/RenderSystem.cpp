@@ -20,6 +20,7 @@
 #include "engine/render/PointerClicks.h"
 #include "engine/render/Render.h"
 #include "engine/render/SdlInput.h"
+#include "engine/render/ShaderWarmup.h"
 #include "engine/scene/JsonText.h"
 
 namespace engine {
@@ -154,6 +155,7 @@ struct RenderSystem::Impl {
   SDL_GLContext context = nullptr;
   std::string windowError;
   std::unique_ptr<GlRenderer> gl;
+  std::unique_ptr<ShaderWarmup> warmup;  // until it is done
   CountingTextureStore countingStore;
   std::unique_ptr<Draw2DQueue> queue;
   RenderStats stats;
@@ -170,6 +172,10 @@ struct RenderSystem::Impl {
   Impl(Engine& e, const RenderOptions& o) : engine(e), options(o) {}
   bool openWindow();
   void closeWindow();
+  // Warms the programs on a context of its own while the first scenes load (ShaderWarmup.h).
+  void startWarmup();
+  // Once it is done: says how it went and lets it go.
+  void endWarmup();
   Vec2 screen() const;
   // False when the event was the window's own (the full-screen toggle) and goes no further.
   bool handle(const SDL_Event& event, RenderSystem& self);
@@ -215,6 +221,7 @@ bool RenderSystem::Impl::openWindow() {
       std::string error;
       if (gl->init(p.mask == SDL_GL_CONTEXT_PROFILE_ES, error)) {
         usingGles = p.mask == SDL_GL_CONTEXT_PROFILE_ES;
+        startWarmup();
         return true;
       }
       windowError = error;
@@ -230,8 +237,27 @@ bool RenderSystem::Impl::openWindow() {
   return false;
 }
 
+void RenderSystem::Impl::startWarmup() {
+  std::string why;
+  warmup = ShaderWarmup::start(engine, usingGles, why);
+  if (!warmup) {
+    engine.log().write("render: no shader warm-up (" + why + "): programs compile at their first draw");
+    return;
+  }
+  gl->setWarmupWait([w = warmup.get()](WarmStage stage) { w->await(stage); });
+}
+
+void RenderSystem::Impl::endWarmup() {
+  if (!warmup) return;
+  gl->setWarmupWait(nullptr);
+  std::string outcome = warmup->finished() ? warmup->outcome() : "still running at shut-down";
+  warmup.reset();
+  engine.log().write("render: shader warm-up " + outcome);
+}
+
 void RenderSystem::Impl::closeWindow() {
   if (!window) return;
+  endWarmup();
   gl.reset();
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
@@ -394,6 +420,7 @@ void RenderSystem::render() {
     m.queue->clear();
     return;
   }
+  if (m.warmup && m.warmup->finished()) m.endWarmup();
   m.drawFrame();
   m.gl->blitToWindow();
   SDL_GL_SwapWindow(m.window);
@@ -431,6 +458,9 @@ void RenderSystem::Impl::drawFrame() {
 void RenderSystem::sceneUnloaded() {
   impl_->ambientRead = false;
   if (impl_->gl) impl_->gl->forgetSceneAssets();
+  // The old scene's 2D layer is never drawn again (a screenshot's redraw would show it over the
+  // new scene, with textures the UI has let go).
+  if (impl_->queue) impl_->queue->clear();
 }
 
 bool RenderSystem::saveScreenshot(const std::string& path) {
