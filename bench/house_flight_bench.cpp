@@ -156,6 +156,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<double> wall, cpu;
+  double drawCalls = 0, culled = 0, occluded = 0;  // per frame, summed over the flight
+  // Meshes left out behind walls, where the build counts them (older ones draw them all).
+  auto occludedOf = [](const auto& s) {
+    if constexpr (requires { s.occluded; }) return s.occluded;
+    else return 0;
+  };
   int room = 0;
   for (const Station& s : stations) {
     ++room;
@@ -167,6 +173,10 @@ int main(int argc, char** argv) {
       e.frame(1 / 60.f);
       wall.push_back((wallSeconds() - w0) * 1000);
       cpu.push_back((processSeconds() - c0) * 1000);
+      const engine::RenderStats& stats = render->lastFrameStats();
+      drawCalls += stats.drawCalls;
+      culled += stats.culled;
+      occluded += occludedOf(stats);
       if (f == 0 && !shots.empty()) {
         char name[32];
         std::snprintf(name, sizeof name, "/room%02d.png", room);
@@ -197,9 +207,10 @@ int main(int argc, char** argv) {
   std::printf(
       "{\"label\": \"%s\", \"view\": \"%s\", \"insets\": [%s], \"episode\": %d, \"level\": %d, \"frames\": %zu, \"wall_ms_median\": %.2f, \"wall_ms_slowest5\": %.2f, "
       "\"fps_median\": %.1f, \"cpu_ms_median\": %.2f, \"cpu_ms_slowest5\": %.2f, \"window_s\": %.3f, \"scene_loaded_s\": %.3f, \"first_frame_s\": %.3f, "
-      "\"draw_calls\": %d, \"rss_peak_mib\": %.1f, \"rss_private_mib\": %.1f, \"load1\": %.2f}\n",
+      "\"draw_calls\": %d, \"rss_peak_mib\": %.1f, \"rss_private_mib\": %.1f, \"load1\": %.2f, "
+      "\"mean_draw_calls\": %.1f, \"mean_culled\": %.1f, \"mean_occluded\": %.1f}\n",
       label.c_str(), bare ? "bare" : "played", insetNames.c_str(), episode, level, wall.size(), quantile(wall, 0.5), quantile(wall, 0.95), 1000 / quantile(wall, 0.5),
       quantile(cpu, 0.5), quantile(cpu, 0.95), windowOpen, sceneLoaded, firstFrame, render->lastFrameStats().drawCalls, statusMiB("VmHWM"),
-      statusMiB("RssAnon"), load[0]);
+      statusMiB("RssAnon"), load[0], drawCalls / wall.size(), culled / wall.size(), occluded / wall.size());
   return 0;
 }

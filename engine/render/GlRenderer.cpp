@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CellCulling.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -363,6 +364,7 @@ struct GpuMesh {
   GLsizei indexCount = 0;
   Vec3 boundsCenter;
   float boundsRadius = 0;
+  Vec3 boundsExtent;
   std::unique_ptr<GpuMesh> coarse;  // fewer triangles for a small image, where the shape has one
   std::unique_ptr<GpuMesh> fine;    // more over large faces lit at run time, where the shape has one
   mutable std::vector<InstanceSlot> slots;
@@ -502,6 +504,7 @@ struct GlRenderer::Impl {
   };
   std::unordered_map<const Camera*, InsetView> insets;
   long frameNumber = 0;
+  const CellCulling* cells = nullptr;  // what lies behind walls, for the camera pass
   // 2D.
   GLuint vao2D = 0, vbo2D = 0;
   // Per-instance data of the pass being drawn (each batch's part goes to a slot of its mesh).
@@ -745,6 +748,7 @@ std::unique_ptr<GpuMesh> GlRenderer::Impl::upload(const MeshData& data) {
   g->indexCount = static_cast<GLsizei>(data.indices.size());
   g->boundsCenter = data.boundsCenter;
   g->boundsRadius = data.boundsRadius;
+  g->boundsExtent = data.boundsExtent;
   return g;
 }
 
@@ -977,6 +981,9 @@ void GlRenderer::prepare(std::vector<DrawItem>& items) {
     Vec3 axes[3] = {item.model.transformDirection(Vec3::right()), item.model.transformDirection(Vec3::up()),
                     item.model.transformDirection(Vec3::forward())};
     item.radius = item.mesh->boundsRadius * std::max({axes[0].length(), axes[1].length(), axes[2].length()});
+    Vec3 e = item.mesh->boundsExtent;
+    for (int k = 0; k < 3; ++k)
+      item.extent[k] = std::fabs(axes[0][k]) * e.x + std::fabs(axes[1][k]) * e.y + std::fabs(axes[2][k]) * e.z;
     items[kept++] = item;
   }
   items.resize(kept);
@@ -1256,6 +1263,10 @@ void GlRenderer::Impl::drawView(const Camera& camera, GLuint target, GLint x, GL
   float pixelsPerUnit = vp.height / (2 * ty);  // at unit distance
   std::vector<Visible> visible;
   visible.reserve(items.size());
+  // A camera that leaves layers out may look through walls it does not draw: it sees every cell.
+  CellCulling::View cells = m.cells && camera.cullingMask == -1
+                                ? m.cells->look(viewProjection, cv.position, cv.nearPlane * std::sqrt(1 + tx * tx + ty * ty))
+                                : CellCulling::View{};
   for (const DrawItem& item : items) {
     if (!camera.seesLayer(item.layer)) continue;
     Vec3 c = view.transformPoint(item.center);
@@ -1263,6 +1274,10 @@ void GlRenderer::Impl::drawView(const Camera& camera, GLuint target, GLint x, GL
     if (c.z + r < cv.nearPlane || c.z - r > cv.farPlane || (c.x - tx * c.z) * sx > r || (-c.x - tx * c.z) * sx > r ||
         (c.y - ty * c.z) * sy > r || (-c.y - ty * c.z) * sy > r) {
       ++stats.culled;
+      continue;
+    }
+    if (!cells.sees(item.center, item.extent)) {
+      ++stats.occluded;
       continue;
     }
     const DrawItem* shown = &item;
@@ -1399,6 +1414,8 @@ void GlRenderer::draw2D(const Draw2DQueue& queue, RenderStats& stats) {
   glDisable(GL_BLEND);
   glBindVertexArray(0);
 }
+
+void GlRenderer::setCells(const CellCulling* cells) { impl_->cells = cells; }
 
 bool GlRenderer::drawsIntoWindow() const { return !impl_->smoothing; }
 

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Camera;
+class CellCulling;
 class Engine;
 class Log;
 class MeshRenderer;
@@ -30,6 +31,7 @@ struct DrawItem {
   int layer;
   Vec3 center;        // world bounding sphere
   float radius;
+  Vec3 extent;        // half the size of the world box round it (same centre)
 };
 
 struct SceneLights {
@@ -74,6 +76,8 @@ class GlRenderer : public TextureStore {
   // Resolves meshes and bounds of the renderers; items that cannot be drawn are left out.
   void prepare(std::vector<DrawItem>& items);
   void shadowPass(const std::vector<DrawItem>& items, const SceneLights& lights, RenderStats& stats);
+  // The buildings' cells the camera pass leaves hidden rooms out by (null: none).
+  void setCells(const CellCulling* cells);
   void drawCamera(const Camera& camera, const std::vector<DrawItem>& items, const SceneLights& lights,
                   RenderStats& stats);
   // Smooths the edges of what the cameras drew, then draws the 2D layer over it.

@@ -5,12 +5,14 @@
 #include <cfloat>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CellCulling.h"
 #include "engine/render/Draw2DQueue.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Image.h"
@@ -21,6 +23,7 @@
 #include "engine/render/Render.h"
 #include "engine/render/SdlInput.h"
 #include "engine/render/ShaderWarmup.h"
+#include "engine/render/VisibilityCells.h"
 #include "engine/scene/JsonText.h"
 
 namespace engine {
@@ -168,6 +171,9 @@ struct RenderSystem::Impl {
   bool ambientRead = false;
   Color sky{0.55f, 0.58f, 0.65f, 1};
   Color ground{0.3f, 0.27f, 0.24f, 1};
+  CellCulling cells;
+  // PRANKHOUSE_CELLS=0 draws what lies behind walls too (to compare pictures or frame times).
+  bool cellCulling = !std::getenv("PRANKHOUSE_CELLS") || std::string(std::getenv("PRANKHOUSE_CELLS")) != "0";
 
   Impl(Engine& e, const RenderOptions& o) : engine(e), options(o) {}
   bool openWindow();
@@ -441,11 +447,17 @@ void RenderSystem::Impl::drawFrame() {
     Vec3 s = t.lossyScale();
     auto inverse = [](float v) { return std::fabs(v) > 1e-6f ? 1 / v : 0.0f; };
     items.push_back({r, nullptr, Mat4::trs(t.position(), t.rotation(), s),
-                     Mat4::trs({}, t.rotation(), {inverse(s.x), inverse(s.y), inverse(s.z)}), r->gameObject().layer(), {}, 0});
+                     Mat4::trs({}, t.rotation(), {inverse(s.x), inverse(s.y), inverse(s.z)}), r->gameObject().layer(), {}, 0, {}});
   }
   m.gl->prepare(items);
   SceneLights lights = m.gatherLights();
   m.gl->shadowPass(items, lights, m.stats);
+  std::vector<const VisibilityCells*> buildings;
+  if (m.cellCulling)
+    for (VisibilityCells* b : m.engine.findObjectsOfType<VisibilityCells>())
+      if (b->isActiveAndEnabled()) buildings.push_back(b);
+  m.cells.setBuildings(buildings);
+  m.gl->setCells(&m.cells);
 
   std::vector<Camera*> cameras;
   for (Camera* c : m.engine.findObjectsOfType<Camera>())
@@ -457,11 +469,14 @@ void RenderSystem::Impl::drawFrame() {
 
 void RenderSystem::sceneUnloaded() {
   impl_->ambientRead = false;
+  impl_->cells.setBuildings({});
   if (impl_->gl) impl_->gl->forgetSceneAssets();
   // The old scene's 2D layer is never drawn again (a screenshot's redraw would show it over the
   // new scene, with textures the UI has let go).
   if (impl_->queue) impl_->queue->clear();
 }
+
+void RenderSystem::setCellCulling(bool on) { impl_->cellCulling = on; }
 
 bool RenderSystem::saveScreenshot(const std::string& path) {
   Impl& m = *impl_;
@@ -497,6 +512,9 @@ void registerRenderTypes(TypeRegistry& registry) {
   registry.add<Camera>("Camera");
   registry.add<DirectionalLight>("DirectionalLight");
   registry.add<PointLight>("PointLight");
+  registry.add<VisibilityCell>("VisibilityCell");
+  registry.add<VisibilityPortal>("VisibilityPortal");
+  registry.add<VisibilityCells>("VisibilityCells");
 }
 
 void setTargetFrameRate(Engine& engine, int framesPerSecond) {
