@@ -559,6 +559,7 @@ bool Engine::loadSceneNow(const std::string& name, SceneReport& report) {
     flushDestroys();
     return false;
   }
+  if (!report.issues.empty()) log_.write(report.text());  // warnings of data the scene can live with
   // The new scene waits aside, out of the finders' sight, while the old one is torn down: an old
   // onDisable or onDestroy never meets a new object before its awake.
   std::unordered_set<const SceneObject*> fresh(created.begin(), created.end());

@@ -250,15 +250,17 @@ def dog(name, pos, yaw, fur=(0.35, 0.25, 0.18)):
     dark = (0.12, 0.1, 0.08)
 
     def leg(bone, at):
-        return obj(bone, at, children=[box("Paw", (0, -0.16, 0), (0.07, 0.32, 0.07), fur, solid=False)])
-    head = [box("Skull", (0, 0.06, 0.08), (0.2, 0.18, 0.2), fur, solid=False),
-            box("Snout", (0, 0.02, 0.2), (0.1, 0.08, 0.1), fur, solid=False),
-            box("Nose", (0, 0.04, 0.255), (0.04, 0.035, 0.02), dark, solid=False),
-            box("EarL", (-0.08, 0.15, 0.05), (0.05, 0.1, 0.08), dark, solid=False),
-            box("EarR", (0.08, 0.15, 0.05), (0.05, 0.1, 0.08), dark, solid=False)]
+        return obj(bone, at, children=[box("Paw", (0, -0.16, 0), (0.07, 0.16, 0.07), fur, solid=False, shape="capsule")])
+    head = [box("Skull", (0, 0.06, 0.08), (0.21, 0.19, 0.21), fur, solid=False, shape="sphere"),
+            box("Snout", (0, 0.02, 0.2), (0.11, 0.09, 0.12), fur, solid=False, shape="sphere"),
+            box("Nose", (0, 0.04, 0.26), (0.045, 0.035, 0.03), dark, solid=False, shape="sphere"),
+            box("EyeL", (-0.05, 0.09, 0.175), (0.035, 0.04, 0.025), dark, solid=False, shape="sphere"),
+            box("EyeR", (0.05, 0.09, 0.175), (0.035, 0.04, 0.025), dark, solid=False, shape="sphere"),
+            box("EarL", (-0.1, 0.1, 0.05), (0.05, 0.13, 0.09), dark, solid=False, shape="sphere", rot=(0, 0, -20)),
+            box("EarR", (0.1, 0.1, 0.05), (0.05, 0.13, 0.09), dark, solid=False, shape="sphere", rot=(0, 0, 20))]
     body = obj("Body", (0, 0.36, 0), children=[
-        box("Trunk", (0, 0.05, 0), (0.26, 0.22, 0.58), fur, solid=False),
-        box("Tail", (0, 0.14, -0.33), (0.04, 0.16, 0.04), fur, solid=False, rot=(-35, 0, 0)),
+        box("Trunk", (0, 0.05, 0), (0.26, 0.22, 0.58), fur, solid=False, shape="sphere"),
+        box("Tail", (0, 0.14, -0.33), (0.04, 0.08, 0.04), fur, solid=False, shape="capsule", rot=(-35, 0, 0)),
         obj("Head", (0, 0.14, 0.3), children=head),
         leg("LeftArm", (-0.09, 0, 0.2)), leg("RightArm", (0.09, 0, 0.2))])
     return obj(name, pos, (0, yaw, 0), comps=[

@@ -228,9 +228,13 @@ def cat_mission(level):
         return obj(name, at, rot, children=[
             box("Body", (0, 0.14, 0), (0.18, 0.17, 0.34), ginger, solid=False, shape="sphere"),
             box("Head", (0, 0.26, 0.18), (0.14, 0.13, 0.13), ginger, solid=False, shape="sphere"),
-            box("EarL", (-0.04, 0.34, 0.18), (0.03, 0.05, 0.03), ginger, solid=False),
-            box("EarR", (0.04, 0.34, 0.18), (0.03, 0.05, 0.03), ginger, solid=False),
-            box("Tail", (0, 0.2, -0.22), (0.03, 0.03, 0.22), ginger, solid=False, rot=(-40, 0, 0))])
+            box("EarL", (-0.045, 0.33, 0.18), (0.035, 0.06, 0.02), ginger, solid=False, shape="sphere", rot=(0, 0, 20)),
+            box("EarR", (0.045, 0.33, 0.18), (0.035, 0.06, 0.02), ginger, solid=False, shape="sphere", rot=(0, 0, -20)),
+            box("Muzzle", (0, 0.245, 0.24), (0.06, 0.04, 0.03), (1.0, 0.9, 0.8), solid=False, shape="sphere"),
+            box("Nose", (0, 0.26, 0.255), (0.015, 0.012, 0.01), (0.9, 0.45, 0.5), solid=False, shape="sphere"),
+            box("EyeL", (-0.03, 0.28, 0.238), (0.022, 0.026, 0.012), (0.3, 0.6, 0.2), solid=False, shape="sphere"),
+            box("EyeR", (0.03, 0.28, 0.238), (0.022, 0.026, 0.012), (0.3, 0.6, 0.2), solid=False, shape="sphere"),
+            box("Tail", (0, 0.2, -0.22), (0.03, 0.11, 0.03), ginger, solid=False, shape="capsule", rot=(-50, 0, 0))])
     cage_at = (-9.5, 0, 16.0)
     wire = (0.55, 0.58, 0.6)
     cage_door = obj("CageDoor", (cage_at[0] - 0.45, 0, cage_at[2] + 0.4), children=[

@@ -5,7 +5,7 @@ The templates stand at the house's origin (episode2.level_template), so position
 house's frame (x east, z north, the main door at the middle of the south wall)."""
 from episode2 import level_template
 from levels import USE_BUTTON
-from people import PELVIS_LAYER, adult
+from people import PELVIS_LAYER, adult, bald, bow_tie, rounded, straw_hat
 from house import furniture, hide_spot
 from hud import CALL_BAR
 from scene import box, cylinder, obj
@@ -77,7 +77,7 @@ def secondary_character(level, name, look, pos, route, tag="NPC", pocket=None):
 
 GARDENER = {"height": 1.0, "width": 0.42, "shirt": (0.35, 0.5, 0.25), "legs": (0.3, 0.28, 0.22),
             "hair": (0.55, 0.52, 0.5), "belt": (0.35, 0.22, 0.1),
-            "head_extra": [cylinder("Hat", (0, 0.29, 0), (0.36, 0.12, 0.36), (0.75, 0.65, 0.35), solid=False)]}
+            "head_extra": straw_hat()}
 
 
 # ---- pickups, prank spots and reactions ----------------------------------------------------------
@@ -476,13 +476,18 @@ def deck_chair(at):
 
 
 GRANDPA = {"height": 0.98, "width": 0.44, "shirt": (0.45, 0.5, 0.4), "legs": (0.35, 0.3, 0.25),
-           "hair": (0.85, 0.85, 0.85), "belt": (0.3, 0.2, 0.1), "head_extra": []}
+           "hair": (0.85, 0.85, 0.85), "belt": (0.3, 0.2, 0.1), "bald": True,
+           "head_extra": bald((0.9, 0.9, 0.9)) + [
+               rounded("Moustache", (0, 0.083, 0.122), (0.13, 0.04, 0.035), (0.92, 0.92, 0.92))]}
 PENELOPE = {"height": 0.95, "width": 0.38, "shirt": (0.55, 0.35, 0.75), "skirt": (0.4, 0.25, 0.6),
-            "legs": (0.93, 0.78, 0.66), "hair": (0.85, 0.8, 0.75), "bare_arms": True, "head_extra": []}
+            "legs": (0.93, 0.78, 0.66), "hair": (0.85, 0.8, 0.75), "bare_arms": True,
+            "head_extra": [rounded("Bun", (0, 0.32, -0.04), (0.15, 0.13, 0.15), (0.85, 0.8, 0.75), "sphere")]}
 ROSIE = {"height": 0.93, "width": 0.38, "shirt": (0.95, 0.75, 0.3), "skirt": (0.8, 0.55, 0.2),
-         "legs": (0.93, 0.78, 0.66), "hair": (0.5, 0.3, 0.15), "bare_arms": True, "head_extra": []}
+         "legs": (0.93, 0.78, 0.66), "hair": (0.5, 0.3, 0.15), "bare_arms": True,
+         "head_extra": [rounded("Bunch" + side, (x, 0.14, -0.04), (0.08, 0.2, 0.08), (0.5, 0.3, 0.15))
+                        for side, x in (("L", -0.155), ("R", 0.155))]}
 GUEST = {"height": 1.02, "width": 0.44, "shirt": (0.3, 0.35, 0.45), "legs": (0.2, 0.2, 0.25),
-         "hair": (0.25, 0.2, 0.15), "belt": (0.2, 0.15, 0.1), "head_extra": []}
+         "hair": (0.25, 0.2, 0.15), "belt": (0.2, 0.15, 0.1), "head_extra": bow_tie((0.75, 0.15, 0.2))}
 
 
 # The levels, as episode2.level_template takes them. Her route: (spot, wait, animation).

@@ -7,6 +7,7 @@ decorations are only drawn.
 import math
 
 from house import BLACK, DARK_WOOD, GLASS, METAL, WHITE, WOOD
+from materials import lay
 from scene import box, cylinder, obj
 
 FABRIC_RED = (0.7, 0.2, 0.18)
@@ -14,19 +15,30 @@ FABRIC_BLUE = (0.25, 0.38, 0.62)
 FABRIC_GREEN = (0.3, 0.5, 0.32)
 CREAM = (0.94, 0.9, 0.8)
 LEAF = (0.25, 0.5, 0.22)
+CUPBOARD_WOOD, CUPBOARD_DOOR = (0.78, 0.7, 0.58), (0.74, 0.66, 0.54)
+WARDROBE_WOOD, WARDROBE_DOOR = (0.66, 0.5, 0.36), (0.62, 0.46, 0.33)
+DRESSER_WOOD, DRESSER_DRAWER = (0.75, 0.58, 0.45), (0.8, 0.63, 0.5)
+DRAWER_WOOD, DESK_DRAWER = (0.55, 0.42, 0.3), (0.62, 0.43, 0.26)
+CRATE_WOOD = (0.65, 0.5, 0.3)
+DOOR_LEAF = (0.72, 0.52, 0.34)
+DOOR_PANEL = (0.64, 0.45, 0.29)
+# Colours of wooden boards: the pieces in them show the wood's grain.
+WOODS = {WOOD, DARK_WOOD, CUPBOARD_WOOD, CUPBOARD_DOOR, WARDROBE_WOOD, WARDROBE_DOOR, DRESSER_WOOD, DRESSER_DRAWER,
+         DRAWER_WOOD, DESK_DRAWER, CRATE_WOOD, DOOR_LEAF, DOOR_PANEL}
 
 
 def piece(name, c, s, color, solid=False, shape="box", rot=None, emissive=None):
     """A part of a piece of furniture; a cylinder's `s` y is half its length."""
     if shape == "cylinder":
         return cylinder(name, c, (s[0], 2 * s[1], s[2]), color, solid=solid, rot=rot, emissive=emissive)
-    return box(name, c, s, color, solid=solid, shape=shape, rot=rot, emissive=emissive)
+    p = box(name, c, s, color, solid=solid, shape=shape, rot=rot, emissive=emissive)
+    return lay(p, "grain") if shape == "box" and tuple(color) in WOODS else p
 
 
 def legs(w, d, h, color, inset=0.06, r=0.05, shape="cylinder"):
     out = []
     for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
-        out.append(piece("Leg%d" % i, (x * (w / 2 - inset), h / 2, z * (d / 2 - inset)), (r, h / 2 if shape == "cylinder" else h, r),
+        out.append(piece("Leg%d" % i, (x * (w / 2 - inset), h / 2, z * (d / 2 - inset)), (r, h / 2 if shape in ("cylinder", "capsule") else h, r),
                          color, shape=shape))
     return out
 
@@ -59,8 +71,25 @@ def drawer(name, front_at, size, color):
         {"type": "BoxCollider", "isKinematic": True, "center": [0, 0, round(-d / 2 + 0.01, 3)], "size": [w, h, d]},
         {"type": "h002_openAnim_S", "Type": "Drawer", "Direction": "Left"}], children=[
         piece("Front", (0, 0, 0), (w, h, 0.03), color),
-        piece("Box", (0, -0.02, -d / 2), (w - 0.04, h - 0.06, d - 0.04), (0.55, 0.42, 0.3)),
+        piece("Box", (0, -0.02, -d / 2), (w - 0.04, h - 0.06, d - 0.04), DRAWER_WOOD),
         piece("Handle", (0, 0, 0.03), (0.16, 0.03, 0.03), METAL)])
+
+
+CABINET_DOOR = (0.88, 0.84, 0.74)
+
+
+def cabinet_fronts(name, width, bottom, height, front, handle_low=False):
+    """A pair of kitchen cabinet doors on a carcass's front at z `front`, with a bar handle each by
+    the middle (at the bottom edge for wall cupboards, the top for base units)."""
+    half = width / 2
+    handle_y = bottom + (0.08 if handle_low else height - 0.08)
+    out = []
+    for side, x in (("L", -half / 2), ("R", half / 2)):
+        out.append(piece(name + "Door" + side, (x, bottom + height / 2, front + 0.01), (half - 0.03, height, 0.02),
+                         CABINET_DOOR))
+        out.append(piece(name + "Handle" + side, (x - (half / 2 - 0.08) * (1 if x > 0 else -1), handle_y, front + 0.03),
+                         (0.03, 0.12, 0.02), METAL))
+    return out
 
 
 def furniture_prefabs():
@@ -92,8 +121,9 @@ def furniture_prefabs():
     P["Armchair"] = prefab("Armchair", [  # the seat has no collider: an adult can sit (doze) in it
         piece("Seat", (0, 0.22, 0.05), (0.9, 0.44, 0.8), FABRIC_RED),
         piece("Back", (0, 0.6, -0.42), (0.9, 0.85, 0.2), FABRIC_RED, solid=True),
-        piece("ArmL", (-0.48, 0.35, 0), (0.14, 0.3, 0.85), (0.55, 0.15, 0.12)),
-        piece("ArmR", (0.48, 0.35, 0), (0.14, 0.3, 0.85), (0.55, 0.15, 0.12)),
+        # rolled arms: capsules laid front to back
+        piece("ArmL", (-0.48, 0.35, 0), (0.16, 0.425, 0.3), (0.55, 0.15, 0.12), shape="capsule", rot=(90, 0, 0)),
+        piece("ArmR", (0.48, 0.35, 0), (0.16, 0.425, 0.3), (0.55, 0.15, 0.12), shape="capsule", rot=(90, 0, 0)),
     ])
     P["Curtain"] = prefab("Curtain", [
         piece("Rod", (0, 2.3, 0.08), (1.6, 0.03, 0.03), METAL, shape="cylinder", rot=(0, 0, 90)),
@@ -109,7 +139,7 @@ def furniture_prefabs():
         piece("Cabinet", (0, 0.43, 0), (1.4, 0.86, 0.6), CREAM, solid=True),
         piece("Top", (0, 0.88, 0.02), (1.44, 0.05, 0.64), (0.35, 0.33, 0.32)),
         piece("Upper", (0, 1.85, -0.12), (1.4, 0.7, 0.35), CREAM),
-    ])
+    ] + cabinet_fronts("Low", 1.4, 0.1, 0.72, 0.3) + cabinet_fronts("High", 1.4, 1.53, 0.64, 0.055, handle_low=True))
     P["Stove"] = prefab("Stove", [
         piece("Body", (0, 0.43, 0), (0.8, 0.86, 0.6), (0.85, 0.85, 0.85), solid=True),
         piece("Top", (0, 0.87, 0), (0.8, 0.03, 0.6), BLACK),
@@ -124,7 +154,7 @@ def furniture_prefabs():
         piece("Basin", (0, 0.9, 0.05), (0.6, 0.02, 0.4), METAL),
         piece("Tap", (0, 1.05, -0.18), (0.04, 0.15, 0.04), METAL, shape="cylinder"),
         piece("Dishes", (0.45, 0.95, 0.05), (0.22, 0.08, 0.22), WHITE, shape="cylinder"),
-    ])
+    ] + cabinet_fronts("Low", 1.2, 0.1, 0.72, 0.3))
     P["DiningTable"] = prefab("DiningTable", [
         piece("Top", (0, 0.74, 0), (1.6, 0.06, 0.95), WOOD, solid=True),
         piece("Block", (0, 0.36, 0), (1.2, 0.7, 0.5), (0.0, 0.0, 0.0)) | {"components": [{"type": "BoxCollider"}],
@@ -137,12 +167,12 @@ def furniture_prefabs():
         piece("Back", (0, 0.75, -0.21), (0.46, 0.55, 0.05), WOOD),
     ] + legs(0.46, 0.46, 0.44, DARK_WOOD, r=0.04))
     P["Cupboard"] = prefab("Cupboard", [
-        piece("Body", (0, 1.0, 0), (1.1, 2.0, 0.55), (0.78, 0.7, 0.58), solid=True),
-    ] + furniture_doors(1.1, 0.05, 1.95, 0.275, (0.74, 0.66, 0.54)))
+        piece("Body", (0, 1.0, 0), (1.1, 2.0, 0.55), CUPBOARD_WOOD, solid=True),
+    ] + furniture_doors(1.1, 0.05, 1.95, 0.275, CUPBOARD_DOOR))
     P["Wardrobe"] = prefab("Wardrobe", [
-        piece("Body", (0, 1.05, 0), (1.2, 2.1, 0.6), (0.66, 0.5, 0.36), solid=True),
+        piece("Body", (0, 1.05, 0), (1.2, 2.1, 0.6), WARDROBE_WOOD, solid=True),
         piece("Box", (0.2, 2.22, 0), (0.5, 0.25, 0.4), (0.8, 0.7, 0.5)),
-    ] + furniture_doors(1.2, 0.05, 2.0, 0.3, (0.62, 0.46, 0.33)))
+    ] + furniture_doors(1.2, 0.05, 2.0, 0.3, WARDROBE_DOOR))
     P["Plant"] = prefab("Plant", [
         piece("Pot", (0, 0.2, 0), (0.4, 0.2, 0.4), (0.7, 0.4, 0.25), solid=True, shape="cylinder"),
         piece("Leaves", (0, 0.75, 0), (0.6, 0.8, 0.6), LEAF, shape="sphere"),
@@ -167,21 +197,21 @@ def furniture_prefabs():
         piece("Frame", (0, 0.25, 0), (1.0, 0.5, 2.0), WOOD, solid=True),
         piece("Mattress", (0, 0.56, 0.02), (0.95, 0.14, 1.94), WHITE),
         piece("Blanket", (0, 0.64, 0.3), (0.98, 0.06, 1.3), (0.25, 0.5, 0.85)),
-        piece("Pillow", (0, 0.68, -0.75), (0.6, 0.12, 0.35), WHITE),
+        piece("Pillow", (0, 0.68, -0.75), (0.6, 0.14, 0.35), WHITE, shape="sphere"),
         piece("Headboard", (0, 0.55, -1.0), (1.0, 1.1, 0.08), DARK_WOOD),
     ])
     P["DoubleBed"] = prefab("DoubleBed", [
         piece("Frame", (0, 0.25, 0), (1.7, 0.5, 2.1), DARK_WOOD, solid=True),
         piece("Mattress", (0, 0.56, 0.02), (1.65, 0.14, 2.04), WHITE),
         piece("Blanket", (0, 0.64, 0.35), (1.68, 0.06, 1.35), (0.8, 0.45, 0.55)),
-        piece("PillowL", (-0.4, 0.68, -0.8), (0.6, 0.12, 0.35), WHITE),
-        piece("PillowR", (0.4, 0.68, -0.8), (0.6, 0.12, 0.35), WHITE),
+        piece("PillowL", (-0.4, 0.68, -0.8), (0.6, 0.14, 0.35), WHITE, shape="sphere"),
+        piece("PillowR", (0.4, 0.68, -0.8), (0.6, 0.14, 0.35), WHITE, shape="sphere"),
         piece("Headboard", (0, 0.65, -1.05), (1.7, 1.3, 0.08), DARK_WOOD),
     ])
     P["Desk"] = prefab("Desk", [
         piece("Top", (0, 0.74, 0), (1.3, 0.05, 0.65), WOOD, solid=True),
         piece("Drawers", (0.45, 0.37, 0), (0.4, 0.72, 0.6), WOOD, solid=True),
-        drawer("Drawer", (0.45, 0.55, 0.3), (0.36, 0.2, 0.5), (0.62, 0.43, 0.26)),
+        drawer("Drawer", (0.45, 0.55, 0.3), (0.36, 0.2, 0.5), DESK_DRAWER),
         piece("Lamp", (-0.45, 0.95, -0.15), (0.15, 0.2, 0.15), (0.95, 0.8, 0.2), shape="cylinder"),
         piece("Books", (0.2, 0.82, -0.15), (0.35, 0.12, 0.25), (0.3, 0.5, 0.8)),
         piece("Laptop", (-0.05, 0.78, 0.05), (0.4, 0.02, 0.28), (0.3, 0.3, 0.32)),
@@ -214,9 +244,9 @@ def furniture_prefabs():
         piece("Tap", (0, 0.95, -0.15), (0.04, 0.12, 0.04), METAL, shape="cylinder"),
     ])
     P["Dresser"] = prefab("Dresser", [
-        piece("Body", (0, 0.45, 0), (1.2, 0.9, 0.5), (0.75, 0.58, 0.45), solid=True),
-        drawer("DrawerTop", (0, 0.66, 0.25), (1.1, 0.3, 0.45), (0.8, 0.63, 0.5)),
-        drawer("DrawerLow", (0, 0.26, 0.25), (1.1, 0.3, 0.45), (0.8, 0.63, 0.5)),
+        piece("Body", (0, 0.45, 0), (1.2, 0.9, 0.5), DRESSER_WOOD, solid=True),
+        drawer("DrawerTop", (0, 0.66, 0.25), (1.1, 0.3, 0.45), DRESSER_DRAWER),
+        drawer("DrawerLow", (0, 0.26, 0.25), (1.1, 0.3, 0.45), DRESSER_DRAWER),
         piece("Mirror", (0, 1.45, -0.2), (0.8, 1.0, 0.04), (0.8, 0.9, 0.95), emissive=(0.15, 0.2, 0.25)),
         piece("Bottle", (0.35, 1.0, 0.05), (0.07, 0.1, 0.07), (0.9, 0.5, 0.7), shape="cylinder"),
         piece("Box", (-0.3, 0.95, 0.05), (0.25, 0.1, 0.18), (0.95, 0.85, 0.4)),
@@ -237,7 +267,7 @@ def furniture_prefabs():
         piece("Pole", (0, 1.1, 0), (0.06, 1.1, 0.06), METAL, solid=True, shape="cylinder"),
         piece("Canopy", (0, 2.2, 0), (2.4, 0.25, 2.4), (0.95, 0.5, 0.2), shape="sphere"),
     ])
-    P["Crate"] = prefab("Crate", [piece("Box", (0, 0.35, 0), (0.7, 0.7, 0.7), (0.65, 0.5, 0.3), solid=True)])
+    P["Crate"] = prefab("Crate", [piece("Box", (0, 0.35, 0), (0.7, 0.7, 0.7), CRATE_WOOD, solid=True)])
     P["Doghouse"] = prefab("Doghouse", [
         piece("Body", (0, 0.45, 0), (1.1, 0.9, 1.2), (0.75, 0.35, 0.2), solid=True),
         piece("RoofL", (-0.32, 1.05, 0), (0.75, 0.06, 1.35), (0.45, 0.22, 0.15), rot=(0, 0, 35)),
@@ -246,17 +276,19 @@ def furniture_prefabs():
         piece("Sign", (0, 0.8, 0.61), (0.4, 0.12, 0.01), (0.95, 0.9, 0.7)),
     ])
     fur = (0.85, 0.65, 0.4)
+    # round and soft: a plump body, a big head with a pale muzzle, floppy ears and a wagging-up tail
     P["Puppy"] = prefab("Puppy", [
-        piece("Body", (0, 0.3, 0), (0.3, 0.25, 0.55), fur, solid=True),
-        piece("Head", (0, 0.48, 0.32), (0.24, 0.22, 0.24), fur),
-        piece("Snout", (0, 0.45, 0.46), (0.12, 0.09, 0.1), (0.95, 0.85, 0.7)),
-        piece("Nose", (0, 0.47, 0.515), (0.04, 0.04, 0.03), BLACK),
-        piece("EarL", (-0.11, 0.55, 0.3), (0.06, 0.14, 0.1), (0.55, 0.35, 0.2)),
-        piece("EarR", (0.11, 0.55, 0.3), (0.06, 0.14, 0.1), (0.55, 0.35, 0.2)),
-        piece("EyeL", (-0.06, 0.52, 0.44), (0.035, 0.035, 0.02), BLACK),
-        piece("EyeR", (0.06, 0.52, 0.44), (0.035, 0.035, 0.02), BLACK),
-        piece("Tail", (0, 0.42, -0.32), (0.05, 0.2, 0.05), fur, rot=(-40, 0, 0)),
-    ] + legs(0.26, 0.45, 0.2, fur, inset=0.04, r=0.07, shape="box"))
+        piece("Body", (0, 0.3, 0), (0.3, 0.25, 0.55), fur, solid=True, shape="sphere"),
+        piece("Chest", (0, 0.33, 0.17), (0.24, 0.22, 0.2), (0.95, 0.85, 0.7), shape="sphere"),
+        piece("Head", (0, 0.5, 0.3), (0.25, 0.23, 0.24), fur, shape="sphere"),
+        piece("Snout", (0, 0.45, 0.43), (0.13, 0.1, 0.12), (0.95, 0.85, 0.7), shape="sphere"),
+        piece("Nose", (0, 0.48, 0.49), (0.045, 0.035, 0.03), BLACK, shape="sphere"),
+        piece("EarL", (-0.125, 0.49, 0.28), (0.06, 0.15, 0.1), (0.55, 0.35, 0.2), shape="sphere", rot=(0, 0, -20)),
+        piece("EarR", (0.125, 0.49, 0.28), (0.06, 0.15, 0.1), (0.55, 0.35, 0.2), shape="sphere", rot=(0, 0, 20)),
+        piece("EyeL", (-0.055, 0.54, 0.41), (0.04, 0.045, 0.03), BLACK, shape="sphere"),
+        piece("EyeR", (0.055, 0.54, 0.41), (0.04, 0.045, 0.03), BLACK, shape="sphere"),
+        piece("Tail", (0, 0.42, -0.3), (0.05, 0.1, 0.05), fur, shape="capsule", rot=(-40, 0, 0)),
+    ] + legs(0.26, 0.45, 0.2, fur, inset=0.04, r=0.07, shape="capsule"))
     P["Bicycle"] = prefab("Bicycle", [
         piece("WheelF", (0, 0.35, 0.55), (0.7, 0.05, 0.7), BLACK, shape="cylinder", rot=(0, 0, 90)),
         piece("WheelB", (0, 0.35, -0.55), (0.7, 0.05, 0.7), BLACK, shape="cylinder", rot=(0, 0, 90)),
@@ -367,8 +399,6 @@ def washing_machine():
 # ---------------------------------------------------------------------------------------------
 # Doors
 
-DOOR_LEAF = (0.72, 0.52, 0.34)
-DOOR_PANEL = (0.64, 0.45, 0.29)
 BRASS = (0.85, 0.75, 0.3)
 HINGED, SLIDING, GATE, FRIDGE = "hinged", "sliding", "gate", "fridge"
 

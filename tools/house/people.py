@@ -6,14 +6,56 @@ from tutorial import child_prompts, heartbeat
 SKIN = (0.96, 0.8, 0.66)
 
 
-def part(name, c, s, color, shape="box"):
-    return box(name, c, s, color, solid=False, shape=shape)
+def part(name, c, s, color, shape="box", rot=None):
+    return box(name, c, s, color, solid=False, shape=shape, rot=rot)
 
 
-def rounded(name, c, s, color, shape="capsule"):
+def rounded(name, c, s, color, shape="capsule", rot=None):
     """A piece `s` across as part() takes it, drawn round: a capsule or cylinder (2 units tall as
     built) is scaled to the same height, a sphere to the same size."""
-    return part(name, c, (s[0], s[1] / 2, s[2]) if shape in ("capsule", "cylinder") else s, color, shape)
+    return part(name, c, (s[0], s[1] / 2, s[2]) if shape in ("capsule", "cylinder") else s, color, shape, rot)
+
+
+# How far a face's eyes stand out: ahead of the face, or ahead of the frames of a pair of glasses
+# (which would hide them otherwise).
+EYES_BARE, EYES_GLASSES = 0.108, 0.124
+
+
+def glasses(frame, y=0.155, size=(0.085, 0.075), bridge=True):
+    """A pair of glasses: two frames behind the eyes' whites, so each shows as a rim round an eye,
+    and the bridge between them."""
+    out = [rounded("Glasses" + side, (x, y, EYES_GLASSES + 0.002), (size[0], size[1], 0.012), frame, "sphere")
+           for side, x in (("L", -0.055), ("R", 0.055))]
+    if bridge:
+        out.append(part("Bridge", (0, y + 0.01, EYES_GLASSES + 0.012), (0.04, 0.012, 0.01), frame))
+    return out
+
+
+def curls(color, grow=0.0, name="Curl"):
+    """Tight curls along the hairline, five small balls from temple to temple (`grow` makes each a
+    shade larger, to cover another set)."""
+    return [rounded("%s%d" % (name, i), (x, 0.25 - 0.012 * abs(i - 2), 0.078 - 0.018 * abs(i - 2) ** 1.5),
+                    (0.075 + grow, 0.07 + grow, 0.07 + grow), color, "sphere")
+            for i, x in enumerate((-0.1, -0.052, 0, 0.052, 0.1))]
+
+
+def straw_hat(straw=(0.8, 0.7, 0.4), band=(0.35, 0.45, 0.25)):
+    """A gardener's straw hat: a round crown with a band, on a wide brim."""
+    return [rounded("Hat", (0, 0.3, -0.01), (0.27, 0.12, 0.27), straw, "cylinder"),
+            rounded("HatBand", (0, 0.265, -0.01), (0.275, 0.03, 0.275), band, "cylinder"),
+            rounded("HatBrim", (0, 0.25, -0.01), (0.46, 0.015, 0.46), straw, "cylinder")]
+
+
+def bow_tie(color):
+    return [rounded("Bow" + side, (x, -0.07, 0.11), (0.06, 0.045, 0.03), color, "sphere")
+            for side, x in (("L", -0.028), ("R", 0.028))]
+
+
+def bald(color):
+    """A bald crown with a fringe of hair round the back and over the ears."""
+    return [rounded("HairBack", (0, 0.13, -0.085), (0.26, 0.13, 0.12), color, "sphere"),
+            rounded("HairSideL", (-0.125, 0.15, -0.02), (0.05, 0.09, 0.13), color, "sphere"),
+            rounded("HairSideR", (0.125, 0.15, -0.02), (0.05, 0.09, 0.13), color, "sphere")]
 
 
 def adult(name, head_tag, look):
@@ -32,13 +74,14 @@ def adult(name, head_tag, look):
         torso.append(rounded("Belt", (0, 0.04 * h, 0), (look["width"] + 0.03, 0.05, 0.29), look["belt"], "cylinder"))
     torso.append(rounded("Collar", (0, 0.66 * h, 0.0), (0.13, 0.12, 0.13), look.get("collar", SKIN), "cylinder"))
     eye_white = (0.97, 0.97, 0.95)
+    eyes = EYES_GLASSES if any(p["name"].startswith("Glasses") for p in look["head_extra"]) else EYES_BARE
     head = [
-        rounded("Face", (0, 0.13, 0), (0.27, 0.32, 0.27), SKIN, "sphere"),
-        rounded("Hair", (0, 0.2, -0.025), (0.29, 0.25, 0.29), hair, "sphere"),
-        rounded("EyeWhiteL", (-0.055, 0.155, 0.108), (0.06, 0.055, 0.04), eye_white, "sphere"),
-        rounded("EyeWhiteR", (0.055, 0.155, 0.108), (0.06, 0.055, 0.04), eye_white, "sphere"),
-        rounded("EyeL", (-0.055, 0.153, 0.126), (0.03, 0.032, 0.012), (0.12, 0.09, 0.07), "sphere"),
-        rounded("EyeR", (0.055, 0.153, 0.126), (0.03, 0.032, 0.012), (0.12, 0.09, 0.07), "sphere"),
+        rounded("Face", (0, 0.13, 0), (0.27, 0.32, 0.27), SKIN, "sphere")] + ([] if look.get("bald") else [
+        rounded("Hair", (0, 0.2, -0.025), (0.29, 0.25, 0.29), hair, "sphere")]) + [
+        rounded("EyeWhiteL", (-0.055, 0.155, eyes), (0.06, 0.055, 0.04), eye_white, "sphere"),
+        rounded("EyeWhiteR", (0.055, 0.155, eyes), (0.06, 0.055, 0.04), eye_white, "sphere"),
+        rounded("EyeL", (-0.055, 0.153, eyes + 0.018), (0.03, 0.032, 0.012), (0.12, 0.09, 0.07), "sphere"),
+        rounded("EyeR", (0.055, 0.153, eyes + 0.018), (0.03, 0.032, 0.012), (0.12, 0.09, 0.07), "sphere"),
         rounded("BrowL", (-0.055, 0.195, 0.115), (0.06, 0.014, 0.02), hair, "capsule"),
         rounded("BrowR", (0.055, 0.195, 0.115), (0.06, 0.014, 0.02), hair, "capsule"),
         rounded("Mouth", (0, 0.055, 0.118), (0.08, 0.022, 0.02), look.get("lips", (0.7, 0.3, 0.3)), "sphere"),
@@ -149,7 +192,11 @@ def mom():
         "event_fields": {"myMaterial": "Model/Body/Torso", "myTextures": sorted(MOM_DRESSES)},
         # long hair: a ponytail down her back, a fringe over the brow, locks over the ears
         "head_extra": [rounded("Ponytail", (0, 0.05, -0.16), (0.13, 0.36, 0.11), (0.55, 0.3, 0.12)),
-                       rounded("Fringe", (0, 0.235, 0.085), (0.26, 0.07, 0.09), (0.55, 0.3, 0.12), "sphere"),
+                       # a side-swept fringe: a long lock from her parting, a short one over the other brow
+                       rounded("Fringe", (-0.035, 0.228, 0.1), (0.18, 0.07, 0.06), (0.55, 0.3, 0.12), "sphere",
+                               rot=(0, 0, -12)),
+                       rounded("FringeShort", (0.07, 0.238, 0.094), (0.1, 0.05, 0.05), (0.55, 0.3, 0.12), "sphere",
+                               rot=(0, 0, 20)),
                        rounded("LockL", (-0.13, 0.1, -0.02), (0.06, 0.24, 0.16), (0.55, 0.3, 0.12)),
                        rounded("LockR", (0.13, 0.1, -0.02), (0.06, 0.24, 0.16), (0.55, 0.3, 0.12)),
                        part("EarringL", (-0.14, 0.08, 0), (0.03, 0.03, 0.03), (0.95, 0.85, 0.3), "sphere"),
@@ -162,26 +209,19 @@ def dad():
         "hair": (0.2, 0.15, 0.1), "belt": (0.25, 0.16, 0.1), "sleeve": (0.26, 0.45, 0.66),
         # short hair, a moustache and round glasses
         "head_extra": [rounded("Moustache", (0, 0.083, 0.125), (0.12, 0.035, 0.03), (0.2, 0.15, 0.1)),
-                       rounded("GlassesL", (-0.055, 0.155, 0.137), (0.075, 0.065, 0.012), (0.55, 0.66, 0.76),
-                               "sphere"),
-                       rounded("GlassesR", (0.055, 0.155, 0.137), (0.075, 0.065, 0.012), (0.55, 0.66, 0.76),
-                               "sphere"),
-                       part("Bridge", (0, 0.165, 0.137), (0.04, 0.012, 0.01), (0.15, 0.15, 0.15))]})
+                       *glasses((0.2, 0.2, 0.22))]})
 
 
 def owner():
     """The mystery house's owner: tall and thin in a long dark dress, grey hair in a bun, and a
-    pair of narrow spectacles over a pinched face."""
+    pair of narrow plum-framed spectacles over a pinched face."""
     grey = (0.62, 0.62, 0.64)
     return adult("Owner", "MomHead", {
         "height": 1.0, "width": 0.34, "shirt": (0.22, 0.16, 0.28), "skirt": (0.16, 0.11, 0.2),
         "legs": (0.2, 0.18, 0.2), "hair": grey, "collar": (0.85, 0.82, 0.78), "lips": (0.45, 0.15, 0.2),
         "sleeve": (0.2, 0.14, 0.26), "events": "MomAnimEvents",
         "head_extra": [rounded("Bun", (0, 0.27, -0.1), (0.15, 0.13, 0.15), grey, "sphere"),
-                       rounded("SpectacleL", (-0.055, 0.155, 0.137), (0.07, 0.03, 0.012), (0.15, 0.15, 0.15),
-                               "sphere"),
-                       rounded("SpectacleR", (0.055, 0.155, 0.137), (0.07, 0.03, 0.012), (0.15, 0.15, 0.15),
-                               "sphere"),
+                       *glasses((0.45, 0.1, 0.2), size=(0.08, 0.062)),
                        part("Brooch", (0, -0.06, 0.13), (0.04, 0.04, 0.02), (0.8, 0.1, 0.15), "sphere")]})
 
 
@@ -194,7 +234,7 @@ def soldier():
         "belt": (0.12, 0.1, 0.08), "sleeve": (0.3, 0.35, 0.2), "events": "DadAnimEvents",
         "head_extra": [rounded("Helmet", (0, 0.24, -0.01), (0.33, 0.17, 0.33), dark, "sphere"),
                        rounded("HelmetRim", (0, 0.2, 0), (0.36, 0.03, 0.36), dark, "cylinder"),
-                       rounded("Stubble", (0, 0.06, 0.1), (0.14, 0.06, 0.06), (0.5, 0.4, 0.3), "sphere"),
+                       rounded("Stubble", (0, 0.045, 0.098), (0.15, 0.07, 0.04), (0.72, 0.58, 0.48), "sphere"),
                        part("Rifle", (0.12, -0.45, -0.2), (0.06, 0.7, 0.06), (0.1, 0.1, 0.1)),
                        part("RifleStock", (0.12, -0.78, -0.2), (0.08, 0.18, 0.1), (0.35, 0.22, 0.12))]})
 
@@ -211,7 +251,7 @@ def dyed_hair():
     return obj("DyedHair", active=False, children=[
         rounded("Hair", (0, 0.2, -0.025), (0.3, 0.26, 0.3), pink, "sphere"),
         rounded("Bun", (0, 0.25, -0.13), (0.16, 0.14, 0.14), pink, "sphere"),
-        rounded("Curls", (0, 0.25, 0.06), (0.29, 0.09, 0.13), pink, "sphere"),
+        *curls(pink, grow=0.008),
         rounded("BrowL", (-0.055, 0.195, 0.117), (0.062, 0.016, 0.02), pink, "capsule"),
         rounded("BrowR", (0.055, 0.195, 0.117), (0.062, 0.016, 0.02), pink, "capsule")])
 
@@ -221,17 +261,13 @@ def bramble():
     long skirt, pearls. The spawner places her in Mom's slot (her head carries Mom's tag, which the
     sight's caught shot looks for); "LadyPelvis" is her hip bone's collider, which a pin on a seat
     tells from the rest of her."""
-    grey, lilac = (0.78, 0.78, 0.8), (0.62, 0.45, 0.7)
-    glass = (0.6, 0.68, 0.78)
+    grey, lilac, gold = (0.78, 0.78, 0.8), (0.62, 0.45, 0.7), (0.8, 0.66, 0.28)
     return adult("Neighbor", "MomHead", {
         "height": 0.93, "width": 0.4, "shirt": lilac, "sleeve": (0.56, 0.4, 0.64), "skirt": (0.3, 0.33, 0.45),
         "legs": (0.88, 0.74, 0.64), "hair": grey, "collar": (0.96, 0.94, 0.9), "lips": (0.75, 0.35, 0.4),
         "animator": "Lady", "events": "MomAnimEvents",
         "head_extra": [rounded("Bun", (0, 0.25, -0.13), (0.15, 0.13, 0.13), grey, "sphere"),
-                       rounded("Curls", (0, 0.25, 0.06), (0.28, 0.08, 0.12), grey, "sphere"),
-                       rounded("GlassesL", (-0.055, 0.155, 0.137), (0.075, 0.065, 0.012), glass, "sphere"),
-                       rounded("GlassesR", (0.055, 0.155, 0.137), (0.075, 0.065, 0.012), glass, "sphere"),
-                       part("Bridge", (0, 0.165, 0.137), (0.04, 0.012, 0.01), (0.75, 0.65, 0.3)),
+                       *curls(grey), *glasses(gold),
                        part("Pearls", (0, -0.06, 0.02), (0.17, 0.03, 0.15), (0.97, 0.95, 0.9), "cylinder"),
                        dyed_hair()],
         "animation_fields": {"dyedHair": "Model/Body/Head/DyedHair"},
