@@ -21,6 +21,12 @@ void releaseFreedMemory() {
 #endif
 }
 
+// More is freed over a new scene's first frames: the GL driver lets the old scene's textures go once
+// it has drawn past them, and its shader compiles leave their working memory behind. The allocator
+// is asked again this many frames after a load (one call, a few milliseconds).
+constexpr int kFramesToSecondRelease = 120;
+int framesToRelease = 0;  // 0: no release due
+
 }  // namespace
 
 namespace engine {
@@ -229,6 +235,7 @@ void Engine::frame(float realSeconds) {
   advanceAsyncLoad();
   flushDestroys();
   performSceneSwitch();
+  if (framesToRelease > 0 && --framesToRelease == 0) releaseFreedMemory();
 }
 
 void Engine::runPhysicsSteps() {
@@ -568,6 +575,7 @@ bool Engine::loadSceneNow(const std::string& name, SceneReport& report) {
   sceneSettings_ = std::move(settings);
   awakeLoaded(created);
   releaseFreedMemory();
+  framesToRelease = kFramesToSecondRelease;
   return true;
 }
 
