@@ -142,7 +142,8 @@ ScriptHooks gameScriptHooks() {
     if (left <= radius) return ScriptHooks::Steer::Arrived;
     engine::Vec3 next = to;  // straight at it when there is no mesh
     if (auto* nav = engine::navigation(e)) {
-      engine::NavPath path = nav->calculatePath(from, to);
+      // The child's way keeps out of the nav mesh's zones: doorways whose doors only the adults open.
+      engine::NavPath path = nav->calculatePath(from, to, true);
       for (const engine::Vec3& corner : path.corners) {
         engine::Vec3 d = corner - from;
         d.y = 0;

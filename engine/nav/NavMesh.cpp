@@ -37,6 +37,8 @@ struct Fnv1a {
 
 // Bumped whenever the build recipe below changes, so old cache files stop matching.
 constexpr std::uint32_t kBuildRecipe = 1;
+// The area of floor inside a zone (any other walkable floor is RC_WALKABLE_AREA).
+constexpr unsigned char kZoneArea = 1;
 constexpr char kCacheMagic[8] = {'P', 'H', 'N', 'A', 'V', 'M', 'S', 'H'};
 
 struct CacheHeader {
@@ -121,9 +123,20 @@ unsigned char* buildTile(const NavGeometry& g, const NavSettings& s, int& size, 
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
   CompactHeightfield chf(rcAllocCompactHeightfield());
-  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) ||
-      !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
-      !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+  bool regions = chf && rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) &&
+                 rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf);
+  // Zones are marked before the regions are found, so that no polygon reaches across a zone's edge.
+  for (const NavZone& z : regions ? g.zones : std::vector<NavZone>{}) {
+    const Quat turn = Quat::euler(0, z.yaw, 0);
+    float footprint[4 * 3];
+    for (int i = 0; i < 4; ++i) {
+      const Vec3 corner = z.center + turn * Vec3{(i == 1 || i == 2) ? z.size.x / 2 : -z.size.x / 2, 0,
+                                                 i >= 2 ? z.size.z / 2 : -z.size.z / 2};
+      footprint[3 * i] = corner.x, footprint[3 * i + 1] = corner.y, footprint[3 * i + 2] = corner.z;
+    }
+    rcMarkConvexPolyArea(&ctx, footprint, 4, z.center.y - z.size.y / 2, z.center.y + z.size.y / 2, kZoneArea, *chf);
+  }
+  if (!regions || !rcBuildDistanceField(&ctx, *chf) || !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
     problem = "finding the walkable regions failed";
     return nullptr;
   }
@@ -143,7 +156,9 @@ unsigned char* buildTile(const NavGeometry& g, const NavSettings& s, int& size, 
     problem = "the level has no floor wide and high enough for an agent";
     return nullptr;
   }
-  for (int i = 0; i < poly->npolys; ++i) poly->flags[i] = 1;  // the query filter passes flagged polygons
+  // The query filters pass flagged polygons.
+  for (int i = 0; i < poly->npolys; ++i)
+    poly->flags[i] = poly->areas[i] == kZoneArea ? NavMesh::Impl::kZoneFlag : NavMesh::Impl::kFloorFlag;
   const float halfCell = cfg.ch * 0.5f;
   for (int i = 0; i < detail->nverts; ++i) detail->verts[3 * i + 1] -= halfCell;
 
@@ -318,6 +333,10 @@ std::string NavMesh::cacheKey(const NavGeometry& geometry, const NavSettings& se
   hash.add(s, sizeof s);
   hash.add(geometry.vertices.data(), geometry.vertices.size() * sizeof(Vec3));
   hash.add(geometry.indices.data(), geometry.indices.size() * sizeof(int));
+  for (const NavZone& z : geometry.zones) {
+    const float zone[] = {z.center.x, z.center.y, z.center.z, z.size.x, z.size.y, z.size.z, z.yaw};
+    hash.add(zone, sizeof zone);
+  }
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash.value));
   return text;
@@ -390,7 +409,7 @@ std::optional<Vec3> NavMesh::nearestPoint(Vec3 point) const {
   return onMesh;
 }
 
-NavPath NavMesh::calculatePath(Vec3 from, Vec3 to) const {
+NavPath NavMesh::calculatePath(Vec3 from, Vec3 to, bool avoidZones) const {
   NavPath path;
   Impl& m = *impl_;
   Vec3 start, end;
@@ -401,7 +420,8 @@ NavPath NavMesh::calculatePath(Vec3 from, Vec3 to) const {
   constexpr int kMaxPolys = 1024;
   dtPolyRef polys[kMaxPolys];
   int polyCount = 0;
-  dtStatus status = m.query->findPath(startRef, endRef, data(start), data(end), &m.filter, polys, &polyCount, kMaxPolys);
+  const dtQueryFilter& filter = avoidZones ? m.outsideZones : m.filter;
+  dtStatus status = m.query->findPath(startRef, endRef, data(start), data(end), &filter, polys, &polyCount, kMaxPolys);
   if (dtStatusFailed(status) || polyCount == 0) return path;
   bool partial = dtStatusDetail(status, DT_PARTIAL_RESULT) || polys[polyCount - 1] != endRef;
   if (polys[polyCount - 1] != endRef) m.query->closestPointOnPoly(polys[polyCount - 1], data(end), data(end), nullptr);

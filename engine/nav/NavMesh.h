@@ -20,10 +20,19 @@ struct NavSettings {
   float maxSlope = 45.0f;    // steepest walkable slope, degrees
 };
 
-// World-space triangles the mesh is built from.
+// A box of floor that agents walk but that paths asked to avoid zones go round (a doorway whose
+// doors only some walkers can open). Its footprint turns about y only.
+struct NavZone {
+  Vec3 center;
+  Vec3 size;      // full extents
+  float yaw = 0;  // degrees about y
+};
+
+// World-space triangles the mesh is built from, and the zones marked on it.
 struct NavGeometry {
   std::vector<Vec3> vertices;
   std::vector<int> indices;  // three per triangle
+  std::vector<NavZone> zones;
 
   void addTriangle(Vec3 a, Vec3 b, Vec3 c);
   // A box of full extents `size` centred at `center`, turned by `rotation`.
@@ -71,8 +80,8 @@ class NavMesh {
   // Nearest mesh point to `point`, searching outward as far as needed (tens of metres).
   std::optional<Vec3> nearestPoint(Vec3 point) const;
   // Corners of the shortest path; an unreachable `to` gives a Partial path to the nearest reachable
-  // point, a `from` off the mesh an Invalid one.
-  NavPath calculatePath(Vec3 from, Vec3 to) const;
+  // point, a `from` off the mesh an Invalid one. With `avoidZones` the path keeps out of the zones.
+  NavPath calculatePath(Vec3 from, Vec3 to, bool avoidZones = false) const;
   // Walks a straight line along the floor from `from` toward `to`; the first mesh edge that stops
   // it, or none when the whole line is walkable.
   std::optional<NavRaycastHit> raycast(Vec3 from, Vec3 to) const;

@@ -12,6 +12,12 @@ struct NavMesh::Impl {
   dtNavMesh* mesh = nullptr;
   dtNavMeshQuery* query = nullptr;
   dtQueryFilter filter;  // every area, every polygon
+  dtQueryFilter outsideZones;  // every polygon but the zones'
+
+  // Polygon flags: walkable floor, and floor inside a zone.
+  static constexpr unsigned short kFloorFlag = 1, kZoneFlag = 2;
+
+  Impl() { outsideZones.setIncludeFlags(kFloorFlag); }
 
   static constexpr int kMaxQueryNodes = 4096;
 

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "engine/nav/NavMeshDetail.h"
+#include "engine/nav/NavMeshZone.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/StaticGeometry.h"
 #include "engine/scene/JsonText.h"
@@ -31,6 +32,8 @@ Vec3 toVec3(const float* p) { return {p[0], p[1], p[2]}; }
 NavGeometry staticColliderGeometry(Engine& engine) {
   NavGeometry g;
   for (const Triangle& t : collectStaticSolidTriangles(engine)) g.addTriangle(t.a, t.b, t.c);
+  for (const NavMeshZone* z : engine.findObjectsOfType<NavMeshZone>())
+    if (z->enabled()) g.zones.push_back(z->zone());
   return g;
 }
 
@@ -427,7 +430,17 @@ float NavMeshAgent::remainingDistance() const {
 
 NavigationSystem* navigation(Engine& engine) { return engine.system<NavigationSystem>(); }
 
-void registerNavTypes(TypeRegistry& registry) { registry.add<NavMeshAgent>("NavMeshAgent"); }
+NavZone NavMeshZone::zone() const {
+  const Transform& t = transform();
+  const Vec3 scale = t.lossyScale();
+  return {t.transformPoint(center), {size.x * std::fabs(scale.x), size.y * std::fabs(scale.y), size.z * std::fabs(scale.z)},
+          t.eulerAngles().y};
+}
+
+void registerNavTypes(TypeRegistry& registry) {
+  registry.add<NavMeshAgent>("NavMeshAgent");
+  registry.add<NavMeshZone>("NavMeshZone");
+}
 
 void installNavigation(Engine& engine) {
   if (!navigation(engine)) engine.addSystem(std::make_unique<NavigationSystem>(engine));

@@ -46,7 +46,9 @@ class NavigationSystem : public EngineSystem {
 
   // ---- Queries (on the scene's mesh) ----------------------------------------------------------
   std::optional<Vec3> samplePosition(Vec3 point, float maxDistance) { return navMesh().samplePosition(point, maxDistance); }
-  NavPath calculatePath(Vec3 from, Vec3 to) { return navMesh().calculatePath(from, to); }
+  NavPath calculatePath(Vec3 from, Vec3 to, bool avoidZones = false) {
+    return navMesh().calculatePath(from, to, avoidZones);
+  }
   std::optional<NavRaycastHit> raycast(Vec3 from, Vec3 to) { return navMesh().raycast(from, to); }
 
   void afterUpdate() override;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widgets.h"
+#include "game/cinematics/CutScene.h"
 
 void KeyNumberLabel::describe(engine::TypeBuilder<KeyNumberLabel>& t) {
   t.field("text", &KeyNumberLabel::text).field("screenLabel", &KeyNumberLabel::screenLabel);
@@ -36,13 +37,16 @@ void KeyNumberLabel::lateUpdate() {
   auto* rect = shown_->getComponent<engine::RectTransform>();
   if (!camera || !rect) return;
   engine::Vec3 p = camera->worldToScreenPoint(transform().position());
-  bool inFront = p.z > 0.05f;
-  if (shown_->activeSelf() != inFront) shown_->setActive(inFront);
-  if (!inFront) return;
   // The HUD's canvas units: its parent stretches over the screen, origin bottom-left, y up.
   engine::Vec2 screen = engine::screenSize(engine());
   float scale = screen.y > 0 ? 720.0f / screen.y : 1.0f;
   if (auto* canvas = shown_->getComponentInParent<engine::Canvas>()) scale = 1 / canvas->scaleFactor(screen);
+  // A number belongs to the child's view: not on a shot that covers it, nor on an inset view over it.
+  const float halfSize = rect->sizeDelta.x / 2 / scale;
+  bool shown = p.z > 0.05f && !cutscene::shotOnScreen(engine()) &&
+               !cutscene::underInset(engine(), {p.x, p.y}, halfSize);
+  if (shown_->activeSelf() != shown) shown_->setActive(shown);
+  if (!shown) return;
   rect->anchorMin = rect->anchorMax = {0, 0};
   rect->anchoredPosition = {p.x * scale, (screen.y - p.y) * scale};
 }

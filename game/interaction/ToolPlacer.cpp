@@ -1,5 +1,6 @@
 #include "game/interaction/ToolPlacer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -8,6 +9,11 @@
 #include "game/ui/hud/HUD.h"
 
 void ToolPlacer::start() { Interactable::start(); }
+
+bool ToolPlacer::usable() const {
+  return (DependencyObjectId == -1 || holds(DependencyObjectId)) &&
+         std::all_of(alsoNeeded.begin(), alsoNeeded.end(), [this](int id) { return holds(id); });
+}
 
 void ToolPlacer::onTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().compareTag(Constant::TAG::PLAYER_CAM) || !usable()) return;
@@ -42,5 +48,7 @@ void ToolPlacer::lookAtPayoff(engine::Vec3 target) {
 
 void ToolPlacer::describe(engine::TypeBuilder<ToolPlacer>& t) {
   describeSpot(t, "isToolPlaced");
-  t.field("viewTarget", &ToolPlacer::viewTarget).op("onCollection", &ToolPlacer::onCollection);
+  t.field("viewTarget", &ToolPlacer::viewTarget)
+      .field("alsoNeeded", &ToolPlacer::alsoNeeded)
+      .op("onCollection", &ToolPlacer::onCollection);
 }

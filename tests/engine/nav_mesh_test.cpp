@@ -198,3 +198,31 @@ TEST(NavMeshCache, ShippedMeshesComeFirstAndStayAsShipped) {
   std::filesystem::remove_all(shipped);
   std::filesystem::remove_all(cache);
 }
+
+// A zone over the way round the wall's right end (a doorway only some walkers pass): a plain path
+// goes through it, one that avoids zones goes round the left end instead; the zone is part of the
+// mesh's cache key.
+TEST(NavMeshZones, PathsThatAvoidZonesGoRoundThemAndOthersGoThrough) {
+  NavGeometry g = room();
+  const engine::NavZone gap{{4.5f, 0, 0}, {3.4f, 2, 1}, 0};
+  g.zones.push_back(gap);
+  NavMesh mesh;
+  ASSERT_TRUE(mesh.build(g, NavSettings{})) << mesh.message();
+  auto inZone = [&](Vec3 a, Vec3 b) {
+    for (int i = 0; i <= 100; ++i) {
+      Vec3 p = Vec3::lerp(a, b, i / 100.0f);
+      if (std::abs(p.x - gap.center.x) < gap.size.x / 2 && std::abs(p.z - gap.center.z) < gap.size.z / 2) return true;
+    }
+    return false;
+  };
+  const Vec3 from{4.5f, 0, -3}, to{4.5f, 0, 2};  // clear of the platform
+  NavPath through = mesh.calculatePath(from, to);
+  ASSERT_EQ(through.status, NavPath::Status::Complete);
+  EXPECT_LT(through.length(), 7);
+  NavPath round = mesh.calculatePath(from, to, true);
+  ASSERT_EQ(round.status, NavPath::Status::Complete);
+  EXPECT_GT(round.length(), 12) << "round the wall's far end";
+  for (std::size_t i = 1; i < round.corners.size(); ++i)
+    EXPECT_FALSE(inZone(round.corners[i - 1], round.corners[i])) << "leg " << i;
+  EXPECT_NE(NavMesh::cacheKey(g, NavSettings{}), NavMesh::cacheKey(room(), NavSettings{}));
+}

@@ -13,7 +13,6 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/Widgets.h"
 #include "game/core/Constant.h"
-#include "game/core/GameManagerScript.h"
 #include "game/core/PreferenceManager.h"
 #include "game/interaction/ActivityProps.h"
 #include "game/interaction/LevelSwitches.h"
@@ -272,8 +271,14 @@ TEST(Activity, TheDroppedChocolatesCountTheHintBarDownOnceEach) {
     g.run(0.3f);
     standOn(chocolate);  // back over the same place
     EXPECT_EQ(hint(), hints[step]);
+    if (step < 3) {  // some of them are not all of them
+      standOn(level + "FeedPuppy");
+      EXPECT_FALSE(g.object("Canvas/HUD/Items/UsePanel/UseButton")->activeInHierarchy())
+          << "the bowl takes them with " << step << " of the three";
+      child.transform().setPosition(start);
+      g.run(0.3f);
+    }
   }
-  EXPECT_TRUE(g.e.findObjectOfType<GameManagerScript>()->hasKey(41));
   standOn(level + "FeedPuppy");
   EXPECT_TRUE(g.object("Canvas/HUD/Items/UsePanel/UseButton")->activeInHierarchy()) << "the bowl takes them";
 }

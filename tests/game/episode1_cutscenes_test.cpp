@@ -269,9 +269,11 @@ TEST(Episode1Cutscenes, ActivityLevelsCloseOnAShotOfThePayoff) {
     Episode1Scene g(c.level);
     g.flyIn();
     engine::SceneObject* spot = g.level(c.activity);
-    if (c.level == 10) {  // the chocolates come off the kitchen floor
-      g.putChildAt(g.level("Chocolate0")->transform().position());
-      g.run(1.2f);
+    if (c.level == 10) {  // the chocolates come off the kitchen floor, all three
+      for (const char* chocolate : {"Chocolate0", "Chocolate1", "Chocolate2"}) {
+        g.putChildAt(g.level(chocolate)->transform().position());
+        g.run(1.2f);
+      }
     }
     if (c.level == 14) {  // the remote plane comes from the child's desk
       g.putChildAt(g.level("RemotePlane")->transform().position());

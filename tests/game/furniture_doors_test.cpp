@@ -6,6 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widgets.h"
 #include "game/core/Constant.h"
 #include "game/core/PreferenceManager.h"
 #include "game/interaction/KeyNumberLabel.h"
@@ -42,6 +45,13 @@ struct Bedroom : gametest::FullGame {
   void type(const char* text) {
     input->textInput(text);
     e.frame(1 / 60.f);
+  }
+  // The numbers on the screen: the HUD's copies of its label template.
+  std::vector<engine::SceneObject*> shownNumbers() const {
+    std::vector<engine::SceneObject*> out;
+    for (engine::SceneObject* o : e.find("Canvas/HUD")->children())
+      if (o->name().rfind("KeyNumber", 0) == 0 && o->name() != "KeyNumber" && o->activeSelf()) out.push_back(o);
+    return out;
   }
   engine::SceneObject* player;
   h002_openDoor_S* detector;
@@ -87,6 +97,47 @@ TEST(FurnitureDoors, TheWardrobesDoorsAreNumberedAndTypedNumbersSwingThem) {
   b.walk({-7.4f, u, 1.4f}, {-4.0f, u, 4.0f}, 1.0f);  // away from all furniture doors
   b.run(0.5f);
   EXPECT_EQ(b.labels(), 0);
+}
+
+// The numbers and the hiding shade belong to the child's own view: a shot's camera over the whole
+// screen takes them off (and gives them back as it goes), and a number does not sit on an inset view.
+TEST(FurnitureDoors, NumbersAndTheHidingShadeStayOffShotsAndInsetViews) {
+  Bedroom b;
+  const float u = 3.2f;
+  b.walk({-6.0f, u, 1.4f}, {-7.4f, u, 1.4f}, 0.8f);
+  b.run(0.5f);
+  const std::size_t numbers = b.shownNumbers().size();
+  ASSERT_GE(numbers, 2u);
+  engine::SceneObject* shade = b.object("Canvas/HUD/HideMode");
+  ASSERT_NE(shade, nullptr);
+  shade->setActive(true);  // as hiding shows it
+  auto shadeDrawn = [&] {
+    for (engine::Graphic* g : shade->getComponentsInChildren<engine::Graphic>(true))
+      if (!g->enabled()) return false;
+    return true;
+  };
+  b.run(0.1f);
+  EXPECT_TRUE(shadeDrawn());
+
+  engine::SceneObject* shot = b.e.createObject("Shot");
+  shot->addComponent<engine::Camera>()->depth = 3;
+  b.run(0.1f);
+  EXPECT_TRUE(b.shownNumbers().empty()) << "numbers over the shot";
+  EXPECT_FALSE(shadeDrawn()) << "the hiding shade over the shot";
+  shot->setActive(false);
+  b.run(0.1f);
+  EXPECT_EQ(b.shownNumbers().size(), numbers);
+  EXPECT_TRUE(shadeDrawn());
+
+  // An inset view drawn where the first number stands.
+  engine::SceneObject* first = b.shownNumbers().front();
+  const engine::Vec2 at = first->getComponent<engine::RectTransform>()->anchoredPosition;
+  const engine::Vec2 canvas = b.e.find("Canvas")->getComponent<engine::Canvas>()->size(engine::screenSize(b.e));
+  auto* inset = b.e.createObject("Inset")->addComponent<engine::Camera>();
+  inset->depth = 1;
+  inset->rect = {at.x / canvas.x - 0.1f, at.y / canvas.y - 0.1f, 0.2f, 0.2f};
+  b.run(0.1f);
+  EXPECT_FALSE(first->activeSelf()) << "a number over the inset view";
 }
 
 }  // namespace

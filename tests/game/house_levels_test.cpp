@@ -7,7 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/GameManagerScript.h"
 #include "game/enemy/WayPoint.h"
+#include "game/interaction/Collectable.h"
 #include "game/interaction/ToolPlacer.h"
 #include "game/ui/hud/HUD.h"
 #include "game/core/Constant.h"
@@ -126,9 +129,10 @@ TEST(HouseLevel10, FeedingThePuppyBarksAndWins) {
   g.run(0.5f);
   auto* feeding = g.e.findObjectOfType<ToolPlacer>();
   ASSERT_NE(feeding, nullptr);
-  // the chocolates picked up off the kitchen floor first
-  g.e.find("Player")->transform().setPosition(g.e.find("Level10(Clone)")->findChild("Chocolate0")->transform().position());
-  g.run(1.2f);
+  // the three chocolates picked up off the kitchen floor first (their pickup is the activity tests')
+  for (const char* chocolate : {"Chocolate0", "Chocolate1", "Chocolate2"})
+    g.e.findObjectOfType<GameManagerScript>()->AddKeyToInventory(
+        g.e.find("Level10(Clone)")->findChild(chocolate)->findChild("PickUp")->getComponent<Collectable>()->ObjectID);
   g.e.find("Player")->transform().setPosition(feeding->transform().position());  // at the bowl
   g.run(0.2f);
   feeding->onCollection();
@@ -184,3 +188,20 @@ TEST(HouseLevels, EveryRouteIsWalkableBetweenAllItsWaypoints) {
 }
 
 }  // namespace
+
+// A solid cylinder's collider spans its whole mesh (two units tall as built): one sized by hand to
+// the box's height left the top half of a post or a bird bath without a collider.
+TEST(HouseProps, SolidCylindersCollideOverTheirWholeHeight) {
+  gametest::FullGame g("house-cylinders", PRANKHOUSE_SOURCE_ASSETS);
+  ASSERT_TRUE(g.load("GamePlay"));
+  int solid = 0;
+  for (const auto& o : g.e.objects()) {
+    const auto* mesh = o->getComponent<engine::MeshRenderer>();
+    const auto* box = o->getComponent<engine::BoxCollider>();
+    if (!mesh || mesh->mesh.name != "cylinder" || !box || box->isTrigger) continue;
+    ++solid;
+    EXPECT_NEAR(box->size.y, 2, 1e-4f) << o->path();
+    EXPECT_NEAR(box->center.y, 0, 1e-4f) << o->path();
+  }
+  EXPECT_GT(solid, 0) << "no solid cylinders in the houses";
+}

@@ -9,7 +9,9 @@
 #include "engine/platform/SimulatedAds.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/Widgets.h"
 #include "game/ui/hud/Radar.h"
+#include "game/ui/hud/SecondaryCam.h"
 #include "game_test_support.h"
 
 namespace {
@@ -36,6 +38,11 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x + e < b.x + b.width && b.x + e < a.x + a.width && a.y + e < b.y + b.height && b.y + e < a.y + a.height;
 }
 
+// A camera's viewport (fractions of the screen) in canvas units.
+engine::Rect canvasView(const engine::Rect& v, engine::Vec2 canvasSize) {
+  return {v.x * canvasSize.x, v.y * canvasSize.y, v.width * canvasSize.x, v.height * canvasSize.y};
+}
+
 bool same(const engine::Rect& a, const engine::Rect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
@@ -45,7 +52,7 @@ TEST(HudLayout, NothingCoversAnythingAtTheThreeScreenShapes) {
   ASSERT_TRUE(g.load("GamePlay"));
   auto* ui = g.e.system<engine::UiSystem>();
   engine::SceneObject* hud = g.e.find("Canvas/HUD");
-  ASSERT_TRUE(ui && hud);
+  ASSERT_TRUE(ui && hud && g.e.findObjectOfType<SecondaryCam>());
   const auto* canvas = g.e.find("Canvas")->getComponent<engine::Canvas>();
   // Layers over the whole view, the modal cards, and holders whose pieces are checked one by one.
   const std::set<std::string> holders = {"Items", "UsePanel", "Hint", "PowerUps", "MapGroup"};
@@ -84,8 +91,7 @@ TEST(HudLayout, NothingCoversAnythingAtTheThreeScreenShapes) {
     // Views the game draws itself: the cameras' viewports (picture-in-picture, map) and the radar.
     for (const auto& o : g.e.objects())
       if (auto* camera = o->getComponent<engine::Camera>(); camera && camera->rect.width < 1)
-        pieces.push_back({o->path() + " (view)", {camera->rect.x * size.x, camera->rect.y * size.y,
-                                                  camera->rect.width * size.x, camera->rect.height * size.y}});
+        pieces.push_back({o->path() + " (view)", canvasView(camera->rect, size)});
     for (const auto& o : g.e.objects())
       if (auto* radar = o->getComponent<Radar>()) {
         float side = screen.x * radar->Size;
@@ -101,14 +107,44 @@ TEST(HudLayout, NothingCoversAnythingAtTheThreeScreenShapes) {
       EXPECT_LE(p.rect.x + p.rect.width, size.x + 0.5f);
       EXPECT_LE(p.rect.y + p.rect.height, size.y + 0.5f);
     }
+    // On a 4:3 screen the ad provider's standard banner, centred at the top, reaches over the
+    // upper right corner of the views in the picture-in-picture's place (its button sits at the
+    // lower one).
+    const bool narrow = screen.x / screen.y < 1.5f;
+    const engine::Rect pipPlace = canvasView(g.e.findObjectOfType<SecondaryCam>()->smallView, size);
+    auto allowed = [&](const Piece& a, const Piece& b) {
+      if (a.path.find("MapCam") != std::string::npos && b.path == "the radar") return true;  // the map takes the radar's place
+      return narrow && a.path == "the ad banner" && same(b.rect, pipPlace);
+    };
     for (std::size_t i = 0; i < pieces.size(); ++i)
       for (std::size_t j = i + 1; j < pieces.size(); ++j)
         if (!same(pieces[i].rect, pieces[j].rect) &&  // one spot for pieces shown one at a time
-            !(pieces[i].path.find("MapCam") != std::string::npos && pieces[j].path == "the radar")) {  // the map takes the radar's place
+            !allowed(pieces[i], pieces[j]) && !allowed(pieces[j], pieces[i])) {
           EXPECT_FALSE(overlap(pieces[i].rect, pieces[j].rect))
               << pieces[i].path << " and " << pieces[j].path << " overlap at " << screen.x << "x" << screen.y;
         }
+    // Grown for a reaction, the picture-in-picture lies under no button of the play screen: the
+    // reaction is seen whole.
+    const engine::Rect large = canvasView(g.e.findObjectOfType<SecondaryCam>()->largeView, size);
+    // (The lessons of the first levels, the door's and the spinner's, are not played over.)
+    const std::set<std::string> lessons = {"DoorOpenTutorial", "SpinnerPad"};
+    for (const Piece& p : pieces) {
+      engine::SceneObject* o = g.object(p.path, false);
+      if (!o || lessons.count(o->name())) continue;
+      if (o->getComponent<engine::Button>() || !o->getComponentsInChildren<engine::Button>(true).empty())
+        EXPECT_FALSE(overlap(p.rect, large)) << "the grown view lies under " << p.path << " at " << screen.x << "x" << screen.y;
+    }
   }
+}
+
+TEST(HudLayout, ThePictureInPictureSitsInTheUpperLeftCornerAndGrowsToItsQuarter) {
+  gametest::FullGame g("hud-layout-pip", PRANKHOUSE_SOURCE_ASSETS);
+  ASSERT_TRUE(g.load("GamePlay"));
+  const SecondaryCam* pip = g.e.findObjectOfType<SecondaryCam>();
+  ASSERT_NE(pip, nullptr);
+  EXPECT_EQ(pip->smallView, (engine::Rect{0, 0.7f, 0.3f, 0.3f}));
+  EXPECT_EQ(pip->largeView, (engine::Rect{0, 0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ(pip->Cam->rect, pip->smallView) << "small when the level starts";
 }
 
 }  // namespace

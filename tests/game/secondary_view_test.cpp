@@ -8,6 +8,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/core/Constant.h"
 #include "game/ui/hud/DiableSecondaryCam.h"
+#include "game/ui/hud/MapPosition.h"
 #include "game/ui/hud/Radar.h"
 #include "game/ui/hud/SecondaryCam.h"
 #include "sight_test_support.h"
@@ -84,6 +85,41 @@ TEST(SecondaryView, NoCountdownWithoutTimeOrOnceTheLevelIsWon) {
     v.run(4);
     EXPECT_EQ(v.outcome(), "won");
   }
+}
+
+// The view films the adult its rig follows, with its "+" beside it: both go while nobody is there to
+// film (the adults off the stage) and when the view itself is switched off (a reaction that takes
+// every other camera away), and come back with her.
+TEST(SecondaryView, TheViewAndItsButtonShowOnlyWhileThereIsSomeoneToFilm) {
+  sighttest::House h;
+  engine::SceneObject* rig = h.e.createObject("PipRig");
+  rig->addComponent<MapPosition>()->targetTag = "Enemy";
+  engine::SceneObject* view = h.e.createObject("PipCam", rig);
+  view->setActive(false);
+  engine::Camera* cam = view->addComponent<engine::Camera>();
+  engine::SceneObject* button = h.e.createObject("Toggle");
+  view->addComponent<SecondaryCam>()->expandButton = button;
+  view->setActive(true);
+  auto shown = [&] { return cam->isActiveAndEnabled() && button->activeInHierarchy(); };
+  auto hidden = [&] { return !cam->isActiveAndEnabled() && !button->activeInHierarchy(); };
+  h.run(0.1f);
+  EXPECT_TRUE(shown()) << "filming an adult";
+  engine::SceneObject* dad = h.e.find("Dad");
+  h.mom->setActive(false);
+  h.run(0.1f);
+  EXPECT_TRUE(shown()) << "on to Dad";
+  dad->setActive(false);
+  h.run(0.1f);
+  EXPECT_TRUE(hidden()) << "both off the stage";
+  h.mom->setActive(true);
+  h.run(0.1f);
+  EXPECT_TRUE(shown()) << "Mom back";
+  view->setActive(false);
+  h.run(0.1f);
+  EXPECT_FALSE(button->activeInHierarchy()) << "the view switched off";
+  view->setActive(true);
+  h.run(0.1f);
+  EXPECT_TRUE(shown()) << "the view back on";
 }
 
 TEST(SecondaryView, OneEpisodeRemovesTheView) {

@@ -20,7 +20,7 @@ from house import (DARK_WOOD, DOOR_H, DOOR_W, FLOOR_H, GRASS, INNER_T, PATH, STA
                    STOREY, TRIM, WALL, WHITE, WOOD, door_opening, exterior_walls, floor_finish,
                    furniture, glass_pane, hide_spot, point_light, roof, room, slab, stairs, wall,
                    window_opening)
-from scene import box, obj
+from scene import box, cylinder, obj
 
 ORIGIN = (70.0, 0.0, 0.0)
 NAME = "BrambleHouse"
@@ -99,8 +99,8 @@ def chandelier(name, at):
     crystal = (0.92, 0.95, 1.0)
     arms = [box("Arm%d" % i, (0.32 * dx, -0.1, 0.32 * dz), (0.36, 0.03, 0.03), brass, solid=False,
                 rot=(0, yaw, 0)) for i, (dx, dz, yaw) in enumerate([(1, 0, 0), (-1, 0, 0), (0, 1, 90), (0, -1, 90)])]
-    candles = [box("Candle%d" % i, (0.5 * dx, -0.02, 0.5 * dz), (0.05, 0.09, 0.05), (1.0, 0.97, 0.85),
-                   solid=False, shape="cylinder", emissive=(0.9, 0.8, 0.5))
+    candles = [cylinder("Candle%d" % i, (0.5 * dx, -0.02, 0.5 * dz), (0.05, 0.18, 0.05), (1.0, 0.97, 0.85),
+                   solid=False, emissive=(0.9, 0.8, 0.5))
                for i, (dx, dz) in enumerate([(1, 0), (-1, 0), (0, 1), (0, -1)])]
     drops = [box("Drop%d" % i, (0.22 * dx, -0.3, 0.22 * dz), (0.06, 0.1, 0.06), crystal, solid=False,
                  shape="sphere", emissive=(0.25, 0.27, 0.3))
@@ -108,7 +108,7 @@ def chandelier(name, at):
     return obj(name, at, tag="Chandler", comps=[
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False, "mass": 12},
         {"type": "BoxCollider", "center": [0, -0.15, 0], "size": [1.1, 0.5, 1.1], "isKinematic": True}], children=[
-        box("Chain", (0, 0.3, 0), (0.03, 0.3, 0.03), brass, solid=False, shape="cylinder"),
+        cylinder("Chain", (0, 0.3, 0), (0.03, 0.6, 0.03), brass, solid=False),
         box("Hub", (0, -0.12, 0), (0.24, 0.22, 0.24), brass, solid=False, shape="sphere"),
         box("Bowl", (0, -0.3, 0), (0.3, 0.12, 0.3), crystal, solid=False, shape="sphere",
             emissive=(0.3, 0.3, 0.32))] + arms + candles + drops)
@@ -149,7 +149,7 @@ def rooms():
         floor_finish("Floor", g, HALL_W, HALL_E, Z0, Z1, (0.55, 0.4, 0.28)),
         box("Runner", (-0.9, g + 0.012, 5.5), (1.1, 0.01, 8.0), (0.35, 0.25, 0.5), solid=False, shadows=False),
         furniture("Plant", "HallPlant", (-2.0, g, 11.4)),
-        box("UmbrellaStand", (-2.1, g + 0.3, 0.6), (0.25, 0.3, 0.25), (0.3, 0.4, 0.35), shape="cylinder"),
+        cylinder("UmbrellaStand", (-2.1, g + 0.3, 0.6), (0.25, 0.6, 0.25), (0.3, 0.4, 0.35)),
         furniture("Cupboard", "CoatCupboard", (-2.1, g, 5.0), 90),
         hide_spot("CoatCupboardHide", (-1.6, g + 1, 5.0), (0.8, 2, 1.2), (-1.7, g, 5.0)),
         point_light("Light", (0, g + 2.65, 2.5)),
@@ -179,7 +179,7 @@ def rooms():
         furniture("Chair", "ChairA", (4.4, g, 9.5), 90),
         furniture("Chair", "ChairB", (6.4, g, 9.5), -90),
         box("Sideboard", (5.3, g + 0.45, 11.7), (2.0, 0.9, 0.45), DARK_WOOD),
-        box("Candles", (4.7, g + 1.0, 11.7), (0.08, 0.2, 0.08), WHITE, solid=False, shape="cylinder"),
+        cylinder("Candles", (4.7, g + 1.0, 11.7), (0.08, 0.4, 0.08), WHITE, solid=False),
         # the curtain of the east window: room behind it for a child
         furniture("Curtain", "WindowCurtain", (7.75, g, 9.5), -90),
         hide_spot("CurtainHide", (7.4, g + 1, 9.5), (0.8, 2, 1.0), (7.55, g, 9.5)),
@@ -234,8 +234,8 @@ def cage(at):
     level opens it: the door's pivot is the hinge on the west edge)."""
     x, y, z = at
     wire = (0.55, 0.58, 0.6)
-    bars = [box("Bar%d" % i, (x - 0.4 + 0.16 * i, y + 0.45, z + 0.35), (0.02, 0.4, 0.02), wire, solid=False,
-                shape="cylinder") for i in range(1, 5)]
+    bars = [cylinder("Bar%d" % i, (x - 0.4 + 0.16 * i, y + 0.45, z + 0.35), (0.02, 0.8, 0.02), wire, solid=False)
+            for i in range(1, 5)]
     return obj("CatCage", children=[
         box("Plinth", (x, y + 0.05, z), (1.0, 0.1, 0.8), (0.5, 0.42, 0.35)),
         box("Back", (x, y + 0.5, z - 0.38), (1.0, 0.8, 0.04), wire),
@@ -253,7 +253,7 @@ def grounds():
     out.append(box("Porch", (0, 0.0, -1.0), (3.0, 0.04, 2.0), (0.62, 0.58, 0.55), solid=False, shadows=False))
     out.append(box("PorchRoof", (0, 2.7, -1.0), (3.2, 0.12, 2.2), ROOF_SLATE, solid=False))
     for i, x in enumerate((-1.4, 1.4)):
-        out.append(box("PorchPost%d" % i, (x, 1.33, -1.9), (0.12, 1.33, 0.12), TRIM, shape="cylinder"))
+        out.append(cylinder("PorchPost%d" % i, (x, 1.33, -1.9), (0.12, 2.66, 0.12), TRIM))
     # the mat before the main door, on a holder at its place (a level lifts it off a key)
     out.append(obj("MatSpot", (0, 0, -0.75), children=[
         obj("DoorMat", children=[box("Mat", (0, 0.015, 0), (1.2, 0.02, 0.7), (0.5, 0.32, 0.2), solid=False,
@@ -287,7 +287,7 @@ def grounds():
                                    (-8.0, 13.5, (0.6, 0.4, 0.8)), (0.0, 13.2, ROSE)]):
         out.append(box("FlowerBed%d" % i, (x, 0.08, z), (1.8, 0.16, 0.8), c, solid=False))
     out.append(box("Bench", (-1.0, 0.25, 15.5), (1.6, 0.5, 0.5), WOOD))
-    out.append(box("BirdBath", (12.0, 0.45, -8.0), (0.6, 0.9, 0.6), (0.75, 0.75, 0.72), shape="cylinder"))
+    out.append(cylinder("BirdBath", (12.0, 0.45, -8.0), (0.6, 1.8, 0.6), (0.75, 0.75, 0.72)))
     # The shed, south-west: its door (on the east wall) belongs to the levels
     sx0, sx1, sz0, sz1 = -20.0, -14.0, -14.0, -8.0
     plank = (0.5, 0.42, 0.3)
@@ -348,9 +348,11 @@ def house_doors():
 
 
 # The double doors between the living room and the dining room, which she pushes open as she walks
-# up to them and swings shut behind her; the child cannot open them. One volume on each side: she
-# enters the first on her way (they open, 1 s, before she reaches the leaves) and the second once
-# she is through and clear of the leaves' swing (they close behind her).
+# up to them and swings shut behind her; the child cannot open them. They stand open while she is
+# in either volume: the living room's reaches through the doorway (she is in it 1 s before she
+# reaches the leaves), the dining room's lies beyond the leaves' swing, so they shut once she is
+# clear of both, whichever way she goes. The doorway is a zone of the nav mesh: the child's paths
+# keep out of it.
 DOUBLE_DOOR_X, DOUBLE_DOOR_W = 5.3, 1.6
 DOUBLE_DOOR_Z = 7.0
 
@@ -376,8 +378,10 @@ def double_doors():
                 "size": [round(x1 - x0, 3), 2, round(z1 - z0, 3)]}
     # the dining room's is a strip across the whole room, so that no way round the table misses it
     return obj("DiningDoubleDoor", (DOUBLE_DOOR_X, 0, DOUBLE_DOOR_Z), comps=[
-        volume(DOUBLE_DOOR_X - 1.1, DOUBLE_DOOR_X + 1.1, 5.2, 6.6), volume(HALL_E + 0.1, X1, 8.2, 8.9),
-        {"type": "OpenDoor", "leftDoor": path + "LeftLeaf", "RightDoor": path + "RightLeaf", "doorValue": 0}],
+        volume(DOUBLE_DOOR_X - 1.1, DOUBLE_DOOR_X + 1.1, 5.2, 8.3), volume(HALL_E + 0.1, X1, 8.2, 8.9),
+        {"type": "OpenDoor", "leftDoor": path + "LeftLeaf", "RightDoor": path + "RightLeaf", "doorValue": 0},
+        # the doorway on the nav mesh: she walks through it, the child's way goes round
+        {"type": "NavMeshZone", "center": [0, 1, 0], "size": [DOUBLE_DOOR_W + 0.4, 2, 0.8]}],
         children=[leaf("LeftLeaf", -half, half), leaf("RightLeaf", half, -half)])
 
 

@@ -10,7 +10,7 @@
 """
 import math
 
-from scene import box, obj
+from scene import box, cylinder, obj
 
 U = 3.2  # the upper floor's height (house.FLOOR_H; house.py builds its props from here)
 
@@ -19,8 +19,10 @@ WHITE, WOOD = (0.92, 0.92, 0.92), (0.55, 0.38, 0.22)
 
 def _flat(name, center, size, colour, rot=None, shape="box", emissive=None):
     """A piece nobody bumps into and that throws no baked shadow: a prop that is gone in some
-    levels must leave neither a hole in the nav mesh nor a shadow behind. (A cylinder's mesh is two
-    units tall: its `size` y is half its length.)"""
+    levels must leave neither a hole in the nav mesh nor a shadow behind. `size` is its whole
+    extent, a cylinder's too (its length along its own y)."""
+    if shape == "cylinder":
+        return cylinder(name, center, size, colour, solid=False, rot=rot, emissive=emissive, shadows=False)
     return box(name, center, size, colour, solid=False, shape=shape, rot=rot, emissive=emissive, shadows=False)
 
 
@@ -37,7 +39,7 @@ def wheelbarrow(pos):
     return _switched("Wheelbarrow", pos, {"type": "Check"}, [
         _flat("Tray", (0, 0.45, 0), (0.6, 0.25, 0.9), green),
         _flat("Soil", (0, 0.57, 0), (0.52, 0.02, 0.8), (0.3, 0.2, 0.12)),
-        _flat("Wheel", (0, 0.18, 0.55), (0.36, 0.03, 0.36), black, rot=(0, 0, 90), shape="cylinder"),
+        _flat("Wheel", (0, 0.18, 0.55), (0.36, 0.06, 0.36), black, rot=(0, 0, 90), shape="cylinder"),
         _flat("HandleL", (-0.22, 0.5, -0.75), (0.04, 0.04, 0.7), WOOD),
         _flat("HandleR", (0.22, 0.5, -0.75), (0.04, 0.04, 0.7), WOOD),
         _flat("Spade", (0.15, 0.8, 0.1), (0.04, 0.7, 0.04), WOOD, rot=(20, 0, 0))], rot=(0, 30, 0))
@@ -47,7 +49,7 @@ def window_blind(pos):
     """The game room window's roller blind, half down; rolled right up in level 3, when the room
     is played in (the pool game)."""
     return _switched("GameRoomBlind", pos, {"type": "DisableWindow"}, [
-        _flat("Roll", (0, 0.42, 0), (0.08, 1.02, 0.08), WHITE, rot=(90, 0, 0), shape="cylinder"),
+        _flat("Roll", (0, 0.42, 0), (0.08, 2.04, 0.08), WHITE, rot=(90, 0, 0), shape="cylinder"),
         _flat("Blind", (0, 0.1, 0), (0.015, 0.6, 1.96), (0.85, 0.8, 0.62)),
         _flat("Pull", (0, -0.25, 0), (0.02, 0.1, 0.02), WOOD)])
 
@@ -149,8 +151,8 @@ def coffee_cup(name, pos):
     return obj(name, pos, (0, 180, 0), active=False, comps=[
         {"type": "BoxCollider", "center": [0, 0.07, 0], "size": [0.2, 0.16, 0.2]},
         {"type": "CoffeeDrink"}], children=[
-        _flat("Mug", (0, 0.055, 0), (0.085, 0.055, 0.085), mug, shape="cylinder"),
-        _flat("Coffee", (0, 0.108, 0), (0.075, 0.002, 0.075), brown, shape="cylinder"),
+        _flat("Mug", (0, 0.055, 0), (0.085, 0.11, 0.085), mug, shape="cylinder"),
+        _flat("Coffee", (0, 0.108, 0), (0.075, 0.004, 0.075), brown, shape="cylinder"),
         _flat("Handle", (0.055, 0.055, 0), (0.02, 0.06, 0.012), mug),
         _flat("Steam", (0, 0.17, 0), (0.03, 0.08, 0.03), (0.95, 0.95, 0.95), shape="sphere")])
 
@@ -174,7 +176,7 @@ def laundry(level):
 # ---------------------------------------------------------------------------------------------
 # Level 10: the puppy's chocolates, dropped over the kitchen floor, picked up one by one
 
-CHOCOLATE_ID = 41  # one inventory id for all of them: the bowl asks for the chocolates
+CHOCOLATE_IDS = (41, 42, 43)  # one inventory id each: the bowl asks for all three
 CHOCOLATES = [(-6.0, 0, 8.5), (-8.4, 0, 9.3), (-7.6, 0, 12.4)]
 BROWN = (0.4, 0.22, 0.1)
 TALLY = "Canvas/HUD/ChocolateTally"
@@ -203,7 +205,7 @@ def chocolate(name, level, at, yaw, slot):
         obj("PickUp", tag="Collectable", active=False, comps=[
             {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.2, 0], "size": [2.6, 2.8, 2.6]},
             {"type": "Update_Hint"},
-            {"type": "Collectable", "ObjectID": CHOCOLATE_ID},
+            {"type": "Collectable", "ObjectID": CHOCOLATE_IDS[slot]},
             {"type": "Animator", "controller": clip},
             {"type": "AnimatedPart", "states": ["PickUp"], "positions": [[0, 0.75, 0]], "rotations": [[0, 160, 0]]},
             {"type": "AudioSource", "clip": "pickup", "playOnEnable": True, "group": "Effects"},

@@ -4,7 +4,8 @@ extras are built here from its number, so a change of a level's route or mission
 no change here unless a spot named below moves.
 """
 from cinematics import ACTIVITY_SHOTS, SKY, activity_shot
-from scene import box, obj, rnd
+from hud_views import PIP_SMALL
+from scene import box, cylinder, obj, rnd
 from tutorial import trail
 
 UPPER = 2.7  # the upper floor's height (house.FLOOR_H)
@@ -65,7 +66,6 @@ def level2_watch_mom(level, children, data):
 # ---------------------------------------------------------------------------------------------
 # Level 6: a look at Mom upstairs, and the console booting up at the end.
 
-PIP_VIEW = [0, 0.47, 0.24, 0.24]  # the picture-in-picture view's place (hud_views.PIP_SMALL)
 MOM_HEAD = "Mom/Model/Body/Head"
 
 
@@ -119,8 +119,8 @@ def console_boot(level, children):
 def level13_room_cams(level):
     """A camera in Mom's bedroom and one in the bathroom; the view of the room Mom is in shows in
     the picture-in-picture corner while she is there, and goes when she leaves."""
-    cams = [_camera("BedroomCam", (8.8, UPPER + 2.3, 0.6), (30, -50, 0), PIP_VIEW, depth=1),
-            _camera("BathroomCam", (-8.5, UPPER + 2.3, 11.4), (30, 50, 0), PIP_VIEW, depth=1)]
+    cams = [_camera("BedroomCam", (8.8, UPPER + 2.3, 0.6), (30, -50, 0), PIP_SMALL, depth=1),
+            _camera("BathroomCam", (-8.5, UPPER + 2.3, 11.4), (30, 50, 0), PIP_SMALL, depth=1)]
     monitor = obj("RoomCams", comps=[{"type": "EnemyCam", "CamArray": ["%s/RoomCams/%s" % (level, c["name"]) for c in cams]}],
                   children=cams)
     rooms = [("MomsRoomTrigger", (6.3, UPPER, 3.6), (6.0, 2.2, 6.6)), ("BathroomTrigger", (-6.0, UPPER, 12.6), (5.6, 2.2, 2.8))]
@@ -180,7 +180,7 @@ def level9_car(level):
             box("LampR", (0.6, 0.7, 2.1), (0.3, 0.15, 0.02), (1, 1, 0.85), solid=False, emissive=(0.5, 0.5, 0.4))]
     # the wheels turn about their axles: each on a pivot whose x is the axle
     tires = [obj("Tire%d" % i, (x * 0.85, 0.33, z * 1.35), children=[
-        box("Wheel", (0, 0, 0), (0.65, 0.12, 0.65), black, solid=False, shape="cylinder", rot=(0, 0, 90)),
+        cylinder("Wheel", (0, 0, 0), (0.65, 0.24, 0.65), black, solid=False, rot=(0, 0, 90)),
         box("Hub", (0, 0.2, 0.0), (0.12, 0.02, 0.12), (0.8, 0.8, 0.82), solid=False, rot=(0, 0, 90))])
         for i, (x, z) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]
     drive = {"parameters": [{"name": "Driving", "type": "bool"}], "defaultState": "Parked", "states": [

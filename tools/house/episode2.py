@@ -6,7 +6,7 @@ from bramble_house import NAME as HOUSE, ORIGIN, U
 from cinematics import opening_flight
 from furniture import door
 from levels import USE_BUTTON, pickup, point, start_area
-from scene import box, obj, trigger
+from scene import box, cylinder, obj, trigger
 
 # Her spots: position and the way she faces there.
 SPOTS = {
@@ -196,7 +196,7 @@ def pictures_mission(level):
         obj("DoorHinge", (-0.3, 0.25, 0.215), children=[
             box("Leaf", (0.3, 0.2, 0.01), (0.6, 0.4, 0.02), (0.55, 0.36, 0.22), solid=False),
             box("Knob", (0.52, 0.2, 0.035), (0.04, 0.04, 0.04), (0.85, 0.75, 0.3), solid=False, shape="sphere")]),
-        box("Lamp", (0.15, 0.88, 0), (0.18, 0.3, 0.18), (0.95, 0.9, 0.7), solid=False, shape="cylinder",
+        cylinder("Lamp", (0.15, 0.88, 0), (0.18, 0.6, 0.18), (0.95, 0.9, 0.7), solid=False,
             emissive=(0.4, 0.35, 0.2))])
     # beside the table's front, so that the child steps across to take them
     photos = obj("Pictures", (-4.5, 0, 1.0), active=False, comps=[

@@ -8,7 +8,7 @@ from levels import USE_BUTTON
 from people import PELVIS_LAYER, adult, bald, bow_tie, rounded, straw_hat
 from house import furniture, hide_spot
 from hud import CALL_BAR
-from scene import box, obj
+from scene import box, cylinder, obj
 
 FIRST_LEVEL = 6
 
@@ -99,7 +99,7 @@ def spot(name, pos, kind, fields, children, size=(1.6, 2, 1.6)):
 
 
 def oil_can():
-    return box("Can", (0, 0.35, 0), (0.2, 0.3, 0.2), (0.75, 0.2, 0.15), solid=False, shape="cylinder")
+    return cylinder("Can", (0, 0.35, 0), (0.2, 0.6, 0.2), (0.75, 0.2, 0.15), solid=False)
 
 
 def oil_mission(level):
@@ -113,7 +113,7 @@ def oil_mission(level):
     oil = obj("SpiltOil", (0, 0, 1.6), active=False, comps=[
         volume((2.4, 2, 1.4)), {"type": "VandalizeFloorReaction", "vandalizeReact": L + "/HallOil/SpiltOil"},
         sound("lady_shout_in_fear", "Voice")], children=[
-        box("Puddle", (0, 0.012, 0), (1.5, 0.01, 1.1), (0.22, 0.18, 0.05), solid=False, shape="cylinder",
+        cylinder("Puddle", (0, 0.012, 0), (1.5, 0.02, 1.1), (0.22, 0.18, 0.05), solid=False,
             emissive=(0.08, 0.07, 0.02))])
     chair_path = L + "/GardenChair"
     loosened = obj("Loosened", (0, 0, 0.9), active=False, comps=[
@@ -231,8 +231,8 @@ def party_mission(level):
         box("Top", (0, 0.74, 0), (1.6, 0.05, 1.0), cloth, solid=False),
         box("Leg", (0, 0.36, 0), (0.12, 0.72, 0.12), (0.4, 0.3, 0.2)),
         box("Teapot", (0.2, 0.86, 0.1), (0.18, 0.18, 0.18), (0.9, 0.55, 0.6), solid=False, shape="sphere"),
-        box("CupA", (-0.4, 0.8, 0.2), (0.08, 0.08, 0.08), cloth, solid=False, shape="cylinder"),
-        box("CupB", (0.5, 0.8, -0.25), (0.08, 0.08, 0.08), cloth, solid=False, shape="cylinder")])
+        cylinder("CupA", (-0.4, 0.8, 0.2), (0.08, 0.16, 0.08), cloth, solid=False),
+        cylinder("CupB", (0.5, 0.8, -0.25), (0.08, 0.16, 0.08), cloth, solid=False)])
     throne_at = (12.0, 0, -9.0)
     cushion = obj("Thorns", (0, 0, 0), active=False, comps=[
         volume((1.2, 2, 1.2)), reaction_point(anim="Sit"),
@@ -251,13 +251,13 @@ def party_mission(level):
     soaked = obj("Soaked", (0, 0, 1.0), active=False, comps=[
         volume((1.6, 2, 1.2)), reaction_point(),
         {"type": "TrapReaction", "Dialogue": L + "/DoorBucket/Soaked/Line"}], children=[
-        box("Splash", (0, 0.01, 0), (1.4, 0.01, 1.2), (0.55, 0.75, 0.95), solid=False, shape="cylinder",
+        cylinder("Splash", (0, 0.01, 0), (1.4, 0.02, 1.2), (0.55, 0.75, 0.95), solid=False,
             emissive=(0.1, 0.15, 0.2)), voice("Line", "lady_animal_trap_after")])
     basket_at = (12.0, 0, -6.9)
     # the splash wakes the old gentleman dozing by the bird bath; a little later he calls out
     splash = obj("Splash", active=False, comps=[
         {"type": "RunAway", "snoring": L + "/Grandpa/Snore", "dialogue": L + "/Grandpa/Wakes"}], children=[
-        box("Water", (0, 0.6, 0), (0.9, 1.2, 0.9), (0.55, 0.75, 0.95), solid=False, shape="cylinder",
+        cylinder("Water", (0, 0.6, 0), (0.9, 2.4, 0.9), (0.55, 0.75, 0.95), solid=False,
             emissive=(0.1, 0.15, 0.25))])
     tipped = obj("Tipped", (0, 0, 0), active=False, comps=[
         volume((1.4, 2, 1.4)), reaction_point(),
@@ -265,7 +265,7 @@ def party_mission(level):
          "barrel": L + "/BasketSpot/Tipped/Pivot", "particleEffect": L + "/BasketSpot/Tipped/Drip"},
         sound("lady_shout_before_leave", "Voice", play=True)], children=[
         obj("Pivot", (0, 2.3, 0), children=[
-            box("Basket", (0, 0.15, 0), (0.5, 0.3, 0.5), (0.6, 0.45, 0.25), solid=False, shape="cylinder")]),
+            cylinder("Basket", (0, 0.15, 0), (0.5, 0.6, 0.5), (0.6, 0.45, 0.25), solid=False)]),
         obj("Drip", (0, 2.1, 0), children=[
             box("Drop", (0, 0, 0), (0.05, 0.08, 0.05), (0.55, 0.75, 0.95), solid=False, shape="sphere")]),
         splash])
@@ -288,7 +288,7 @@ def party_mission(level):
         pickup(L, "RoseStem", (13.2, 0, -1.0), 72,
                box("Stem", (0, 0.95, 0.6), (0.04, 0.3, 0.04), (0.3, 0.55, 0.2), solid=False)),
         pickup(L, "Bucket", (-15.6, 0, -10.2), 71,
-               box("Pail", (0, 0.2, -0.5), (0.35, 0.35, 0.35), (0.55, 0.6, 0.65), solid=False, shape="cylinder")),
+               cylinder("Pail", (0, 0.2, -0.5), (0.35, 0.7, 0.35), (0.55, 0.6, 0.65), solid=False)),
         spot("DoorBucket", (0, 0, 1.4), "WaterTrap",
              {"DependencyObjectId": 71, "pin": L + "/DoorBucket/Soaked", "objCol": L + "/DoorBucket",
               "barrePosition": L + "/MainDoor", "runPosition": L + "/DoorBucket/Run"},
@@ -308,12 +308,12 @@ def party_mission(level):
         obj("GuestSpare", comps=[{"type": "WayPointNPC", "Navmesh_speed": 2.0, "Animation_toReach_WayPoint": "WALK"}]),
         # the sunflower by the path turns its face after the child, upright on its stem
         obj("Sunflower", (-1.4, 0, -6.5), children=[
-            box("Stem", (0, 0.6, 0), (0.05, 1.2, 0.05), (0.3, 0.55, 0.2), solid=False, shape="cylinder"),
+            cylinder("Stem", (0, 0.6, 0), (0.05, 2.4, 0.05), (0.3, 0.55, 0.2), solid=False),
             obj("Head", (0, 1.25, 0), comps=[{"type": "LookInOneDirection", "targetToLook": "Player/PlayerCam"}],
-                children=[box("Petals", (0, 0, 0.04), (0.4, 0.4, 0.04), (0.98, 0.8, 0.1), solid=False,
-                              shape="cylinder", rot=(90, 0, 0)),
-                          box("Seeds", (0, 0, 0.07), (0.2, 0.2, 0.03), (0.4, 0.25, 0.1), solid=False,
-                              shape="cylinder", rot=(90, 0, 0))])]),
+                children=[cylinder("Petals", (0, 0, 0.04), (0.4, 0.8, 0.04), (0.98, 0.8, 0.1), solid=False,
+                                   rot=(90, 0, 0)),
+                          cylinder("Seeds", (0, 0, 0.07), (0.2, 0.4, 0.03), (0.4, 0.25, 0.1), solid=False,
+                                   rot=(90, 0, 0))])]),
         pickup(L, "Flower", (-2.4, 0, -3.7), 73,
                box("Rose", (0, 0.6, -0.6), (0.08, 0.08, 0.08), (0.85, 0.1, 0.2), solid=False, shape="sphere")),
         obj("RoseSpot", (9.4, 0, -11.2), comps=[volume((1.4, 2, 1.4)), {
@@ -329,8 +329,7 @@ def with_bucket_over_main_door(template):
         if child["name"] == "MainDoor":
             doorway = [c for c in child["children"] if c["name"] == "Doorway"][0]
             doorway.setdefault("children", []).insert(0, obj("Over", children=[obj("BucketOverDoor", active=False, children=[
-                box("Bucket", (0, 2.3, -0.4), (0.35, 0.35, 0.35), (0.55, 0.6, 0.65), solid=False,
-                    shape="cylinder")])]))
+                cylinder("Bucket", (0, 2.3, -0.4), (0.35, 0.7, 0.35), (0.55, 0.6, 0.65), solid=False)])]))
     return template
 
 
@@ -356,8 +355,8 @@ def tea_time_mission(level):
 
     def cookies(name, colour, at, active=True, comps=(), children=()):
         return obj(name, at, active=active, comps=list(comps), children=[
-            box("Cookie%d" % i, (0.08 * i - 0.08, 0.02 * (i % 2), 0.04 * (i % 2)), (0.09, 0.025, 0.09), colour,
-                solid=False, shape="cylinder") for i in range(3)] + list(children))
+            cylinder("Cookie%d" % i, (0.08 * i - 0.08, 0.02 * (i % 2), 0.04 * (i % 2)), (0.09, 0.05, 0.09), colour,
+                solid=False) for i in range(3)] + list(children))
     fresh = cookies("Fresh", biscuit, ROTTEN_ON_PLATE)
     rotten = cookies("Burnt", burnt, FRESH_AWAY, active=False, comps=[
         volume((1.8, 2, 1.8), center=(0, 0.2, 0)), reaction_point(anim="Cooking"),
@@ -399,7 +398,7 @@ def tea_time_mission(level):
     pour = obj("Vinegar", (0, 1.25, 0.55), comps=[
         {"type": "Animator", "controller": "Pour", "enabled": False},
         {"type": "DropScript", "enabled": False, "drop": mixing + "/Vinegar/Drip"}], children=[
-        box("Flask", (0, 0, 0), (0.1, 0.22, 0.1), (0.8, 0.85, 0.6), solid=False, shape="cylinder", rot=(0, 0, 60)),
+        cylinder("Flask", (0, 0, 0), (0.1, 0.44, 0.1), (0.8, 0.85, 0.6), solid=False, rot=(0, 0, 60)),
         obj("Drip", (0, 0, 0), active=False, children=[
             box("Drop", (0, 0, 0), (0.04, 0.06, 0.04), (0.8, 0.85, 0.6), solid=False, shape="sphere")])])
     # the parlour's armchair, where she sits after her baking: a pin on the seat meets her hip
@@ -418,7 +417,7 @@ def tea_time_mission(level):
             {"type": "BottleMixing", "interactionBtn": USE_BUTTON, "anim": mixing + "/Vinegar",
              "bottle": mixing + "/Vinegar", "leftBottle": mixing + "/Vinegar/Flask", "enemyEnabledCollider": mixing + "/Mixed",
              "mObject": mixing + "/Vinegar", "objCol": mixing}], children=[
-            box("Cup", (0.3, 0.95, 0.65), (0.09, 0.1, 0.09), (0.95, 0.95, 0.92), solid=False, shape="cylinder"),
+            cylinder("Cup", (0.3, 0.95, 0.65), (0.09, 0.2, 0.09), (0.95, 0.95, 0.92), solid=False),
             pour, drink]),
         # the hall, by the main door, where she runs with her pink hair
         obj("DyeMirror", (0.8, 0, 2.6), active=False),
@@ -447,7 +446,7 @@ def tea_time_mission(level):
                                                  "BrokenAC": L + "/BrokenAC", "objCol": L + "/ACSpot"}, []),
         pickup(L, "Hammer", (-16.4, 0, -11.6), 82,
                box("Head", (0, 0.2, -0.5), (0.25, 0.08, 0.08), (0.5, 0.5, 0.55), solid=False)),
-        box("ChocolateJar", jar_at, (0.2, 0.25, 0.2), (0.75, 0.85, 0.9), solid=False, shape="cylinder"),
+        cylinder("ChocolateJar", jar_at, (0.2, 0.5, 0.2), (0.75, 0.85, 0.9), solid=False),
         pickup(L, "TrapBox", (-6.9, 0, 6.2), 83,
                box("Box", (0, 0.3, 0), (0.2, 0.04, 0.1), (0.7, 0.5, 0.3), solid=False)),
         # the dining room's east window has the house's curtain to hide behind (bramble_house.py)

@@ -8,7 +8,7 @@ import math
 
 from house import BLACK, DARK_WOOD, GLASS, METAL, WHITE, WOOD
 from materials import lay
-from scene import box, obj
+from scene import box, cylinder, obj
 
 FABRIC_RED = (0.7, 0.2, 0.18)
 FABRIC_BLUE = (0.25, 0.38, 0.62)
@@ -28,6 +28,10 @@ WOODS = {WOOD, DARK_WOOD, CUPBOARD_WOOD, CUPBOARD_DOOR, WARDROBE_WOOD, WARDROBE_
 
 
 def piece(name, c, s, color, solid=False, shape="box", rot=None, emissive=None):
+    """A part of a piece of furniture; a cylinder's `s` y is half its length. Wooden boards show
+    the wood's grain."""
+    if shape == "cylinder":
+        return cylinder(name, c, (s[0], 2 * s[1], s[2]), color, solid=solid, rot=rot, emissive=emissive)
     p = box(name, c, s, color, solid=solid, shape=shape, rot=rot, emissive=emissive)
     return lay(p, "grain") if shape == "box" and tuple(color) in WOODS else p
 

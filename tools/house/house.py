@@ -16,7 +16,7 @@ on the drive to the east.
 """
 import math
 
-from scene import box, collider, obj, trigger, rnd
+from scene import box, collider, cylinder, obj, trigger, rnd
 from episode1_activities import door_mat, house_props
 
 FLOOR_H = 3.2       # upper floor level
@@ -430,7 +430,7 @@ def ground():
     out.append(box("Drive", (16.5, 0.01, -5.0), (5.0, 0.02, 34), (0.45, 0.45, 0.47), solid=False, shadows=False))
     out.append(box("PorchRoof", (0, 2.7, -1.0), (3.4, 0.12, 2.2), ROOF, solid=False))
     for i, x in enumerate((-1.5, 1.5)):
-        out.append(box("PorchPost%d" % i, (x, 1.33, -1.9), (0.12, 1.33, 0.12), TRIM, shape="cylinder"))
+        out.append(cylinder("PorchPost%d" % i, (x, 1.33, -1.9), (0.12, 2.66, 0.12), TRIM))
     out.append(wind_chime((1.1, 2.64, -1.7)))
     # Fence round the plot, with the garden gate on the path and the drive's opening
     post = (0.93, 0.93, 0.9)

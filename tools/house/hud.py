@@ -261,15 +261,15 @@ def hud_canvas():
         round_button("AssistantButton", "assistant", (0.95, 0.95, 0.95, 0.8), "?",
                      on_click=[("Canvas/HUD", "ShowAssistant")], label_size=34),
     ])
-    # The bar (540 wide) and its button (56) side by side in the hint region.
+    # The bar (490 wide) and its button (56) side by side in the hint region.
     hint = ui("Hint", [region_rect("hint")], [
-        ui("Bar", [rect((-33, 0), (540, 76)), image((0.08, 0.1, 0.16, 0.78))], [
-            ui("OffIcon", [rect((-235, 0), (46, 46)), image((0.98, 0.8, 0.25, 1))]),
-            ui("OnIcon", [rect((-235, 0), (46, 46)), image((1, 0.95, 0.55, 1))], active=False),
-            ui("Text", [rect((30, 0), (460, 70)), text("", 21, (1, 1, 1, 1), "MiddleLeft")]),
+        ui("Bar", [rect((-33, 0), (490, 76)), image((0.08, 0.1, 0.16, 0.78))], [
+            ui("OffIcon", [rect((-210, 0), (46, 46)), image((0.98, 0.8, 0.25, 1))]),
+            ui("OnIcon", [rect((-210, 0), (46, 46)), image((1, 0.95, 0.55, 1))], active=False),
+            ui("Text", [rect((30, 0), (410, 70)), text("", 21, (1, 1, 1, 1), "MiddleLeft")]),
         ]),
         # "!" slides the bar up off the screen and back
-        ui("HintButton", [rect((275, 0), (56, 56)), image((0.98, 0.8, 0.25, 0.95)),
+        ui("HintButton", [rect((250, 0), (56, 56)), image((0.98, 0.8, 0.25, 0.95)),
                           {"type": "Button", "onClick": clicks([(H + "Hint", "HideHint")])}, {"type": "Blink"}],
            [ui("Label", [stretch(), text("!", 34, (0.15, 0.15, 0.2, 1), bold=True)])]),
     ], tag="Hint")
@@ -319,7 +319,9 @@ def hud_canvas():
     key_number = ui("KeyNumber", [rect((23, 23), (46, 46), (0, 0)), image((0.1, 0.12, 0.18, 0.85)) | {"raycastTarget": False}],
                     [ui("Text", [stretch(), text("1", 28, ACCENT, bold=True) | {"raycastTarget": False}])], active=False)
     # Hiding darkens the view (the child looks out from its hiding spot) under a line of text.
-    hide_mode = ui("HideMode", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False}],
+    # Neither it nor its line is drawn over a cut-scene's shot (HiddenDuringShots).
+    hide_mode = ui("HideMode", [stretch(), image((0.02, 0.02, 0.05, 0.55)) | {"raycastTarget": False},
+                                {"type": "HiddenDuringShots"}],
                    [ui("Card", [region_rect("status"), image((0.08, 0.1, 0.16, 0.7))],
                        [ui("Text", [stretch(), text("You are hiding", 26, (1, 1, 1, 1))])])], active=False)
     # Shown while the child is out in the open: the aiming dot in the middle of the view.
@@ -335,7 +337,7 @@ def hud_canvas():
                                   {"type": "AuthoredTween", "channel": "Scale", "by": [0.25, 0.25, 0], "duration": 0.5}],
                           [ui("Finger", [stretch(), text("\u2194", 56, (0.3, 0.2, 0.15, 1))])], active=False)],
                      active=False)
-    # Level 10's tally of the puppy's chocolates, beside "?": each slot fills as its
+    # Level 10's tally of the puppy's chocolates, under the picture-in-picture: each slot fills as its
     # chocolate is picked up (the chocolate's pickup clip changes its picture, SpriteChanger).
     tally = ui("ChocolateTally", [region_rect("tally")], [
         ui("Slot%d" % i, [rect((-46 + 46 * i, 0), (40, 40)),

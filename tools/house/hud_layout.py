@@ -6,18 +6,21 @@ height between 720 and 831 units and its width between 1108 and 1280. A new piec
 region here and places itself with region_rect(name); pieces shown one at a time may share one.
 
 Drawn by the game rather than laid out as canvas pieces (kept clear of the regions below):
-- the picture-in-picture view at the left, 0.47 to 0.71 of the screen's height (hud_views.PIP_SMALL);
+- the picture-in-picture view in the upper-left corner, 30 % of the screen's width and height
+  (hud_views.PIP_SMALL), grown to the upper-left quarter for a prank's reaction (PIP_LARGE): what
+  lies there while it is large is a label at most, never a button, so the "?" stands at the right;
 - the radar, and the map view in its place, at the right under the pause button (hud_views).
 """
 from scene import rect
 
 REGIONS = {
     "banner": ((0.5, 1), (0, -38), (560, 76)),        # the ad provider's banner, drawn over the canvas
-    "assistant": ((0, 1), (60, -60), (80, 80)),       # "?": the briefing again
-    "hint": ((0.5, 1), (23, -124), (606, 76)),        # the hint bar and its button, under the banner
-    "caption": ((0.5, 1), (0, -198), (480, 56)),      # the spoken line, under the hint bar
+    "assistant": ((1, 1), (-175, -60), (80, 80)),     # "?": the briefing again, beside the pause button
+    "hint": ((0.5, 1), (57, -124), (556, 76)),        # the hint bar and its button, under the banner
+    "caption": ((0.5, 1), (40, -198), (480, 56)),     # the spoken line, under the hint bar
     "pause": ((1, 1), (-70, -70), (90, 90)),
-    "tally": ((0, 1), (190, -60), (132, 40)),         # level 10's chocolates, beside "?"
+    "tally": ((0, 0.7), (76, -30), (132, 40)),        # level 10's chocolates, under the picture-in-picture
+    "timer": ((0, 0.7), (200, -36), (90, 60)),        # a level's countdown, beside the tally
     "tutorial": ((0.5, 0.5), (0, 27), (480, 200)),    # a lesson's card with its button; level 2's spinner pad
     "lesson": ((0.5, 0), (0, 250), (480, 50)),        # a lesson's line ("hold RUN...")
     "message": ((0.5, 0), (0, 190), (480, 56)),       # "This door is locked.", the power-ups' notes

@@ -4,8 +4,8 @@ child, the picture-in-picture camera that films the adult, and the lesson volume
 that shows the radar and the map.
 
 Screen places, at the 1280x720 reference (the canvas scales between width and height):
-- the picture-in-picture sits at the left, under the hint bar's row, above the joystick, and grows
-  to the middle of the screen for a prank's reaction;
+- the picture-in-picture sits in the upper-left corner and grows to the upper-left quarter for a
+  prank's reaction, its "+" at the small view's lower right corner (clear of the ad banner above);
 - the radar and the map view share a slot at the right, under the pause button, above the door buttons;
 - the power-up buttons (STUN, INVISIBLE, DISTRACT, MAP) stand in a row at the bottom centre,
   between the joystick and the use button, under the pop-ups.
@@ -20,8 +20,8 @@ H = HUD + "/"
 P = H + "PowerUps/Shown/"
 
 # Viewport rectangles: fractions of the screen, origin bottom-left.
-PIP_SMALL = [0, 0.47, 0.24, 0.24]
-PIP_LARGE = [0.25, 0.2, 0.5, 0.5]  # grown to the middle: the upper left holds the hint bar and the "?"
+PIP_SMALL = [0, 0.7, 0.3, 0.3]
+PIP_LARGE = [0, 0.5, 0.5, 0.5]
 MAP_VIEW = [0.785, 0.51, 0.2, 0.25]
 RADAR_CENTRE = [0.88, 0.35]   # fractions of the screen, origin top-left
 RADAR_SIZE = 0.15
@@ -91,18 +91,21 @@ def power_ups():
 def overlays():
     """The lessons, the rewarded offer, the beeper, the short note line, the picture-in-picture's button
     and the countdown label."""
-    pip_button = ui("PipButton", [rect((-6, -6), (44, 44), (PIP_SMALL[2], PIP_SMALL[1] + PIP_SMALL[3]),
-                                       pivot=(1, 1)), image((1, 1, 1, 0.8)),
-                                  {"type": "Button", "onClick": _clicks([("PipRig/PipCam", "resize")])}],
-                    [ui("Label", [stretch(), text("+", 30, INK, bold=True)])])
-    timer = ui("Timer", [rect((150, -150), (90, 60), (0, 1)), text("", 34, (1, 0.9, 0.3, 1), bold=True)])
+    # The HUD shows and hides the button's layer with its other controls; the view shows the
+    # button while it films someone, and keeps it at its lower right corner as it grows.
+    pip_button = ui("PipButton", [stretch()],
+                    [ui("Toggle", [rect((-6, 6), (44, 44), (PIP_SMALL[2], PIP_SMALL[1]), pivot=(1, 0)),
+                                   image((1, 1, 1, 0.8)),
+                                   {"type": "Button", "onClick": _clicks([("PipRig/PipCam", "resize")])}],
+                        [ui("Label", [stretch(), text("+", 30, INK, bold=True)])])])
+    timer = ui("Timer", [region_rect("timer"), text("", 34, (1, 0.9, 0.3, 1), bold=True)])
     # The child's mark in the middle of the map view: an arrow pointing the way it looks.
     mx, my = MAP_VIEW[0] + MAP_VIEW[2] / 2, MAP_VIEW[1] + MAP_VIEW[3] / 2
     marker = ui("MapMarker", [rect((0, 0), (30, 30), (mx, my)), text("^", 30, (1, 0.85, 0.2, 1), bold=True)],
                 active=False)
     return [
         pip_button, timer, marker,
-        ui("Beeper", [rect((-140, -70), (40, 40), (1, 1)), image((1, 0.2, 0.2, 0.95))], active=False),
+        ui("Beeper", [rect((-240, -60), (40, 40), (1, 1)), image((1, 0.2, 0.2, 0.95))], active=False),
         ui("PowerUpNote", [region_rect("message"), image((0.05, 0.06, 0.1, 0.8))],
            [ui("Text", [stretch(), text("", 22, (1, 1, 1, 1))])], active=False),
         _lesson("StunGunTutorial", "STUN GUN", "When a grown-up is within 10 m, tap STUN: they freeze for 5 "
@@ -144,7 +147,8 @@ def scene_objects():
                       {"type": "Camera", "depth": 1, "rect": PIP_SMALL, "fieldOfView": 45, "nearClipPlane": 0.1,
                        "farClipPlane": 12, "backgroundColor": [0.56, 0.74, 0.92, 1]},
                       {"type": "SecondaryCam", "smallView": PIP_SMALL, "largeView": PIP_LARGE,
-                       "timer": H + "Timer", "expandLabel": H + "PipButton/Label", "neighborController": "Mom"},
+                       "timer": H + "Timer", "expandLabel": H + "PipButton/Toggle/Label",
+                       "expandButton": H + "PipButton/Toggle", "neighborController": "Mom"},
                       {"type": "ClearShot"}])])
     return [map_rig, pip_rig]
 

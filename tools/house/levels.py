@@ -3,7 +3,7 @@ through the house and the hints of each mission."""
 import math
 
 from cinematics import closing_shot, opening_flight
-from episode1_activities import CHOCOLATE_ID, coffee_cup, level_activities
+from episode1_activities import CHOCOLATE_IDS, coffee_cup, level_activities
 from episode1_extras import level_extras
 from episode1_play import level_play
 from house import FLOOR_H
@@ -288,13 +288,13 @@ def kitchen_key_mission(level):
 
 
 def activity(level, name, pos, shows, clip, size=(1.6, 2, 1.6), needs=-1, focus=None, show_comps=(), wait=2,
-             wins=True):
+             wins=True, also_needs=()):
     """Something the child does at a spot with the use button (play pool, watch TV, feed the puppy):
     standing there offers the button, using it shows `shows` (pieces placed in world coordinates,
     on an object with `show_comps`) with the sound `clip`, turns the child's view to `focus` (a
     world point; the middle of the pieces when left out) and wins `wait` s later (unless `wins` is
     off: a step before the level's payoff). `needs` is the inventory id it asks for; -1 asks for
-    nothing."""
+    nothing; `also_needs`, the other ids of a set it asks for as well."""
     path = "%s/%s" % (level, name)
     local = []
     for piece in shows:
@@ -307,7 +307,7 @@ def activity(level, name, pos, shows, clip, size=(1.6, 2, 1.6), needs=-1, focus=
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1, 0], "size": rnd(size)},
         {"type": "ToolPlacer", "DependencyObjectId": needs, "interactionBtn": USE_BUTTON,
          "mObject": path + "/Shows", "objCol": path, "showLevelComplete": wins, "waitTimeForLevelComplete": wait,
-         "viewTarget": path + "/Focus"}],
+         "viewTarget": path + "/Focus"} | ({"alsoNeeded": list(also_needs)} if also_needs else {})],
         children=[obj("Shows", comps=[sound(clip)] + list(show_comps), children=local, active=False),
                   obj("Focus", rnd([focus[i] - pos[i] for i in range(3)]))])
 
@@ -330,7 +330,7 @@ def feed_puppy_mission(level):
     puppy's bowl, and he barks for joy."""
     chocolates = box("Chocolates", (-12.3, 0.12, 5.2), (0.22, 0.06, 0.16), (0.45, 0.25, 0.1), solid=False)
     return [activity(level, "FeedPuppy", (-11.7, 0, 5.2), [chocolates], "puppy_bark", size=(2.4, 2, 1.6),
-                     needs=CHOCOLATE_ID)]
+                     needs=CHOCOLATE_IDS[0], also_needs=CHOCOLATE_IDS[1:])]
 
 
 def play_with_puppy_mission(level):

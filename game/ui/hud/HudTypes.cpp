@@ -20,6 +20,7 @@
 #include "game/ui/hud/SecondaryCam.h"
 #include "game/ui/hud/TestHud.h"
 #include "game/ui/hud/ShownWith.h"
+#include "game/ui/hud/HiddenDuringShots.h"
 #include "game/ui/hud/Update_Hint.h"
 // Lessons and screen effects
 #include "game/ui/hud/FadeInOut.h"
@@ -46,6 +47,7 @@ void registerHudTypes(engine::TypeRegistry& registry) {
   registry.add<SecondaryCam>("SecondaryCam");
   registry.add<TestHud>("TestHud");
   registry.add<ShownWith>("ShownWith");
+  registry.add<HiddenDuringShots>("HiddenDuringShots");
   registry.add<ButtonShortcut>("ButtonShortcut");
   // Lessons and screen effects
   registry.add<TutorialPanel>("TutorialPanel");

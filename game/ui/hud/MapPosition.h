@@ -20,6 +20,8 @@ class MapPosition : public engine::Component {
 
   void awake() override;
   void lateUpdate() override;
+  // Whether there is someone to follow (found at the last lateUpdate).
+  bool following() const { return target && target->activeInHierarchy(); }
 
   static void describe(engine::TypeBuilder<MapPosition>& t) {
     t.field("target", &MapPosition::target)

@@ -6,8 +6,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Layout.h"
 #include "game/enemy/FindHud.h"
 #include "game/enemy/NeighbourController.h"
+#include "game/ui/hud/MapPosition.h"
 
 void SecondaryCam::describe(engine::TypeBuilder<SecondaryCam>& t) {
   t.field("isExpanded", &SecondaryCam::isExpanded)
@@ -18,6 +20,7 @@ void SecondaryCam::describe(engine::TypeBuilder<SecondaryCam>& t) {
       .field("min", &SecondaryCam::min)
       .field("expand", &SecondaryCam::expand)
       .field("expandLabel", &SecondaryCam::expandLabel)
+      .field("expandButton", &SecondaryCam::expandButton)
       .field("neighborController", &SecondaryCam::neighborController)
       .field("smallView", &SecondaryCam::smallView)
       .field("largeView", &SecondaryCam::largeView)
@@ -27,7 +30,21 @@ void SecondaryCam::describe(engine::TypeBuilder<SecondaryCam>& t) {
 
 void SecondaryCam::awake() {
   if (!Cam) Cam = getComponent<engine::Camera>();
+  rig_ = gameObject().getComponentInParent<MapPosition>();
   setView(isExpanded ? largeView : smallView);
+}
+
+// With no one to film (the adults off the stage) the camera would show a room nobody is in.
+void SecondaryCam::lateUpdate() { showView(!rig_ || rig_->following()); }
+
+void SecondaryCam::showView(bool shown) {
+  if (Cam && Cam->enabled() != shown) Cam->setEnabled(shown);
+  if (expandButton && expandButton->activeSelf() != shown) expandButton->setActive(shown);
+}
+
+// Switched off (a reaction that takes every other camera away), the view takes its button along.
+void SecondaryCam::onDisable() {
+  if (expandButton) expandButton->setActive(false);
 }
 
 void SecondaryCam::setView(engine::Rect view) {
@@ -35,7 +52,14 @@ void SecondaryCam::setView(engine::Rect view) {
   StartY = view.y;
   Width = view.width;
   Height = view.height;
-  if (Cam) Cam->rect = view;
+  placeView();
+}
+
+// The camera's viewport, and the button at its lower right corner.
+void SecondaryCam::placeView() {
+  if (Cam) Cam->rect = {StartX, StartY, Width, Height};
+  if (auto* button = expandButton ? expandButton->getComponent<engine::RectTransform>() : nullptr)
+    button->anchorMin = button->anchorMax = {StartX + Width, StartY};
 }
 
 void SecondaryCam::resize() {
@@ -63,7 +87,7 @@ engine::Routine SecondaryCam::grow(engine::Rect target, const char* logLine) {
     StartY = lerp(StartY, target.y);
     Width = lerp(Width, target.width);
     Height = lerp(Height, target.height);
-    if (Cam) Cam->rect = {StartX, StartY, Width, Height};
+    placeView();
     co_await engine::endOfFrame();
     if (std::abs(Width - target.width) < 0.01f) {
       continueLoop = false;
@@ -73,6 +97,7 @@ engine::Routine SecondaryCam::grow(engine::Rect target, const char* logLine) {
 }
 
 void SecondaryCam::onEnable() {
+  lateUpdate();
   if (levelTime > 0) startRoutine(countdown(), "countdown");
 }
 

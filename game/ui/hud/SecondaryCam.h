@@ -1,7 +1,8 @@
 // The picture-in-picture view of the adult: a second camera drawn in the upper-left corner. A prank's
 // reaction asks it to grow so that the player sees the adult's face; its button toggles it between
 // small and large. It can also run the level's countdown, shown in a label: when it runs out the
-// level fails.
+// level fails. The view and its button show only while there is someone to film: while the camera
+// is switched off, or its rig (MapPosition) has no one to follow, neither is on the screen.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -12,6 +13,7 @@
 namespace engine {
 class Camera;
 }
+class MapPosition;
 class NeighbourController;
 
 class SecondaryCam : public engine::Component {
@@ -23,6 +25,7 @@ class SecondaryCam : public engine::Component {
   engine::Sprite max, min;  // the toggle button's images for the large and small state
   engine::Ref<engine::Image> expand;  // the toggle button's image
   engine::Ref<engine::Text> expandLabel;  // "-" while large, "+" while small, where no images are set
+  engine::Ref<engine::SceneObject> expandButton;  // the toggle button, shown with the view at its corner
   engine::Ref<NeighbourController> neighborController;  // fails the level when the countdown ends
   // The two sizes, as viewport fractions (origin bottom-left); scene data places them in the layout.
   engine::Rect smallView{0, 0.7f, 0.3f, 0.3f};
@@ -40,6 +43,8 @@ class SecondaryCam : public engine::Component {
 
   void awake() override;
   void onEnable() override;
+  void onDisable() override;
+  void lateUpdate() override;
 
   static void describe(engine::TypeBuilder<SecondaryCam>& t);
 
@@ -47,4 +52,8 @@ class SecondaryCam : public engine::Component {
   engine::Routine grow(engine::Rect target, const char* logLine);
   engine::Routine countdown();
   void setView(engine::Rect view);
+  void placeView();
+  void showView(bool shown);
+
+  engine::Ref<MapPosition> rig_;  // what keeps the camera on its subject, when there is one
 };
