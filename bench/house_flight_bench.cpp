@@ -1,6 +1,10 @@
 // Frames of the whole game in a real window while a camera flies a fixed path through a house: it
 // stands at eye height in every room, the yard and the porch and turns once around in each. The
-// adults and the HUD run as in play. Episode 1's house has its stops listed below; any other
+// level is played as a player has it: its opening camera flight is run through first (not drawn),
+// then the flying camera takes the child's place while the adults patrol, the views inset over
+// it (the picture in picture, the map) draw what they follow and the HUD is drawn over all.
+// `--bare` measures the 3D view alone: every other camera and the HUD are switched off.
+// Episode 1's house has its stops listed below; any other
 // episode's house is visited at its level's patrol points (up to 14, spread out), since those lie
 // in the rooms its adults walk through. Prints one JSON line: wall time and processor time (every thread
 // of the process, the GL driver's too) per frame, median and the slowest 5 %.
@@ -9,7 +13,8 @@
 //   bench/render_compare.sh OLD_REV   # this build and OLD_REV's side by side, on 2 cores and 1
 //
 // Flags: --frames-per-room N (default 36), --episode N (default 1), --level N (default 7, or 1 in
-// other episodes), --label TEXT, --screenshots DIR (a PNG of each stop's first view, room01.png...).
+// other episodes), --label TEXT, --screenshots DIR (a PNG of each stop's first view, room01.png...),
+// --bare (no flag value).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -75,13 +80,30 @@ std::vector<Station> patrolStations(engine::Engine& e, std::size_t count) {
   return out;
 }
 
+// Runs the level's opening (its camera flight and briefing) through without drawing it, so that
+// the level stands as a player first has it: the child's view, the inset views and the HUD.
+void playOpening(engine::Engine& e, engine::RenderSystem& render) {
+  render.setDrawing(false);
+  for (int i = 0; i < 60 * 40; ++i) {  // the opening lasts under 30 s
+    engine::SceneObject* panel = e.find("Canvas/HUD/AssistantLayer/Panel");
+    if (!panel || !panel->activeInHierarchy()) break;
+    e.frame(1 / 60.f);
+  }
+  for (int i = 0; i < 60; ++i) e.frame(1 / 60.f);  // the inset views come in
+  render.setDrawing(true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int framesPerRoom = 36, episode = 1, level = 0;
   std::string label = "this build", shots;
+  bool bare = false;
+  for (int i = 1; i < argc; ++i)
+    if (!std::strcmp(argv[i], "--bare")) bare = true;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--frames-per-room")) framesPerRoom = std::max(1, std::atoi(argv[i + 1]));
+    if (!std::strcmp(argv[i], "--bare")) --i;  // takes no value
+    else if (!std::strcmp(argv[i], "--frames-per-room")) framesPerRoom = std::max(1, std::atoi(argv[i + 1]));
     else if (!std::strcmp(argv[i], "--episode")) episode = std::atoi(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--level")) level = std::atoi(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--label")) label = argv[i + 1];
@@ -111,15 +133,19 @@ int main(int argc, char** argv) {
   double sceneLoaded = wallSeconds() - start;
   e.frame(1 / 60.f);  // the level is spawned
   double firstFrame = wallSeconds() - start;
-  // The flying camera replaces the child's (and any other view the level shows).
+  if (!bare) playOpening(e, *render);
+  // The flying camera replaces the child's (in --bare, every other view the level shows too).
+  std::vector<engine::Camera*> insets;
   for (engine::Camera* cam : e.findObjectsOfType<engine::Camera>()) {
-    cam->setEnabled(false);
-    if (cam->gameObject().tag() == "MainCamera") cam->gameObject().setTag("Untagged");
+    bool main = cam->gameObject().tag() == "MainCamera";
+    if (main) cam->gameObject().setTag("Untagged");
+    if (main || bare) cam->setEnabled(false);
+    else if (cam->isActiveAndEnabled()) insets.push_back(cam);
   }
   engine::SceneObject* eye = e.createObject("FlightCamera");
   eye->setTag("MainCamera");
   eye->addComponent<engine::Camera>();
-  if (!shots.empty())  // the rooms themselves, without the HUD over them
+  if (!shots.empty() || bare)  // the rooms themselves, without the HUD over them
     if (engine::SceneObject* canvas = e.find("Canvas")) canvas->setActive(false);
   for (int i = 0; i < 10; ++i) e.frame(1 / 60.f);  // warm: every program and mesh in use is ready
 
@@ -130,6 +156,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<double> wall, cpu;
+  double drawCalls = 0, culled = 0, occluded = 0;  // per frame, summed over the flight
+  // Meshes left out behind walls, where the build counts them (older ones draw them all).
+  auto occludedOf = [](const auto& s) {
+    if constexpr (requires { s.occluded; }) return s.occluded;
+    else return 0;
+  };
   int room = 0;
   for (const Station& s : stations) {
     ++room;
@@ -141,6 +173,10 @@ int main(int argc, char** argv) {
       e.frame(1 / 60.f);
       wall.push_back((wallSeconds() - w0) * 1000);
       cpu.push_back((processSeconds() - c0) * 1000);
+      const engine::RenderStats& stats = render->lastFrameStats();
+      drawCalls += stats.drawCalls;
+      culled += stats.culled;
+      occluded += occludedOf(stats);
       if (f == 0 && !shots.empty()) {
         char name[32];
         std::snprintf(name, sizeof name, "/room%02d.png", room);
@@ -166,12 +202,15 @@ int main(int argc, char** argv) {
     if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = -1;
     std::fclose(f);
   }
+  std::string insetNames;
+  for (engine::Camera* cam : insets) insetNames += (insetNames.empty() ? "\"" : ", \"") + cam->gameObject().name() + "\"";
   std::printf(
-      "{\"label\": \"%s\", \"episode\": %d, \"level\": %d, \"frames\": %zu, \"wall_ms_median\": %.2f, \"wall_ms_slowest5\": %.2f, "
+      "{\"label\": \"%s\", \"view\": \"%s\", \"insets\": [%s], \"episode\": %d, \"level\": %d, \"frames\": %zu, \"wall_ms_median\": %.2f, \"wall_ms_slowest5\": %.2f, "
       "\"fps_median\": %.1f, \"cpu_ms_median\": %.2f, \"cpu_ms_slowest5\": %.2f, \"window_s\": %.3f, \"scene_loaded_s\": %.3f, \"first_frame_s\": %.3f, "
-      "\"draw_calls\": %d, \"rss_peak_mib\": %.1f, \"rss_private_mib\": %.1f, \"load1\": %.2f}\n",
-      label.c_str(), episode, level, wall.size(), quantile(wall, 0.5), quantile(wall, 0.95), 1000 / quantile(wall, 0.5),
+      "\"draw_calls\": %d, \"rss_peak_mib\": %.1f, \"rss_private_mib\": %.1f, \"load1\": %.2f, "
+      "\"mean_draw_calls\": %.1f, \"mean_culled\": %.1f, \"mean_occluded\": %.1f}\n",
+      label.c_str(), bare ? "bare" : "played", insetNames.c_str(), episode, level, wall.size(), quantile(wall, 0.5), quantile(wall, 0.95), 1000 / quantile(wall, 0.5),
       quantile(cpu, 0.5), quantile(cpu, 0.95), windowOpen, sceneLoaded, firstFrame, render->lastFrameStats().drawCalls, statusMiB("VmHWM"),
-      statusMiB("RssAnon"), load[0]);
+      statusMiB("RssAnon"), load[0], drawCalls / wall.size(), culled / wall.size(), occluded / wall.size());
   return 0;
 }

@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
   double mainCpuLoaded = 0, mainCpuFirstFrame = 0;  // the main thread's processor time, from main()
   int slowestAt = 0;
   std::string sceneFirstFrames;  // JSON members: scene name, seconds to its first frame
+  std::string warmup = "none";   // the log's line on the shader warm-up
   {
     engine::EngineOptions o;
     o.assetDir = PRANKHOUSE_SOURCE_DIR "/assets";
@@ -132,6 +133,8 @@ int main(int argc, char** argv) {
     }
     peak = statusMiB("VmHWM");
     privateNow = statusMiB("RssAnon");
+    for (const engine::LogLine& line : e.log().lines())
+      if (line.text.find("shader warm-up") != std::string::npos) warmup = line.text;
   }
   std::filesystem::remove_all(cacheDir);
   std::filesystem::remove_all(dataDir);
@@ -145,8 +148,8 @@ int main(int argc, char** argv) {
       "\"process_s\": %.3f, \"window_s\": %.3f, \"scene_loaded_s\": %.3f, \"first_frame_s\": %.3f, \"scene_first_frame_s\": {%s}, "
       "\"main_cpu_loaded_s\": %.3f, \"main_cpu_first_frame_s\": %.3f, "
       "\"slowest_later_frame_ms\": %.1f, \"slowest_at_frame\": %d, \"rss_peak_mib\": %.1f, \"rss_private_mib\": %.1f, "
-      "\"load1\": %.2f}\n",
+      "\"load1\": %.2f, \"warmup\": \"%s\"}\n",
       label.c_str(), scene.c_str(), episode, level, warm ? "warm" : "empty", processStart, windowOpen, sceneLoaded,
-      firstFrame, sceneFirstFrames.c_str(), mainCpuLoaded, mainCpuFirstFrame, slowest, slowestAt, peak, privateNow, load);
+      firstFrame, sceneFirstFrames.c_str(), mainCpuLoaded, mainCpuFirstFrame, slowest, slowestAt, peak, privateNow, load, warmup.c_str());
   return 0;
 }

@@ -114,46 +114,89 @@ std::shared_ptr<ClipData> readWavFile(const std::string& path, std::string& erro
 }
 
 // ---------------------------------------------------------------------------------------------
-// Ogg Vorbis files: the header and first packet are read where the file is opened, the rest may be
-// decoded later, on another thread.
+// Samples read later than the clip: an Ogg file's after its header and first packets (maybe on
+// another thread), a WAV file's when first played. Once the sound device holds a copy, the clip's
+// own samples are let go, and read from the file again should anything ask for them.
 
 struct ClipDecode {
   enum class State { Queued, Running, Done };
-  stb_vorbis* stream = nullptr;
+  std::string path;
+  bool ogg = true;
+  stb_vorbis* stream = nullptr;  // an Ogg file opened where its header was read
   std::weak_ptr<ClipData> clip;
   std::size_t done = 0;  // samples decoded so far
   std::mutex mutex;
   std::condition_variable finished;
   State state = State::Queued;
+  bool released = false;  // the sound device holds the samples
 
   ~ClipDecode() {
     if (stream) stb_vorbis_close(stream);
   }
-  // Decodes the rest of the stream unless another thread does or did: then waits for it.
-  void finish() {
+  // Decodes the rest of the stream unless another thread does or did: then waits for it. The
+  // background decoder passes `unlessReleased`: samples let go are read again only when played.
+  void finish(bool unlessReleased = false) {
     std::unique_lock lock(mutex);
-    if (state == State::Queued) {
-      state = State::Running;
-      lock.unlock();
-      if (std::shared_ptr<ClipData> c = clip.lock()) decodeRest(*c);
-      lock.lock();
-      state = State::Done;
-      finished.notify_all();
+    for (;;) {
+      if (state == State::Done || (unlessReleased && released)) return;
+      if (state == State::Queued) break;
+      finished.wait(lock);  // another thread decodes
     }
-    finished.wait(lock, [&] { return state == State::Done; });
+    state = State::Running;
+    lock.unlock();
+    if (std::shared_ptr<ClipData> c = clip.lock()) decodeRest(*c);
+    lock.lock();
+    state = State::Done;
+    finished.notify_all();
   }
-  // Up to the length the header gives; a stream that ends early leaves silence after its end.
+  // Frees the samples once they are all there; the next finish() reads them again.
+  void release() {
+    std::lock_guard lock(mutex);
+    if (state != State::Done) return;
+    if (std::shared_ptr<ClipData> c = clip.lock()) std::vector<std::int16_t>().swap(c->samples);
+    done = 0;
+    state = State::Queued;
+    released = true;
+  }
+  // The first packets may give no samples while the decoder fills its window.
+  void decodeFirstPackets(ClipData& c) {
+    for (int packet = 0; packet < 4 && done == 0 && !c.samples.empty(); ++packet) {
+      int frames = stb_vorbis_get_frame_short_interleaved(stream, c.channels, c.samples.data(),
+                                                          static_cast<int>(c.samples.size()));
+      done = static_cast<std::size_t>(std::max(frames, 0)) * static_cast<std::size_t>(c.channels);
+      if (frames < 0 || stb_vorbis_get_error(stream)) break;
+    }
+  }
+  // Up to the length the header gave; a stream that ends early (or a file that changed since it was
+  // first read) leaves silence after its end, so the clip keeps its length.
   void decodeRest(ClipData& c) {
-    while (done < c.samples.size()) {
+    std::size_t length = c.headerFrames * static_cast<std::size_t>(c.channels);
+    if (c.samples.size() != length) {
+      c.samples.assign(length, 0);
+      done = 0;
+    }
+    if (!ogg) {
+      std::string error;
+      std::shared_ptr<ClipData> file = readWavFile(path, error);
+      if (file && file->channels == c.channels)
+        std::copy_n(file->samples.begin(), std::min(length, file->samples.size()), c.samples.begin());
+      return;
+    }
+    if (!stream && (stream = stb_vorbis_open_filename(path.c_str(), nullptr, nullptr))) decodeFirstPackets(c);
+    while (stream && done < c.samples.size()) {
       int frames = stb_vorbis_get_samples_short_interleaved(stream, c.channels, c.samples.data() + done,
                                                             static_cast<int>(c.samples.size() - done));
       if (frames <= 0) break;
       done += static_cast<std::size_t>(frames) * static_cast<std::size_t>(c.channels);
     }
-    stb_vorbis_close(stream);
+    if (stream) stb_vorbis_close(stream);
     stream = nullptr;
   }
 };
+
+void ClipData::releasePcm() const {
+  if (decode) decode->release();
+}
 
 namespace {
 
@@ -168,6 +211,7 @@ std::shared_ptr<ClipDecode> openOgg(const std::string& path, std::shared_ptr<Cli
     return nullptr;
   }
   auto decode = std::make_shared<ClipDecode>();
+  decode->path = path;
   decode->stream = v;
   stb_vorbis_info info = stb_vorbis_get_info(v);
   if (info.channels != 1 && info.channels != 2) {
@@ -179,13 +223,7 @@ std::shared_ptr<ClipDecode> openOgg(const std::string& path, std::shared_ptr<Cli
   clip->sampleRate = static_cast<int>(info.sample_rate);
   clip->headerFrames = stb_vorbis_stream_length_in_samples(v);
   clip->samples.resize(clip->headerFrames * static_cast<std::size_t>(info.channels));
-  // The first packets may give no samples while the decoder fills its window.
-  for (int packet = 0; packet < 4 && decode->done == 0 && !clip->samples.empty(); ++packet) {
-    int frames = stb_vorbis_get_frame_short_interleaved(v, info.channels, clip->samples.data(),
-                                                        static_cast<int>(clip->samples.size()));
-    decode->done = static_cast<std::size_t>(std::max(frames, 0)) * static_cast<std::size_t>(info.channels);
-    if (frames < 0 || stb_vorbis_get_error(v)) break;
-  }
+  decode->decodeFirstPackets(*clip);
   if (decode->done == 0) {
     int late = stb_vorbis_get_error(v);
     error = path + ": no samples" + (late ? " (damaged stream, error " + std::to_string(late) + ")" : "");
@@ -231,7 +269,7 @@ class BackgroundDecoder {
         job = std::move(queue_.front());
         queue_.pop_front();
       }
-      job->finish();
+      job->finish(true);
     }
   }
   std::mutex mutex_;
@@ -307,8 +345,17 @@ AudioClip loadAudioClip(const std::string& assetDir, const std::string& name, st
     if (!decode) return {};
     data->decode = decode;
     BackgroundDecoder::instance().add(std::move(decode));
-  } else if (!(data = readWavFile(path, error))) {
-    return {};
+  } else {
+    // The file is read whole here, so a broken one is refused by name; its samples are read
+    // again when the clip first plays (most of a scene's clips never play in a given level).
+    if (!(data = readWavFile(path, error))) return {};
+    auto decode = std::make_shared<ClipDecode>();
+    decode->path = path;
+    decode->ogg = false;
+    decode->clip = data;
+    data->headerFrames = data->frames();
+    std::vector<std::int16_t>().swap(data->samples);
+    data->decode = std::move(decode);
   }
   data->name = file.substr(0, file.size() - 4);
   cache[path] = data;

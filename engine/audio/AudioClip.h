@@ -18,8 +18,8 @@ struct ClipData {
   std::string name;
   int channels = 1;      // 1 or 2
   int sampleRate = 22050;
-  // Interleaved frames. A clip of the asset folder may still be decoding in the background: read
-  // them through pcm(), which waits for them.
+  // Interleaved frames. A clip of the asset folder may still be decoding in the background, or not
+  // read yet, or let go: read them through pcm().
   std::vector<std::int16_t> samples;
   // Set for a clip decoded in the background, whose length comes from the file's header.
   std::shared_ptr<ClipDecode> decode;
@@ -29,8 +29,11 @@ struct ClipData {
     if (decode) return headerFrames;
     return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
   }
-  // The samples, decoded by the calling thread or waited for when not ready yet.
+  // The samples, decoded (or read again) by the calling thread or waited for when not ready yet.
   const std::vector<std::int16_t>& pcm() const;
+  // Frees the samples of a clip of the asset folder once a sound device holds its own copy; the
+  // next pcm() reads them from the file again. Clips made in code keep theirs.
+  void releasePcm() const;
 };
 
 class AudioClip {

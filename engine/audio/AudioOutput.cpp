@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <vector>
@@ -13,8 +14,11 @@ namespace {
 
 ALCdevice* dev(void* p) { return static_cast<ALCdevice*>(p); }
 
-bool createContext(ALCdevice* device, const ALCint* attributes, void*& context, std::string& error) {
-  ALCcontext* ctx = alcCreateContext(device, attributes);
+// `attributes` end with 0. Every voice gets no effect sends (the game uses no effects): each one
+// otherwise carries mixing state for two, most of a MB in all.
+bool createContext(ALCdevice* device, std::vector<ALCint> attributes, void*& context, std::string& error) {
+  attributes.insert(attributes.end() - 1, {ALC_MAX_AUXILIARY_SENDS, 0});
+  ALCcontext* ctx = alcCreateContext(device, attributes.data());
   if (!ctx) {
     error = "OpenAL could not create a context";
     return false;
@@ -36,7 +40,7 @@ std::unique_ptr<AudioOutput> AudioOutput::openDevice(std::string& error) {
   }
   std::unique_ptr<AudioOutput> out(new AudioOutput());
   out->device_ = device;
-  if (!createContext(device, nullptr, out->context_, error)) return nullptr;
+  if (!createContext(device, {0}, out->context_, error)) return nullptr;
   ALCint rate = 0;
   alcGetIntegerv(device, ALC_FREQUENCY, 1, &rate);
   out->rate_ = rate;
@@ -65,7 +69,7 @@ std::unique_ptr<AudioOutput> AudioOutput::openLoopback(int rate, std::string& er
   // Plain stereo panning: the mix must not depend on a head model found on the machine.
   if (alcIsExtensionPresent(device, "ALC_SOFT_HRTF")) attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE});
   attributes.push_back(0);
-  if (!createContext(device, attributes.data(), out->context_, error)) return nullptr;
+  if (!createContext(device, std::move(attributes), out->context_, error)) return nullptr;
   return out;
 }
 
@@ -104,6 +108,7 @@ unsigned AudioOutput::bufferFor(const std::shared_ptr<const ClipData>& clip) {
     return 0;
   }
   buffers_[clip.get()] = {clip, id};
+  clip->releasePcm();  // OpenAL keeps its own copy
   return id;
 }
 

@@ -3,9 +3,25 @@
 #include <algorithm>
 #include <unordered_set>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Paths.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/scene/SceneLoader.h"
+
+namespace {
+
+// A scene's load frees much more than it keeps (the parsed files, the old scene); the allocator
+// keeps freed pages for itself unless asked to give them back.
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 namespace engine {
 
@@ -536,6 +552,7 @@ bool Engine::loadSceneNow(const std::string& name, SceneReport& report) {
     flushDestroys();
     return false;
   }
+  if (!report.issues.empty()) log_.write(report.text());  // warnings of data the scene can live with
   // The new scene waits aside, out of the finders' sight, while the old one is torn down: an old
   // onDisable or onDestroy never meets a new object before its awake.
   std::unordered_set<const SceneObject*> fresh(created.begin(), created.end());
@@ -550,6 +567,7 @@ bool Engine::loadSceneNow(const std::string& name, SceneReport& report) {
   sceneName_ = name;
   sceneSettings_ = std::move(settings);
   awakeLoaded(created);
+  releaseFreedMemory();
   return true;
 }
 

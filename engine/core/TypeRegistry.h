@@ -106,6 +106,9 @@ struct TypeInfo {
   // A check of a built instance's data as a whole (fields that must agree, a tag the type must
   // know); each problem it appends is reported by the loader like a field error.
   std::function<void(const void* self, std::vector<std::string>& problems)> check;
+  // The same for data the type can live with (it falls back to something safe): reported as
+  // warnings, which fail only a strict load.
+  std::function<void(const void* self, std::vector<std::string>& problems)> warningCheck;
 
   bool isA(const TypeInfo* other) const;
   // Field or operation of this type or the nearest base that has it, with the type that owns it.
@@ -378,6 +381,14 @@ class TypeBuilder {
   // A check of the whole loaded instance; the loader reports every problem it appends.
   TypeBuilder& check(void (*fn)(const T& self, std::vector<std::string>& problems)) {
     info_.check = [fn](const void* self, std::vector<std::string>& problems) {
+      fn(*static_cast<const T*>(self), problems);
+    };
+    return *this;
+  }
+
+  // A check whose problems the loader reports as warnings (see TypeInfo::warningCheck).
+  TypeBuilder& warnings(void (*fn)(const T& self, std::vector<std::string>& problems)) {
+    info_.warningCheck = [fn](const void* self, std::vector<std::string>& problems) {
       fn(*static_cast<const T*>(self), problems);
     };
     return *this;

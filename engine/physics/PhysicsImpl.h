@@ -70,12 +70,22 @@ struct BodyState {
   bool builtKinematic = false;
 };
 
+// Bullet's default pools hold 4096 contact manifolds and as many pair algorithms (over 4 MB,
+// all touched when the pools are built); a house's bodies use a few dozen. A full pool only
+// makes Bullet allocate the next one from the heap.
+inline btDefaultCollisionConstructionInfo collisionPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 struct PhysicsWorld::Impl {
   explicit Impl(Engine& e);
   ~Impl();
 
   Engine& engine;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{collisionPools()};
   btCollisionDispatcher queryDispatcher{&config};
   btNullPairCache solidPairs, triggerPairs;
   btDbvtBroadphase solidBroadphase{&solidPairs};

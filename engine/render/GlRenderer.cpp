@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <tuple>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CellCulling.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -304,13 +306,13 @@ Mat4 ortho(float halfWidth, float halfHeight, float nearPlane, float farPlane) {
 }
 
 // PRANKHOUSE_RENDER_SCALE (a share of the window's size, 0.25 to 1), else `fallback`.
-float scaleSetting(Engine& engine, float fallback) {
+float scaleSetting(Log& log, float fallback) {
   const char* text = std::getenv("PRANKHOUSE_RENDER_SCALE");
   if (!text || !*text) return fallback;
   char* end = nullptr;
   float value = std::strtof(text, &end);
   if (*end || !(value >= 0.25f && value <= 1)) {
-    engine.log().write(std::string("render: PRANKHOUSE_RENDER_SCALE='") + text +
+    log.write(std::string("render: PRANKHOUSE_RENDER_SCALE='") + text +
                        "' is not a share of the window from 0.25 to 1; drawing at " + std::to_string(fallback));
     return fallback;
   }
@@ -339,21 +341,6 @@ float secondLongestSide(const Mat4& model) {
 
 }  // namespace
 
-struct GpuMesh {
-  GLuint vao = 0, vbo = 0, ebo = 0;
-  GLsizei indexCount = 0;
-  Vec3 boundsCenter;
-  float boundsRadius = 0;
-  std::unique_ptr<GpuMesh> coarse;  // fewer triangles for a small image, where the shape has one
-  std::unique_ptr<GpuMesh> fine;    // more over large faces lit at run time, where the shape has one
-
-  ~GpuMesh() {
-    glDeleteVertexArrays(1, &vao);
-    glDeleteBuffers(1, &vbo);
-    glDeleteBuffers(1, &ebo);
-  }
-};
-
 // What the shaders read per instance (locations 3 to 13).
 struct Instance {
   float model[16];
@@ -362,6 +349,76 @@ struct Instance {
   float emissiveTiling[4];
   float lightmap[5];
 };
+
+// A mesh's vertex arrays with a buffer of instances of their own, read from offset 0. A frame's
+// n-th batch of a mesh fills its n-th slot, so the arrays' pointers never change: software GL
+// compiles a vertex program per vertex layout, and pointing one set of arrays at each batch's
+// part of a shared buffer made it compile a second one mid-frame. A slot is refilled in a later
+// frame only, once the frame that read it is shown.
+struct InstanceSlot {
+  GLuint vao = 0, buffer = 0;
+};
+
+struct GpuMesh {
+  GLuint vbo = 0, ebo = 0;
+  GLsizei indexCount = 0;
+  Vec3 boundsCenter;
+  float boundsRadius = 0;
+  Vec3 boundsExtent;
+  std::unique_ptr<GpuMesh> coarse;  // fewer triangles for a small image, where the shape has one
+  std::unique_ptr<GpuMesh> fine;    // more over large faces lit at run time, where the shape has one
+  mutable std::vector<InstanceSlot> slots;
+  mutable std::size_t slotsUsed = 0;  // in frame slotsFrame
+  mutable long slotsFrame = 0;
+
+  // The next free slot of the frame, made when the mesh has none left.
+  const InstanceSlot& nextSlot(long frame) const;
+
+  ~GpuMesh() {
+    for (InstanceSlot& s : slots) {
+      glDeleteVertexArrays(1, &s.vao);
+      glDeleteBuffers(1, &s.buffer);
+    }
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ebo);
+  }
+};
+
+const InstanceSlot& GpuMesh::nextSlot(long frame) const {
+  if (slotsFrame != frame) {
+    slotsFrame = frame;
+    slotsUsed = 0;
+  }
+  if (slotsUsed < slots.size()) return slots[slotsUsed++];
+  InstanceSlot s;
+  glGenVertexArrays(1, &s.vao);
+  glGenBuffers(1, &s.buffer);
+  glBindVertexArray(s.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+  auto vertex = [](GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offset));
+  };
+  vertex(0, 3, offsetof(MeshVertex, position));
+  vertex(1, 3, offsetof(MeshVertex, normal));
+  vertex(2, 2, offsetof(MeshVertex, uv));
+  glBindBuffer(GL_ARRAY_BUFFER, s.buffer);
+  auto instance = [](GLuint location, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(location, 1);
+  };
+  for (GLuint c = 0; c < 4; ++c) instance(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
+  for (GLuint c = 0; c < 3; ++c) instance(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
+  instance(10, 4, offsetof(Instance, color));
+  instance(11, 4, offsetof(Instance, emissiveTiling));
+  instance(12, 4, offsetof(Instance, lightmap));
+  instance(13, 1, offsetof(Instance, lightmap) + 4 * sizeof(float));
+  glBindVertexArray(0);
+  slots.push_back(s);
+  return slots[slotsUsed++];
+}
 
 // A run of the instance buffer drawn in one call.
 struct Batch {
@@ -374,10 +431,20 @@ struct Batch {
 
 struct GlRenderer::Impl {
   Engine& engine;
+  Log& log;
   bool gles = false;
   // Compiled when first drawn with (meshProgram()), so that start-up compiles only what the first
   // frames show: untextured materials skip the texture fetch, baked boxes all light sums.
   MeshProgram meshPrograms[kMeshProgramKinds];
+  // Called before each stage's first draw (a warm-up on another context may still be on it).
+  std::function<void(WarmStage)> warmWait;
+  std::array<bool, static_cast<std::size_t>(WarmStage::Count)> awaited{};
+  void awaitWarm(WarmStage stage) {
+    auto i = static_cast<std::size_t>(stage);
+    if (awaited[i] || !warmWait) return;
+    awaited[i] = true;
+    warmWait(stage);
+  }
   GLuint depthProgram = 0, program2D = 0, postProgram = 0;
   GLint depthViewProjection = -1, projection2D = -1, postTexel = -1, postSceneTexel = -1;
   bool depthFailed = false, postFailed = false;
@@ -437,10 +504,10 @@ struct GlRenderer::Impl {
   };
   std::unordered_map<const Camera*, InsetView> insets;
   long frameNumber = 0;
+  const CellCulling* cells = nullptr;  // what lies behind walls, for the camera pass
   // 2D.
   GLuint vao2D = 0, vbo2D = 0;
-  // Per-instance data of the pass being drawn.
-  GLuint instanceBuffer = 0;
+  // Per-instance data of the pass being drawn (each batch's part goes to a slot of its mesh).
   std::vector<Instance> instances;
   std::vector<Batch> batches;
   // Assets by name; a null entry remembers a file that failed (reported once).
@@ -451,7 +518,7 @@ struct GlRenderer::Impl {
   };
   std::unordered_map<std::string, FileTexture> fileTextures;
 
-  explicit Impl(Engine& e) : engine(e) {}
+  Impl(Engine& e, Log& l) : engine(e), log(l) {}
   // Where cameras draw: the 3D image when it is smoothed into the frame, else the frame itself.
   GLuint cameraTarget() const { return smoothing || enlarging ? sceneFbo : 0; }
   GLuint frameTarget() const { return smoothing ? fbo : 0; }
@@ -486,13 +553,43 @@ struct GlRenderer::Impl {
                 const std::vector<DrawItem>& items, const SceneLights& lights, RenderStats& stats);
   void makeInsetTarget(InsetView& v, GLsizei w, GLsizei h);
   void releaseInset(InsetView& v);
+  // The states of the passes, which the warm-up draws under too: software GL compiles a program
+  // anew for each state it is drawn with.
+  static void shadowState() {
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);  // thin one-sided walls still cast
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+  }
+  // A camera's depth pass (after its clear, under its scissor)...
+  static void depthPassState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glDisable(GL_BLEND);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  }
+  // ...and its colour pass over it.
+  static void colourPassState() {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+  }
+  // A texture from an image, with its smaller levels (`mipmaps`, repeating) or without (clamped).
+  GLuint uploadTexture(PixelImage image, bool mipmaps);
   void useTexture(GLuint unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
   }
 };
 
-GlRenderer::GlRenderer(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+GlRenderer::GlRenderer(Engine& engine, Log* log) : impl_(std::make_unique<Impl>(engine, log ? *log : engine.log())) {}
 
 GlRenderer::~GlRenderer() {
   Impl& m = *impl_;
@@ -513,7 +610,6 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &m.postVao);
   glDeleteVertexArrays(1, &m.vao2D);
   glDeleteBuffers(1, &m.vbo2D);
-  glDeleteBuffers(1, &m.instanceBuffer);
   for (const MeshProgram& p : m.meshPrograms) glDeleteProgram(p.id);
   glDeleteProgram(m.depthProgram);
   glDeleteProgram(m.program2D);
@@ -527,7 +623,7 @@ bool GlRenderer::init(bool gles, std::string& error) {
   std::string name = renderer ? renderer : "";
   m.software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
                name.find("swrast") != std::string::npos;
-  setScale(scaleSetting(m.engine, m.software ? kSoftwareScale : 1));
+  setScale(scaleSetting(m.log, m.software ? kSoftwareScale : 1));
   // The 2D program draws the first frame (a splash, a menu) and tells whether the context runs
   // these shaders at all; the 3D ones follow when a camera first draws.
   m.program2D = link(k2DVertex, k2DFragment, gles, error);
@@ -544,7 +640,6 @@ bool GlRenderer::init(bool gles, std::string& error) {
     return false;
   }
 
-  glGenBuffers(1, &m.instanceBuffer);
   glGenVertexArrays(1, &m.postVao);
   glGenVertexArrays(1, &m.vao2D);
   glGenBuffers(1, &m.vbo2D);
@@ -564,8 +659,8 @@ bool GlRenderer::init(bool gles, std::string& error) {
 bool GlRenderer::Impl::makeShadowTarget(GLuint& texture, GLuint& target) {
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -585,12 +680,14 @@ const MeshProgram* GlRenderer::Impl::meshProgram(bool baked, bool textured) {
   MeshProgram& p = meshPrograms[meshProgramKind(baked, textured)];
   if (p.id) return &p;
   if (p.failed) return nullptr;
+  awaitWarm(baked ? (textured ? WarmStage::BakedTextured : WarmStage::Baked)
+                  : (textured ? WarmStage::LitTextured : WarmStage::Lit));
   std::string defines = std::string(baked ? "#define LIGHTMAPPED\n" : "") + (textured ? "#define TEXTURED\n" : "");
   std::string error;
   GLuint id = link(kMeshVertex, kMeshFragment, gles, error, defines.c_str());
   if (!id) {
     p.failed = true;
-    engine.log().write("render: the " + std::string(baked ? "baked-light" : "lit") + " mesh program: " + error);
+    log.write("render: the " + std::string(baked ? "baked-light" : "lit") + " mesh program: " + error);
     return nullptr;
   }
   auto u = [id](const char* name) { return glGetUniformLocation(id, name); };
@@ -606,10 +703,11 @@ const MeshProgram* GlRenderer::Impl::meshProgram(bool baked, bool textured) {
 
 bool GlRenderer::Impl::ensureDepthProgram() {
   if (depthProgram || depthFailed) return depthProgram != 0;
+  awaitWarm(WarmStage::Depth);
   std::string error;
   depthProgram = link(kDepthVertex, kDepthFragment, gles, error);
   depthFailed = !depthProgram;
-  if (depthFailed) engine.log().write("render: the depth program: " + error);
+  if (depthFailed) log.write("render: the depth program: " + error);
   depthViewProjection = glGetUniformLocation(depthProgram, "uViewProjection");
   return depthProgram != 0;
 }
@@ -625,7 +723,7 @@ const GpuMesh* GlRenderer::Impl::mesh(const std::string& name) {
   } else {
     std::string error, why = checkAssetFile(engine.assetDir(), "models", name);
     if (!why.empty() || !loadObjMesh(engine.assetDir() + "/models/" + name, data, error)) {
-      engine.log().write("render: mesh '" + name + "': " + (why.empty() ? error : why));
+      log.write("render: mesh '" + name + "': " + (why.empty() ? error : why));
       meshes[name] = nullptr;
       return nullptr;
     }
@@ -638,26 +736,19 @@ const GpuMesh* GlRenderer::Impl::mesh(const std::string& name) {
 
 std::unique_ptr<GpuMesh> GlRenderer::Impl::upload(const MeshData& data) {
   auto g = std::make_unique<GpuMesh>();
-  glGenVertexArrays(1, &g->vao);
+  glBindVertexArray(0);  // the element buffer binding below belongs to no mesh's arrays
   glGenBuffers(1, &g->vbo);
   glGenBuffers(1, &g->ebo);
-  glBindVertexArray(g->vao);
   glBindBuffer(GL_ARRAY_BUFFER, g->vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
                data.vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ebo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                data.indices.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-  glBindVertexArray(0);
   g->indexCount = static_cast<GLsizei>(data.indices.size());
   g->boundsCenter = data.boundsCenter;
   g->boundsRadius = data.boundsRadius;
+  g->boundsExtent = data.boundsExtent;
   return g;
 }
 
@@ -675,30 +766,36 @@ GLuint GlRenderer::Impl::fileTexture(const std::string& name, bool mipmaps, Vec2
   bool loaded = error.empty() && loadImage(path, image, error);
   int w = image.width, h = image.height;
   if (loaded) {
-    glGenTextures(1, &id);
-    glActiveTexture(GL_TEXTURE0);  // unit 1 holds the shadow map while a camera draws
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    // The smaller levels are made here rather than by glGenerateMipmap, which under software GL
-    // compiles a drawing program of its own when a level first shows a texture.
-    PixelImage level = std::move(image);
-    int levels = 0;
-    for (;;) {
-      glTexImage2D(GL_TEXTURE_2D, levels++, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   level.rgba.data());
-      if (!mipmaps || (level.width == 1 && level.height == 1)) break;
-      level = halfSize(level);
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    id = uploadTexture(std::move(image), mipmaps);
   } else {
-    engine.log().write("render: texture " + error);
+    log.write("render: texture " + error);
   }
   fileTextures[name] = {id, {static_cast<float>(w), static_cast<float>(h)}};
   if (size) *size = {static_cast<float>(w), static_cast<float>(h)};
+  return id;
+}
+
+GLuint GlRenderer::Impl::uploadTexture(PixelImage image, bool mipmaps) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glActiveTexture(GL_TEXTURE0);  // unit 1 holds the shadow map while a camera draws
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  // The smaller levels are made here rather than by glGenerateMipmap, which under software GL
+  // compiles a drawing program of its own when a level first shows a texture.
+  PixelImage level = std::move(image);
+  int levels = 0;
+  for (;;) {
+    glTexImage2D(GL_TEXTURE_2D, levels++, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.rgba.data());
+    if (!mipmaps || (level.width == 1 && level.height == 1)) break;
+    level = halfSize(level);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mipmaps ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   return id;
 }
 
@@ -836,6 +933,7 @@ void GlRenderer::Impl::finishScene() {
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   if (smoothing && !postProgram && !postFailed && sceneDrawn) postProgram = makePostProgram();
+  if (sceneDrawn) awaitWarm(WarmStage::Enlarge);
   if (!sceneDrawn) {  // menus: nothing to enlarge
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -864,7 +962,7 @@ GLuint GlRenderer::Impl::makePostProgram() {
   GLuint id = link(kPostVertex, kPostFragment, gles, error);
   postFailed = !id;
   if (!id) {
-    engine.log().write("render: the edge smoothing program: " + error);
+    log.write("render: the edge smoothing program: " + error);
     return 0;
   }
   postTexel = glGetUniformLocation(id, "uTexel");
@@ -883,6 +981,9 @@ void GlRenderer::prepare(std::vector<DrawItem>& items) {
     Vec3 axes[3] = {item.model.transformDirection(Vec3::right()), item.model.transformDirection(Vec3::up()),
                     item.model.transformDirection(Vec3::forward())};
     item.radius = item.mesh->boundsRadius * std::max({axes[0].length(), axes[1].length(), axes[2].length()});
+    Vec3 e = item.mesh->boundsExtent;
+    for (int k = 0; k < 3; ++k)
+      item.extent[k] = std::fabs(axes[0][k]) * e.x + std::fabs(axes[1][k]) * e.y + std::fabs(axes[2][k]) * e.z;
     items[kept++] = item;
   }
   items.resize(kept);
@@ -922,26 +1023,14 @@ void GlRenderer::Impl::uploadBatches(const std::vector<const DrawItem*>& items, 
     in.lightmap[4] = block.texels.z;
     instances.push_back(in);
   }
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
-               GL_STREAM_DRAW);
 }
 
 void GlRenderer::Impl::drawBatch(const Batch& batch) {
-  glBindVertexArray(batch.mesh->vao);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-  std::size_t base = batch.first * sizeof(Instance);
-  auto attribute = [base](GLuint location, GLint size, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + offset));
-    glVertexAttribDivisor(location, 1);
-  };
-  for (GLuint c = 0; c < 4; ++c) attribute(3 + c, 4, offsetof(Instance, model) + c * 4 * sizeof(float));
-  for (GLuint c = 0; c < 3; ++c) attribute(7 + c, 3, offsetof(Instance, normal) + c * 3 * sizeof(float));
-  attribute(10, 4, offsetof(Instance, color));
-  attribute(11, 4, offsetof(Instance, emissiveTiling));
-  attribute(12, 4, offsetof(Instance, lightmap));
-  attribute(13, 1, offsetof(Instance, lightmap) + 4 * sizeof(float));
+  const InstanceSlot& slot = batch.mesh->nextSlot(frameNumber);
+  glBindVertexArray(slot.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, slot.buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.count * sizeof(Instance)), &instances[batch.first],
+               GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, batch.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                           static_cast<GLsizei>(batch.count));
 }
@@ -962,14 +1051,7 @@ void GlRenderer::shadowPass(const std::vector<DrawItem>& items, const SceneLight
   Mat4 view = Mat4::view(center + lights.towardSun * (radius * 2), facing);
   m.lightViewProjection = ortho(radius, radius, radius, radius * 3) * view;
 
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-  glDisable(GL_SCISSOR_TEST);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_CULL_FACE);  // thin one-sided walls still cast
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 2.0f);
+  Impl::shadowState();
   glUseProgram(m.depthProgram);
   glUniformMatrix4fv(m.depthViewProjection, 1, GL_FALSE, m.lightViewProjection.m);
 
@@ -1154,12 +1236,7 @@ void GlRenderer::Impl::drawView(const Camera& camera, GLuint target, GLint x, GL
   float ty = std::tan(cv.fieldOfView * mathf::deg2rad * 0.5f), tx = ty * aspect;
   float sx = 1 / std::sqrt(1 + tx * tx), sy = 1 / std::sqrt(1 + ty * ty);
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CCW);
-  glDisable(GL_BLEND);
+  depthPassState();
 
   // The point lights nearest the camera.
   std::vector<const SceneLights::Point*> points;
@@ -1186,6 +1263,10 @@ void GlRenderer::Impl::drawView(const Camera& camera, GLuint target, GLint x, GL
   float pixelsPerUnit = vp.height / (2 * ty);  // at unit distance
   std::vector<Visible> visible;
   visible.reserve(items.size());
+  // A camera that leaves layers out may look through walls it does not draw: it sees every cell.
+  CellCulling::View cells = m.cells && camera.cullingMask == -1
+                                ? m.cells->look(viewProjection, cv.position, cv.nearPlane * std::sqrt(1 + tx * tx + ty * ty))
+                                : CellCulling::View{};
   for (const DrawItem& item : items) {
     if (!camera.seesLayer(item.layer)) continue;
     Vec3 c = view.transformPoint(item.center);
@@ -1193,6 +1274,10 @@ void GlRenderer::Impl::drawView(const Camera& camera, GLuint target, GLint x, GL
     if (c.z + r < cv.nearPlane || c.z - r > cv.farPlane || (c.x - tx * c.z) * sx > r || (-c.x - tx * c.z) * sx > r ||
         (c.y - ty * c.z) * sy > r || (-c.y - ty * c.z) * sy > r) {
       ++stats.culled;
+      continue;
+    }
+    if (!cells.sees(item.center, item.extent)) {
+      ++stats.occluded;
       continue;
     }
     const DrawItem* shown = &item;
@@ -1229,13 +1314,11 @@ void GlRenderer::Impl::drawView(const Camera& camera, GLuint target, GLint x, GL
   for (const DrawItem* item : ordered)
     if (item->mesh->indexCount <= kOccluderIndices) occluders.push_back(item);
   m.uploadBatches(occluders, {}, false);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glUseProgram(m.depthProgram);
   glUniformMatrix4fv(m.depthViewProjection, 1, GL_FALSE, viewProjection.m);
   for (const Batch& b : m.batches) m.drawBatch(b);
   stats.drawCalls += static_cast<int>(m.batches.size());
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthFunc(GL_LEQUAL);
+  colourPassState();
   // Colour in the reverse order: of surfaces that tie in depth (where two boxes meet), the last
   // drawn wins now, so this mostly keeps the one that was nearest first in the depth pass. Items
   // go by the lights that reach them, so each draw adds up only those; baked ones need none.
@@ -1332,6 +1415,8 @@ void GlRenderer::draw2D(const Draw2DQueue& queue, RenderStats& stats) {
   glBindVertexArray(0);
 }
 
+void GlRenderer::setCells(const CellCulling* cells) { impl_->cells = cells; }
+
 bool GlRenderer::drawsIntoWindow() const { return !impl_->smoothing; }
 
 void GlRenderer::blitToWindow() {
@@ -1360,6 +1445,106 @@ bool GlRenderer::readFrame(std::vector<std::uint8_t>& rgba, int& width, int& hei
                      rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
                      rgba.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
   return true;
+}
+
+
+// ---- Warm-up ----------------------------------------------------------------------------------
+
+void GlRenderer::setWarmupWait(std::function<void(WarmStage)> await) { impl_->warmWait = std::move(await); }
+
+namespace {
+// A plain image of the given size; a stand-in for a texture whose pixels do not matter.
+PixelImage plainImage(int width, int height) {
+  PixelImage image;
+  image.width = width;
+  image.height = height;
+  image.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 200);
+  return image;
+}
+}  // namespace
+
+void GlRenderer::warmUp(const std::function<bool(WarmStage&)>& next,
+                        const std::function<void(WarmStage)>& warmed) {
+  Impl& m = *impl_;
+  constexpr int kWidth = 64, kHeight = 36, kInsetWidth = 16, kInsetHeight = 9;
+  beginFrame(kWidth, kHeight);
+  // One box in front of the view, drawn by the passes' own batch code.
+  const GpuMesh* box = m.mesh("box");
+  if (!box) return;
+  Instance in{};
+  in.model[0] = in.model[5] = in.model[10] = 0.5f;
+  in.model[15] = 1;
+  in.normal[0] = in.normal[4] = in.normal[8] = 1;
+  std::fill(in.color, in.color + 4, 1.0f);
+  m.instances.assign(1, in);
+  Mat4 identity;
+  auto draw = [&](bool baked, GLuint texture) { m.drawBatch({box, texture, baked, 0, 0, 1}); };
+  Impl::InsetView& inset = m.insets[nullptr];  // released with the renderer
+  m.makeInsetTarget(inset, kInsetWidth, kInsetHeight);
+  // Into the 3D image (or the window) and into an inset view's image, as drawView does.
+  auto views = [&](const std::function<void()>& drawInView) {
+    GLuint targets[2] = {m.cameraTarget(), inset.fbo};
+    GLsizei sizes[2][2] = {{m.sceneWidth, m.sceneHeight}, {kInsetWidth, kInsetHeight}};
+    for (int t = 0; t < 2; ++t) {
+      glBindFramebuffer(GL_FRAMEBUFFER, targets[t]);
+      glViewport(0, 0, sizes[t][0], sizes[t][1]);
+      glScissor(0, 0, sizes[t][0], sizes[t][1]);
+      glEnable(GL_SCISSOR_TEST);
+      Impl::depthPassState();
+      drawInView();
+    }
+    glDisable(GL_SCISSOR_TEST);
+  };
+  // Stand-ins for a tiling texture and the lightmap: made the same way, they draw with the same
+  // programs (their sizes do not change those).
+  GLuint tile = m.uploadTexture(plainImage(4, 4), true);
+  GLuint lightmap = m.uploadTexture(plainImage(4, 4), false);
+  auto meshes = [&](bool baked, bool textured) {
+    const MeshProgram* program = m.meshProgram(baked, textured);
+    if (!program) return;
+    views([&] {
+      Impl::colourPassState();
+      glUseProgram(program->id);
+      glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, identity.m);
+      m.useTexture(1, m.staticShadowTexture);
+      m.useTexture(2, lightmap);
+      if (textured) m.useTexture(0, tile);
+      draw(baked, textured ? tile : 0);
+    });
+  };
+
+  for (WarmStage stage; next(stage);) {
+    switch (stage) {
+      case WarmStage::Depth:  // the sun's map, then a camera's depth pass
+        if (!m.ensureDepthProgram()) break;
+        glUseProgram(m.depthProgram);
+        glUniformMatrix4fv(m.depthViewProjection, 1, GL_FALSE, identity.m);
+        glBindFramebuffer(GL_FRAMEBUFFER, m.staticShadowFbo);
+        Impl::shadowState();
+        draw(false, 0);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        views([&] { draw(false, 0); });
+        break;
+      case WarmStage::Lit: meshes(false, false); break;
+      case WarmStage::Enlarge:  // the inset's copy over the main view, the 3D image into the frame
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, inset.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.cameraTarget());
+        glBlitFramebuffer(0, 0, kInsetWidth, kInsetHeight, 0, 0, kInsetWidth, kInsetHeight, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        m.sceneDrawn = true;
+        m.finishScene();
+        blitToWindow();
+        break;
+      case WarmStage::LitTextured: meshes(false, true); break;
+      case WarmStage::BakedTextured: meshes(true, true); break;
+      case WarmStage::Baked: meshes(true, false); break;
+      case WarmStage::Count: break;
+    }
+    glFinish();
+    warmed(stage);
+  }
+  glDeleteTextures(1, &tile);
+  glDeleteTextures(1, &lightmap);
 }
 
 }  // namespace engine

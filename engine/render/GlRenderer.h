@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 namespace engine {
 
 class Camera;
+class CellCulling;
 class Engine;
+class Log;
 class MeshRenderer;
 struct RenderStats;
 struct GpuMesh;
@@ -28,6 +31,7 @@ struct DrawItem {
   int layer;
   Vec3 center;        // world bounding sphere
   float radius;
+  Vec3 extent;        // half the size of the world box round it (same centre)
 };
 
 struct SceneLights {
@@ -45,11 +49,19 @@ struct SceneLights {
   std::vector<Point> points;
 };
 
+// The programs the warm-up draws, in the order it takes them up: the menu's (its 3D view's depth
+// and lit meshes, the 3D image into the frame), then the rest a level's first frame uses. The 2D
+// layer's program is not among them: the start-up scene's first frame draws it at once, sooner
+// than a warm-up could have it.
+enum class WarmStage { Depth, Lit, Enlarge, LitTextured, BakedTextured, Baked, Count };
+
 class GlRenderer : public TextureStore {
  public:
   static constexpr int kMaxPointLights = 8;  // per object lit at run time
 
-  explicit GlRenderer(Engine& engine);
+  // Problems go to `log`, else to the engine's (a renderer on another thread keeps its own); the
+  // engine gives the asset folder.
+  explicit GlRenderer(Engine& engine, Log* log = nullptr);
   ~GlRenderer() override;
 
   // Compiles the 2D shaders (the 3D ones wait for their first draw); false with a message when
@@ -64,6 +76,8 @@ class GlRenderer : public TextureStore {
   // Resolves meshes and bounds of the renderers; items that cannot be drawn are left out.
   void prepare(std::vector<DrawItem>& items);
   void shadowPass(const std::vector<DrawItem>& items, const SceneLights& lights, RenderStats& stats);
+  // The buildings' cells the camera pass leaves hidden rooms out by (null: none).
+  void setCells(const CellCulling* cells);
   void drawCamera(const Camera& camera, const std::vector<DrawItem>& items, const SceneLights& lights,
                   RenderStats& stats);
   // Smooths the edges of what the cameras drew, then draws the 2D layer over it.
@@ -76,6 +90,14 @@ class GlRenderer : public TextureStore {
   // The frame's pixels, RGBA rows top first.
   bool readFrame(std::vector<std::uint8_t>& rgba, int& width, int& height);
   void forgetSceneAssets();
+  // Draws each program under each state the passes draw it with, into a small frame made like
+  // the game's, so that the driver compiles them and keeps them in its shader cache: a renderer
+  // on another context then finds them there at its first draw. Draws the stages `next` hands
+  // out (false: no more); `warmed` hears each one as it is done.
+  void warmUp(const std::function<bool(WarmStage&)>& next,
+              const std::function<void(WarmStage)>& warmed);
+  // Before the first draw of each stage, `await` is called with it (to wait for a warm-up).
+  void setWarmupWait(std::function<void(WarmStage)> await);
 
   TextureHandle create(int width, int height, const std::uint8_t* rgba) override;
   void update(TextureHandle texture, const std::uint8_t* rgba) override;

@@ -26,6 +26,7 @@ void MeshData::finish() {
       hi[i] = std::max(hi[i], v.position[i]);
     }
   boundsCenter = vertices.empty() ? Vec3{} : (lo + hi) * 0.5f;
+  boundsExtent = vertices.empty() ? Vec3{} : (hi - lo) * 0.5f;
   boundsRadius = 0;
   for (const MeshVertex& v : vertices)
     boundsRadius = std::max(boundsRadius, Vec3::distance(v.position, boundsCenter));

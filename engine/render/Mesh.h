@@ -21,6 +21,7 @@ struct MeshData {
   std::vector<std::uint32_t> indices;  // three per triangle, counter-clockwise seen from outside
   Vec3 boundsCenter;                   // a sphere around every vertex, for culling
   float boundsRadius = 0;
+  Vec3 boundsExtent;                   // half the size of the box round every vertex
 
   // Orders each triangle's corners so its front (counter-clockwise on screen) faces where its
   // vertex normals point, and sets the bounds. Call after filling vertices and indices.

@@ -30,6 +30,7 @@ struct RenderStats {
   int cameras = 0;       // cameras drawn
   int drawCalls = 0;     // 3D draw calls (batches of one mesh, texture and light set), shadow and depth passes included
   int culled = 0;        // meshes outside a camera's view
+  int occluded = 0;      // meshes in a camera's view but behind walls (in no cell it sees)
   int triangles2D = 0;   // 2D triangles drawn
 };
 
@@ -57,6 +58,8 @@ class RenderSystem : public EngineSystem {
   // Off, frames go undrawn (the window keeps its last picture): for a scripted run that wants only
   // the picture at its end, which then plays as fast as a headless one.
   void setDrawing(bool on);
+  // On (the default), what the enabled VisibilityCells show to lie behind walls is not drawn.
+  void setCellCulling(bool on);
   void setFullscreen(bool on);
   bool fullscreen() const;
   bool hasFocus() const;

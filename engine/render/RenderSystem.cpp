@@ -5,12 +5,14 @@
 #include <cfloat>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CellCulling.h"
 #include "engine/render/Draw2DQueue.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Image.h"
@@ -20,6 +22,8 @@
 #include "engine/render/PointerClicks.h"
 #include "engine/render/Render.h"
 #include "engine/render/SdlInput.h"
+#include "engine/render/ShaderWarmup.h"
+#include "engine/render/VisibilityCells.h"
 #include "engine/scene/JsonText.h"
 
 namespace engine {
@@ -154,6 +158,7 @@ struct RenderSystem::Impl {
   SDL_GLContext context = nullptr;
   std::string windowError;
   std::unique_ptr<GlRenderer> gl;
+  std::unique_ptr<ShaderWarmup> warmup;  // until it is done
   CountingTextureStore countingStore;
   std::unique_ptr<Draw2DQueue> queue;
   RenderStats stats;
@@ -166,10 +171,17 @@ struct RenderSystem::Impl {
   bool ambientRead = false;
   Color sky{0.55f, 0.58f, 0.65f, 1};
   Color ground{0.3f, 0.27f, 0.24f, 1};
+  CellCulling cells;
+  // PRANKHOUSE_CELLS=0 draws what lies behind walls too (to compare pictures or frame times).
+  bool cellCulling = !std::getenv("PRANKHOUSE_CELLS") || std::string(std::getenv("PRANKHOUSE_CELLS")) != "0";
 
   Impl(Engine& e, const RenderOptions& o) : engine(e), options(o) {}
   bool openWindow();
   void closeWindow();
+  // Warms the programs on a context of its own while the first scenes load (ShaderWarmup.h).
+  void startWarmup();
+  // Once it is done: says how it went and lets it go.
+  void endWarmup();
   Vec2 screen() const;
   // False when the event was the window's own (the full-screen toggle) and goes no further.
   bool handle(const SDL_Event& event, RenderSystem& self);
@@ -215,6 +227,7 @@ bool RenderSystem::Impl::openWindow() {
       std::string error;
       if (gl->init(p.mask == SDL_GL_CONTEXT_PROFILE_ES, error)) {
         usingGles = p.mask == SDL_GL_CONTEXT_PROFILE_ES;
+        startWarmup();
         return true;
       }
       windowError = error;
@@ -230,8 +243,27 @@ bool RenderSystem::Impl::openWindow() {
   return false;
 }
 
+void RenderSystem::Impl::startWarmup() {
+  std::string why;
+  warmup = ShaderWarmup::start(engine, usingGles, why);
+  if (!warmup) {
+    engine.log().write("render: no shader warm-up (" + why + "): programs compile at their first draw");
+    return;
+  }
+  gl->setWarmupWait([w = warmup.get()](WarmStage stage) { w->await(stage); });
+}
+
+void RenderSystem::Impl::endWarmup() {
+  if (!warmup) return;
+  gl->setWarmupWait(nullptr);
+  std::string outcome = warmup->finished() ? warmup->outcome() : "still running at shut-down";
+  warmup.reset();
+  engine.log().write("render: shader warm-up " + outcome);
+}
+
 void RenderSystem::Impl::closeWindow() {
   if (!window) return;
+  endWarmup();
   gl.reset();
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
@@ -394,6 +426,7 @@ void RenderSystem::render() {
     m.queue->clear();
     return;
   }
+  if (m.warmup && m.warmup->finished()) m.endWarmup();
   m.drawFrame();
   m.gl->blitToWindow();
   SDL_GL_SwapWindow(m.window);
@@ -414,11 +447,17 @@ void RenderSystem::Impl::drawFrame() {
     Vec3 s = t.lossyScale();
     auto inverse = [](float v) { return std::fabs(v) > 1e-6f ? 1 / v : 0.0f; };
     items.push_back({r, nullptr, Mat4::trs(t.position(), t.rotation(), s),
-                     Mat4::trs({}, t.rotation(), {inverse(s.x), inverse(s.y), inverse(s.z)}), r->gameObject().layer(), {}, 0});
+                     Mat4::trs({}, t.rotation(), {inverse(s.x), inverse(s.y), inverse(s.z)}), r->gameObject().layer(), {}, 0, {}});
   }
   m.gl->prepare(items);
   SceneLights lights = m.gatherLights();
   m.gl->shadowPass(items, lights, m.stats);
+  std::vector<const VisibilityCells*> buildings;
+  if (m.cellCulling)
+    for (VisibilityCells* b : m.engine.findObjectsOfType<VisibilityCells>())
+      if (b->isActiveAndEnabled()) buildings.push_back(b);
+  m.cells.setBuildings(buildings);
+  m.gl->setCells(&m.cells);
 
   std::vector<Camera*> cameras;
   for (Camera* c : m.engine.findObjectsOfType<Camera>())
@@ -430,8 +469,14 @@ void RenderSystem::Impl::drawFrame() {
 
 void RenderSystem::sceneUnloaded() {
   impl_->ambientRead = false;
+  impl_->cells.setBuildings({});
   if (impl_->gl) impl_->gl->forgetSceneAssets();
+  // The old scene's 2D layer is never drawn again (a screenshot's redraw would show it over the
+  // new scene, with textures the UI has let go).
+  if (impl_->queue) impl_->queue->clear();
 }
+
+void RenderSystem::setCellCulling(bool on) { impl_->cellCulling = on; }
 
 bool RenderSystem::saveScreenshot(const std::string& path) {
   Impl& m = *impl_;
@@ -467,6 +512,9 @@ void registerRenderTypes(TypeRegistry& registry) {
   registry.add<Camera>("Camera");
   registry.add<DirectionalLight>("DirectionalLight");
   registry.add<PointLight>("PointLight");
+  registry.add<VisibilityCell>("VisibilityCell");
+  registry.add<VisibilityPortal>("VisibilityPortal");
+  registry.add<VisibilityCells>("VisibilityCells");
 }
 
 void setTargetFrameRate(Engine& engine, int framesPerSecond) {

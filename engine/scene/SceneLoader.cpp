@@ -112,6 +112,10 @@ class Builder final : public FieldContext {
       for (const TypeInfo* t = component->typeInfo(); t; t = t->base)
         if (t->check) t->check(t->toSelf(const_cast<Component*>(component)), problems);
       for (const std::string& problem : problems) error(at.first, component->typeName() + ": " + problem);
+      std::vector<std::string> tolerable;
+      for (const TypeInfo* t = component->typeInfo(); t; t = t->base)
+        if (t->warningCheck) t->warningCheck(t->toSelf(const_cast<Component*>(component)), tolerable);
+      for (const std::string& problem : tolerable) warn(at.first, component->typeName() + ": " + problem);
     }
   }
 

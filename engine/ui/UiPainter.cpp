@@ -62,25 +62,26 @@ struct FontBake {
 
 const FontBake* bakeFont(const std::string& path, int pixelSize) {
   static std::mutex guard;
-  static std::map<std::string, std::vector<unsigned char>> files;
   static std::map<std::pair<std::string, int>, std::unique_ptr<FontBake>> bakes;
   std::lock_guard<std::mutex> lock(guard);
   auto key = std::make_pair(path, pixelSize);
   if (auto it = bakes.find(key); it != bakes.end()) return it->second.get();
-  std::vector<unsigned char>& file = files[path];
-  if (file.empty()) {
-    std::ifstream in(path, std::ios::binary);
-    file.assign(std::istreambuf_iterator<char>(in), {});
-  }
+  // Read for each size rather than kept: a font file is most of a MB, and a new size is rare.
+  std::ifstream in(path, std::ios::binary);
+  std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (file.empty()) return nullptr;
   auto bake = std::make_unique<FontBake>();
   BakedFont& m = bake->metrics;
   m.width = 512;
   for (int height = 64; height <= 4096; height *= 2) {
     bake->alpha.assign(static_cast<std::size_t>(m.width) * height, 0);
-    if (stbtt_BakeFontBitmap(file.data(), 0, static_cast<float>(pixelSize), bake->alpha.data(), m.width, height,
-                             kFirstChar, kCharCount, m.chars) > 0) {
-      m.height = height;
+    int usedRows = stbtt_BakeFontBitmap(file.data(), 0, static_cast<float>(pixelSize), bake->alpha.data(), m.width,
+                                        height, kFirstChar, kCharCount, m.chars);
+    if (usedRows > 0) {
+      // The atlas ends below the last glyph row: the texture holds no empty rows (often a third of it).
+      m.height = usedRows;
+      bake->alpha.resize(static_cast<std::size_t>(m.width) * usedRows);
+      bake->alpha.shrink_to_fit();
       break;
     }
   }
@@ -145,6 +146,15 @@ TextureHandle UiPainter::texture(const Sprite& sprite) {
   }
   textures_[sprite.file] = handle;
   return handle;
+}
+
+void UiPainter::forgetTextures() {
+  for (auto& [file, handle] : textures_)
+    if (handle) draw_.destroyTexture(handle);
+  textures_.clear();
+  for (auto& [size, font] : fonts_)
+    if (font->texture) draw_.destroyTexture(font->texture);
+  fonts_.clear();
 }
 
 const BakedFont* UiPainter::font(bool bold, int pixelSize) {

@@ -64,6 +64,9 @@ class UiPainter {
 
   // The texture of a sprite file (empty and logged once when it cannot be loaded).
   TextureHandle texture(const Sprite& sprite);
+  // Lets the textures of sprites and font sizes go (the menu's story board and its large titles
+  // among them): the next scene makes again those it draws (fonts from their kept glyphs).
+  void forgetTextures();
   // The font baked at a pixel size (null when the font file is missing; logged once).
   const BakedFont* font(bool bold, int pixelSize);
   // Splits text into lines, wrapping words at maxWidth (<= 0: no wrapping).

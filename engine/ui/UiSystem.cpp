@@ -287,6 +287,7 @@ void UiSystem::gui() {
 }
 
 void UiSystem::sceneUnloaded() {
+  if (impl_->painter) impl_->painter->forgetTextures();
   impl_->items.clear();
   impl_->scrolls.clear();
   impl_->buttons.clear();

@@ -275,3 +275,39 @@ TEST_F(AudioTest, PositionedSoundsPanAroundTheListener) {
 }
 
 }  // namespace
+
+// The sound device keeps its own copy of a played clip and the clip lets its samples go. Another
+// engine playing the same clip, or anything reading the samples, gets them whole from the file again.
+TEST(AudioClipRelease, AClipTheDeviceHoldsPlaysAgainInAnotherEngineAndReadsBackWhole) {
+  for (std::string file : {"hum.wav", "chime_left.ogg"}) {
+    SCOPED_TRACE(file);
+    const std::string name = file.substr(0, file.size() - 4);
+    std::string error;
+    auto original = engine::readSoundFile(PRANKHOUSE_TEST_FIXTURES "/audio/audio/" + file, error);
+    ASSERT_TRUE(original) << error;
+    std::vector<int> peaks;
+    std::vector<std::unique_ptr<engine::Engine>> engines;
+    engine::AudioClip shared;
+    for (int round = 0; round < 2; ++round) {
+      auto& e = *engines.emplace_back(std::make_unique<engine::Engine>(options()));
+      engine::registerAudioTypes(e.types());
+      AudioSystem& audio = engine::installAudio(e, true);
+      audio.setCaptureMix(true);
+      auto* s = e.createObject("Speaker")->addComponent<AudioSource>();
+      s->clip = engine::loadAudioClip(e.assetDir(), name, error);
+      ASSERT_TRUE(s->clip) << error;
+      EXPECT_TRUE(round == 0 || s->clip == shared);  // the same clip, its samples let go
+      shared = s->clip;
+      s->play();
+      for (int i = 0; i < 10; ++i) e.frame(1.0f / 60.0f);
+      EXPECT_TRUE(s->clip.data()->samples.empty()) << "the device holds the only copy";
+      int peak = 0;
+      for (std::int16_t v : audio.capturedMix()) peak = std::max(peak, std::abs(int(v)));
+      peaks.push_back(peak);
+    }
+    EXPECT_GT(peaks[0], 1000);
+    EXPECT_NEAR(peaks[1], peaks[0], peaks[0] / 20);
+    EXPECT_EQ(shared.data()->pcm(), original->samples);
+    EXPECT_EQ(shared.data()->frames(), original->frames());
+  }
+}

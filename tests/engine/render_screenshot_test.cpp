@@ -239,4 +239,52 @@ TEST_F(RenderScreenshot, TwoDimensionalDrawingLiesOverTheViewClippedAndWithRunTi
   draw->destroyTexture(overlay->texture);
 }
 
+// The shader warm-up: a second GL context that draws every program while the scenes load, so the
+// game's first frames find them in the driver's shader cache. With it or without it (as where no
+// second context can be had), the game draws the same frames, also after a scene switch made
+// while it still warms; each run says once what became of it.
+TEST(RenderScreenshotWarmup, TheFramesAreTheSameWithTheWarmUpAndWithout) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (ctest runs this under xvfb-run)";
+  struct Run {
+    PixelImage frame;
+    std::vector<std::string> said;  // the log's lines about the warm-up
+  };
+  auto play = [](const char* setting) {
+    Run run;
+    setenv("PRANKHOUSE_SHADER_WARMUP", setting, 1);
+    engine::Engine e{options()};
+    engine::registerRenderTypes(e.types());
+    engine::registerUiTypes(e.types());
+    engine::RenderSystem& render = engine::installRenderer(e, {.width = 640, .height = 360, .vsync = false});
+    unsetenv("PRANKHOUSE_SHADER_WARMUP");
+    engine::installUi(e);
+    if (!render.hasWindow()) return run;
+    render.setTargetFrameRate(0);
+    engine::SceneReport report;
+    EXPECT_TRUE(e.loadSceneNow("Demo", report)) << report.text();
+    e.frame(1 / 60.f);
+    EXPECT_TRUE(e.loadSceneNow("Demo", report)) << report.text();  // the switch, while it warms
+    for (int i = 0; i < 3; ++i) e.frame(1 / 60.f);
+    std::string path = shotPath(std::string("warmup_") + setting);
+    EXPECT_TRUE(render.saveScreenshot(path));
+    std::string error;
+    EXPECT_TRUE(engine::loadImage(path, run.frame, error)) << error;
+    for (int i = 0; i < 600 && !e.log().contains("shader warm-up"); ++i) e.frame(1 / 60.f);
+    for (const engine::LogLine& line : e.log().lines())
+      if (line.text.find("shader warm-up") != std::string::npos) run.said.push_back(line.text);
+    return run;
+  };
+  Run without = play("0"), with = play("1");
+  if (without.frame.width == 0) GTEST_SKIP() << "no GL window";
+  ASSERT_EQ(without.said.size(), 1u);
+  EXPECT_NE(without.said[0].find("no shader warm-up (PRANKHOUSE_SHADER_WARMUP=0)"), std::string::npos) << without.said[0];
+  ASSERT_EQ(with.said.size(), 1u);
+  EXPECT_TRUE(with.said[0].find("warm-up done in") != std::string::npos ||
+              with.said[0].find("is not software GL") != std::string::npos)
+      << with.said[0];
+  ASSERT_EQ(with.frame.width, without.frame.width);
+  EXPECT_EQ(difference(with.frame, without.frame, 0, 0, 640, 360), 0.0);
+  EXPECT_GT(colourCount(with.frame), 40u);
+}
+
 }  // namespace

@@ -109,6 +109,30 @@ TEST_F(HudTest, DrawsInHierarchyOrderWithClippingAndText) {
   e.setService<engine::Draw2D>(nullptr);
 }
 
+// A scene switch lets the sprites' and fonts' textures go; the next scene makes again the ones it
+// draws, so nothing it shows refers to a texture of the old scene.
+TEST_F(HudTest, ASceneSwitchLetsTheUiTexturesGoAndTheNextSceneMakesThemAgain) {
+  engine::RecordingDraw2D draw;
+  e.setService<engine::Draw2D>(&draw);
+  step();
+  int madeBefore = draw.texturesCreated;
+  ASSERT_GT(madeBefore, 0);
+  engine::SceneReport report;
+  ASSERT_TRUE(e.loadSceneNow("Hud", report)) << report.text();
+  EXPECT_EQ(draw.texturesDestroyed, madeBefore);
+  draw.clear();
+  step();
+  EXPECT_EQ(draw.texturesCreated, 2 * madeBefore) << "the same sprites and font sizes, made anew";
+  int textured = 0;
+  for (const auto& b : draw.batches) {
+    if (!b.texture) continue;
+    ++textured;
+    EXPECT_GT(b.texture.id, static_cast<std::uint32_t>(madeBefore)) << "drawn with a texture of the old scene";
+  }
+  EXPECT_GT(textured, 0);
+  e.setService<engine::Draw2D>(nullptr);
+}
+
 TEST_F(HudTest, RadialFillCoversItsShareOfTheRect) {
   engine::RecordingDraw2D draw;
   e.setService<engine::Draw2D>(&draw);

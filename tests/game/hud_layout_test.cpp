@@ -131,8 +131,9 @@ TEST(HudLayout, NothingCoversAnythingAtTheThreeScreenShapes) {
     for (const Piece& p : pieces) {
       engine::SceneObject* o = g.object(p.path, false);
       if (!o || lessons.count(o->name())) continue;
-      if (o->getComponent<engine::Button>() || !o->getComponentsInChildren<engine::Button>(true).empty())
+      if (o->getComponent<engine::Button>() || !o->getComponentsInChildren<engine::Button>(true).empty()) {
         EXPECT_FALSE(overlap(p.rect, large)) << "the grown view lies under " << p.path << " at " << screen.x << "x" << screen.y;
+      }
     }
   }
 }

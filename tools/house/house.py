@@ -16,6 +16,7 @@ on the drive to the east.
 """
 import math
 
+from cells import record_slab, record_wall
 from scene import box, collider, cylinder, obj, trigger, rnd
 from episode1_activities import door_mat, house_props
 
@@ -51,6 +52,7 @@ STAIR_W = STAIR_X1 - STAIR_X0
 def wall(name, axis, at, a, b, y0, height, thick, color, openings=(), solid=True):
     """A straight wall from a to b along `axis` ("x": runs along x at z=at; "z": along z at x=at),
     with openings (start, end, bottom, top) measured from y0. Returns the pieces."""
+    record_wall(axis, at, a, b, y0, height, thick, openings)
     pieces = []
 
     def piece(suffix, s, e, lo, hi):
@@ -127,6 +129,7 @@ def hide_spot(name, center, size, hide_pos):
 
 def slab(name, y_top, x0, x1, z0, z1, color, holes=()):
     """A floor slab (its underside is the ceiling below), with rectangular holes cut out."""
+    record_slab(y_top, SLAB, x0, x1, z0, z1, holes)
     if not holes:
         return [box(name, ((x0 + x1) / 2, y_top - SLAB / 2, (z0 + z1) / 2), (x1 - x0, SLAB, z1 - z0), color)]
     (hx0, hx1, hz0, hz1), = holes

@@ -17,6 +17,7 @@ sys.path.insert(0, HERE)
 
 import with_numpy  # noqa: F401,E402  (the light bake's)
 
+from cells import add_cells, house_with_cells  # noqa: E402
 from furniture import furniture_prefabs  # noqa: E402
 from episodes import EPISODES, episode_sets  # noqa: E402
 from episode2_more import animators as episode2_more_animators  # noqa: E402
@@ -97,7 +98,8 @@ def game_play_scene():
     """The scene and its lightmap's PNG bytes."""
     levels = [episode.levels() for episode in EPISODES]
     gate_pos, _ = STARTS["gate"]
-    houses = [episode.house() for episode in EPISODES]
+    built = [house_with_cells(episode.house) for episode in EPISODES]
+    houses = [its_house for its_house, _ in built]
     people = [episode.people() for episode in EPISODES]
     settings = {"navigation": {"agentRadius": 0.3, "agentHeight": 1.8, "maxClimb": 0.35, "maxSlope": 45},
                 "ambientSky": [0.62, 0.66, 0.74], "ambientGround": [0.36, 0.32, 0.28],
@@ -107,6 +109,8 @@ def game_play_scene():
                     open(previous, "rb").read() if os.path.exists(previous) else None)
     for the_house in houses:
         dress(the_house)
+    for the_house, cells in built:
+        add_cells(the_house, cells)
     objects = [*houses, child_rig(gate_pos), *[p for its_people in people for p in its_people],
                hud_canvas(), *hud_view_objects(), *sound_objects(), obj("Adds", comps=[{"type": "Adds"}]), manager(),
                spawner(levels), episode_sets(houses, people), *[lv for templates in levels for lv in templates]]
