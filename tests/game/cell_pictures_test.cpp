@@ -1,6 +1,6 @@
 // Each house drawn from many places (every cell, doorway, window and stair opening, and round the
 // house outside), with the inset views on, once leaving out what the cells hide and once drawing
-// everything: the pictures must be the same but for a few pixels where surfaces tie in depth.
+// everything: the pictures must be the same but for thin lines where surfaces meet.
 // Pictures of a failed view stay in the temporary folder (prankhouse_cells_*).
 #include <gtest/gtest.h>
 
@@ -167,14 +167,32 @@ struct CellPictures : ::testing::Test {
           if (std::abs(int(a.rgba[k + c]) - int(b.rgba[k + c])) > 40) return true;
         return false;
       };
-      std::size_t differ = 0;
-      for (std::size_t k = 0; k + 3 < culled.rgba.size(); k += 4)
-        if (!differs(whole, again, k) && differs(whole, culled, k)) ++differ;
-      double share = double(differ) / double(culled.rgba.size() / 4);
-      worst = std::max(worst, share);
-      // Depth ties where boxes meet may flip with the draw order; a room left out is thousands.
-      EXPECT_LE(share, 0.002) << p.what << " at (" << p.eye.x << ", " << p.eye.y << ", " << p.eye.z << ") pitch "
-                              << p.pitch << " yaw " << p.yaw << ": " << differ << " pixels differ; see " << name;
+      std::vector<char> differ(culled.rgba.size() / 4);
+      for (std::size_t k = 0; k < differ.size(); ++k)
+        differ[k] = !differs(whole, again, k * 4) && differs(whole, culled, k * 4);
+      // Where boxes meet, the whole picture shows a far object through a crack a few pixels wide
+      // (a leak the cells happen to stop); a room or an object left out leaves a patch. Count the
+      // pixels at the middle of a 7 by 7 patch that differs throughout.
+      std::size_t holes = 0, differing = 0;
+      for (char d : differ) differing += d != 0;
+      int width = culled.width, height = culled.height, reach = 3;
+      std::vector<char> across(differ.size());
+      for (int y = 0; y < height; ++y)
+        for (int x = reach; x < width - reach; ++x) {
+          bool all = true;
+          for (int dx = -reach; dx <= reach && all; ++dx) all = differ[std::size_t(y * width + x + dx)];
+          across[std::size_t(y * width + x)] = all;
+        }
+      for (int y = reach; y < height - reach; ++y)
+        for (int x = 0; x < width; ++x) {
+          bool all = true;
+          for (int dy = -reach; dy <= reach && all; ++dy) all = across[std::size_t((y + dy) * width + x)];
+          holes += all;
+        }
+      worst = std::max(worst, double(differing) / double(differ.size()));
+      EXPECT_LE(holes, 16u) << p.what << " at (" << p.eye.x << ", " << p.eye.y << ", " << p.eye.z << ") pitch "
+                            << p.pitch << " yaw " << p.yaw << ": " << differing << " pixels differ, " << holes
+                            << " of them in patches; see " << name;
     }
     EXPECT_GT(hidden, 0) << "the cells hid nothing";
     std::printf("episode %d: %zu views, %d meshes left out, worst %.4f%% of pixels differ\n", episode, all.size(),

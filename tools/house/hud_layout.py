@@ -8,7 +8,9 @@ region here and places itself with region_rect(name); pieces shown one at a time
 Drawn by the game rather than laid out as canvas pieces (kept clear of the regions below):
 - the picture-in-picture view in the upper-left corner, 30 % of the screen's width and height
   (hud_views.PIP_SMALL), grown to the upper-left quarter for a prank's reaction (PIP_LARGE): what
-  lies there while it is large is a label at most, never a button, so the "?" stands at the right;
+  lies there while it is large is a label at most, never a button, so the "?" stands at the right
+  (on a 4:3 screen the ad banner, centred at the top, reaches over the small view's upper right
+  corner: the view's "+" sits at its lower right);
 - the radar, and the map view in its place, at the right under the pause button (hud_views).
 """
 from scene import rect
