@@ -251,7 +251,7 @@ def grounds():
     out.append(box("Lawn", (0, -0.1, (GZ0 + GZ1) / 2), (GX1 - GX0, 0.2, GZ1 - GZ0), GRASS))
     out.append(box("FrontPath", (0, 0.01, -11.5), (1.6, 0.02, 21), PATH, solid=False, shadows=False))
     out.append(box("Porch", (0, 0.0, -1.0), (3.0, 0.04, 2.0), (0.62, 0.58, 0.55), solid=False, shadows=False))
-    out.append(box("PorchRoof", (0, 2.7, -1.0), (3.2, 0.12, 2.2), ROOF_SLATE, solid=False))
+    out.append(box("PorchRoof", (0, 2.7, -1.05), (3.2, 0.12, 2.1), ROOF_SLATE, solid=False))  # ends inside the wall
     for i, x in enumerate((-1.4, 1.4)):
         out.append(cylinder("PorchPost%d" % i, (x, 1.33, -1.9), (0.12, 2.66, 0.12), TRIM))
     # the mat before the main door, on a holder at its place (a level lifts it off a key)

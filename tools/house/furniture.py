@@ -28,7 +28,8 @@ WOODS = {WOOD, DARK_WOOD, CUPBOARD_WOOD, CUPBOARD_DOOR, WARDROBE_WOOD, WARDROBE_
 
 
 def piece(name, c, s, color, solid=False, shape="box", rot=None, emissive=None):
-    """A part of a piece of furniture; a cylinder's `s` y is half its length."""
+    """A part of a piece of furniture; a cylinder's `s` y is half its length. Wooden boards show
+    the wood's grain."""
     if shape == "cylinder":
         return cylinder(name, c, (s[0], 2 * s[1], s[2]), color, solid=solid, rot=rot, emissive=emissive)
     p = box(name, c, s, color, solid=solid, shape=shape, rot=rot, emissive=emissive)

@@ -431,7 +431,8 @@ def ground():
     out.append(box("FrontPath", (0, 0.01, -11.5), (1.8, 0.02, 21), PATH, solid=False, shadows=False))
     out.append(box("Porch", (0, 0.0, -1.0), (3.2, 0.04, 2.0), (0.65, 0.6, 0.55), solid=False, shadows=False))
     out.append(box("Drive", (16.5, 0.01, -5.0), (5.0, 0.02, 34), (0.45, 0.45, 0.47), solid=False, shadows=False))
-    out.append(box("PorchRoof", (0, 2.7, -1.0), (3.4, 0.12, 2.2), ROOF, solid=False))
+    # its back end stops inside the wall, clear of the hall side of it (no flicker there)
+    out.append(box("PorchRoof", (0, 2.7, -1.05), (3.4, 0.12, 2.1), ROOF, solid=False))
     for i, x in enumerate((-1.5, 1.5)):
         out.append(cylinder("PorchPost%d" % i, (x, 1.33, -1.9), (0.12, 2.66, 0.12), TRIM))
     out.append(wind_chime((1.1, 2.64, -1.7)))

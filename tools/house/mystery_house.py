@@ -249,7 +249,7 @@ def grounds():
     out.append(hide_spot("BushHide", at(-9.0, 0.6, -6.0), (1.6, 1.2, 1.4), at(-9.0, 0, -6.0)))
     out.append(hide_spot("BackBushHide", at(-12.5, 0.6, 15.0), (1.6, 1.2, 1.4), at(-12.5, 0, 15.0)))
     out.append(box("Porch", at(0, 0.0, -1.0), (2.8, 0.04, 2.0), (0.5, 0.48, 0.46), solid=False, shadows=False))
-    out.append(box("PorchRoof", at(0, 2.7, -1.0), (3.0, 0.12, 2.2), ROOF, solid=False))
+    out.append(box("PorchRoof", at(0, 2.7, -1.05), (3.0, 0.12, 2.1), ROOF, solid=False))  # ends inside the wall
     # The grave under the old tree in the back garden: a mound, its headstone and a cross.
     out.append(obj("Grave", children=[
         box("Mound", at(-9.5, 0.12, 16.5), (1.0, 0.25, 2.0), (0.35, 0.26, 0.18), solid=False, shape="sphere"),
