@@ -115,15 +115,22 @@ def siding(size=128, laps=6):
     return np.stack([value, value * 0.99, value * 0.97], axis=2)
 
 
+def _staggered(size, rows, per_row):
+    """Rows of units with every other row shifted by half a unit (brick courses, shingle rows):
+    the pixel rows, a row's height, a unit's width, each pixel's x within its shifted row and the
+    index of the unit it lies in."""
+    y, x = np.mgrid[0:size, 0:size]
+    row_h, unit_w = size // rows, size // per_row
+    row = y // row_h
+    shifted = (x + (row % 2) * unit_w // 2) % size
+    return y, row_h, unit_w, shifted, row * per_row + shifted // unit_w
+
+
 def bricks(size=128, rows=16, per_row=4):
     """Brick courses in stretcher bond: each course shifted half a brick, every brick its own shade,
     the mortar the lightest (the wall's colour is the brick's, so the joints read pale)."""
     rng = np.random.default_rng(29)
-    y, x = np.mgrid[0:size, 0:size]
-    course_h, brick_w = size // rows, size // per_row
-    course = y // course_h
-    shifted = (x + (course % 2) * brick_w // 2) % size
-    brick = course * per_row + shifted // brick_w
+    y, course_h, brick_w, shifted, brick = _staggered(size, rows, per_row)
     shade = rng.random(rows * per_row)[brick]
     value = 0.72 + 0.14 * shade + 0.05 * _noise(rng, size, 8)
     mortar = (y % course_h < 2) | (shifted % brick_w < 2)
@@ -136,11 +143,7 @@ def shingles(size=128, rows=8, tabs=4):
     """Roof shingles: staggered rows of tabs with dark slots between them and a shadow along each
     row's lower edge."""
     rng = np.random.default_rng(31)
-    y, x = np.mgrid[0:size, 0:size]
-    row_h, tab_w = size // rows, size // tabs
-    row = y // row_h
-    shifted = (x + (row % 2) * tab_w // 2) % size
-    tab = row * tabs + shifted // tab_w
+    y, row_h, tab_w, shifted, tab = _staggered(size, rows, tabs)
     value = 0.78 + 0.16 * rng.random(rows * tabs)[tab] + 0.05 * _noise(rng, size, 8)
     value = value * (0.85 + 0.15 * (y % row_h) / row_h)
     value = np.where((shifted % tab_w < 2) | (y % row_h < 2), 0.55, value)
