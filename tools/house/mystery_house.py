@@ -106,9 +106,10 @@ def structure():
     out.append(box("CellBarTop", (wx(4.5), b + 2.42, 6.75), (0.1, 0.06, 9.6), CELL_BARS))
     out.append(box("CellWallSouth", (wx(6.25), b + 1.5, 1.95), (3.5, 3.0, 0.15), STONE))
     out.append(hidden_door())
-    # A pitched roof over the house.
-    out += [box("RoofSouth", (wx(-2.0), STORE + 1.35, 3.0), (20.8, 0.18, 6.7), ROOF, solid=False, rot=(-24, 0, 0)),
-            box("RoofNorth", (wx(-2.0), STORE + 1.35, 9.0), (20.8, 0.18, 6.7), ROOF, solid=False, rot=(24, 0, 0))]
+    # A pitched roof over the house, its eaves resting on the roof slab: any lower and they show
+    # through the rooms' ceilings along the outer walls.
+    out += [box("RoofSouth", (wx(-2.0), STORE + 1.45, 3.0), (20.8, 0.18, 6.7), ROOF, solid=False, rot=(-24, 0, 0)),
+            box("RoofNorth", (wx(-2.0), STORE + 1.45, 9.0), (20.8, 0.18, 6.7), ROOF, solid=False, rot=(24, 0, 0))]
     return out
 
 
