@@ -3,27 +3,18 @@
 #include <algorithm>
 #include <unordered_set>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "engine/core/FreedMemory.h"
 #include "engine/core/Paths.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace {
 
-// A scene's load frees much more than it keeps (the parsed files, the old scene); the allocator
-// keeps freed pages for itself unless asked to give them back.
-void releaseFreedMemory() {
-#if defined(__GLIBC__)
-  malloc_trim(0);
-#endif
-}
-
-// More is freed over a new scene's first frames: the GL driver lets the old scene's textures go once
-// it has drawn past them, and its shader compiles leave their working memory behind. The allocator
-// is asked again this many frames after a load (one call, a few milliseconds).
+// A scene's load frees much more than it keeps (the parsed files, the old scene), so its freed
+// pages are handed back at the load's end. More is freed over a new scene's first frames: the GL
+// driver lets the old scene's textures go once it has drawn past them, and its shader compiles
+// leave their working memory behind. The allocator is asked again this many frames after a load
+// (one call, a few milliseconds).
 constexpr int kFramesToSecondRelease = 120;
 int framesToRelease = 0;  // 0: no release due
 

@@ -1,7 +1,6 @@
 #include "engine/render/ShaderWarmup.h"
 
 #include <SDL.h>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <epoxy/gl.h>
@@ -14,6 +13,7 @@
 #include <mutex>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FreedMemory.h"
 
 namespace engine {
 
@@ -126,7 +126,7 @@ void ShaderWarmup::State::run(SDL_Window* window) {
   SDL_GL_DeleteContext(context);
   // What the compiler freed on this thread stays with the allocator's pool for the thread unless
   // handed back.
-  malloc_trim(0);
+  releaseFreedMemory();
   workerDone(failure);
 }
 
